@@ -1,0 +1,17 @@
+#include "driver/entry.h"
+
+#include "driver/blaster.h"
+#include "opl/opl_chip.h"
+#include "platform/platform.h"
+
+int fm_lukija_entry() {
+    read_blaster_settings();
+    if (opl_detect() == 0) {
+        stdout_print(status_text);
+        stdout_print("\n");
+        return -1;
+    }
+    opl_reset();
+    opl_reset();
+    return 0;
+}

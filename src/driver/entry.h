@@ -1,0 +1,8 @@
+// The program's entry: settings, probe, then the reading between two resets.
+#ifndef FM_LUKIJA_ENTRY_H
+#define FM_LUKIJA_ENTRY_H
+
+// Returns the exit code: 0 after reading, -1 when no chip answers.
+int fm_lukija_entry();
+
+#endif

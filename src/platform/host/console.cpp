@@ -1,0 +1,71 @@
+#include "platform/host/console.h"
+
+#include <cerrno>
+#include <string>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include "platform/host/cp437.h"
+
+namespace {
+
+bool write_all(int fd, const std::string& text) {
+    size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+}  // namespace
+
+Console::Console() {
+    tty_fd_ = ::open("/dev/tty", O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    if (::isatty(STDIN_FILENO) && ::tcgetattr(STDIN_FILENO, &saved_modes_) == 0) {
+        saved_ = true;
+        keyboard_ = true;
+        resume();
+    }
+}
+
+Console::~Console() {
+    restore();
+    if (tty_fd_ >= 0) ::close(tty_fd_);
+}
+
+bool Console::write_stdout(const char* bytes, size_t count) {
+    return write_all(STDOUT_FILENO, cp437_to_utf8(bytes, count));
+}
+
+bool Console::put_direct(char c) {
+    return write_all(tty_fd_ >= 0 ? tty_fd_ : STDOUT_FILENO, cp437_to_utf8(&c, 1));
+}
+
+bool Console::key_waiting() {
+    if (!keyboard_) return false;
+    pollfd poll_stdin{STDIN_FILENO, POLLIN, 0};
+    return ::poll(&poll_stdin, 1, 0) > 0 && (poll_stdin.revents & POLLIN);
+}
+
+void Console::read_key() {
+    char byte;
+    if (keyboard_) (void)::read(STDIN_FILENO, &byte, 1);
+}
+
+void Console::restore() {
+    if (saved_) ::tcsetattr(STDIN_FILENO, TCSANOW, &saved_modes_);
+}
+
+void Console::resume() {
+    if (!saved_) return;
+    termios modes = saved_modes_;
+    modes.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
+    modes.c_cc[VMIN] = 1;
+    modes.c_cc[VTIME] = 0;
+    ::tcsetattr(STDIN_FILENO, TCSANOW, &modes);
+}

@@ -1,0 +1,36 @@
+// The Linux console: standard output and the direct console in UTF-8, and
+// the keyboard as the terminal in non-canonical, no-echo mode.
+#ifndef FM_LUKIJA_CONSOLE_H
+#define FM_LUKIJA_CONSOLE_H
+
+#include <cstddef>
+
+#include <termios.h>
+
+class Console {
+public:
+    Console();
+    ~Console();
+    Console(const Console&) = delete;
+    Console& operator=(const Console&) = delete;
+
+    // Both return false when the bytes could not be written (a closed pipe).
+    bool write_stdout(const char* bytes, size_t count);
+    bool put_direct(char c);
+
+    bool key_waiting();
+    void read_key();
+
+    // Puts the terminal back as it was found; safe to call more than once.
+    void restore();
+    // Takes the keyboard again, after the program was stopped and continued.
+    void resume();
+
+private:
+    int tty_fd_ = -1;         // the controlling terminal, for the direct console
+    bool keyboard_ = false;   // standard input is a terminal we set up
+    bool saved_ = false;
+    termios saved_modes_{};
+};
+
+#endif

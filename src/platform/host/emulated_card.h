@@ -1,0 +1,57 @@
+// An AdLib / Sound Blaster card as the core's port operations see it: port
+// decoding, the YM3812's register file, its two timers and status register,
+// and one virtual clock that every port access and every wait advances.
+#ifndef FM_LUKIJA_EMULATED_CARD_H
+#define FM_LUKIJA_EMULATED_CARD_H
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+class EmulatedCard {
+public:
+    static constexpr uint32_t SAMPLE_RATE_HZ = 49716;  // 3.579545 MHz / 72
+    // One ISA I/O cycle at 8 MHz with the usual wait states is close to 1 us;
+    // opl_write's 6 and 35 reads then give 6 and 35 us, above the chip's 3.3
+    // and 23 us recovery times.
+    static constexpr uint64_t BUS_ACCESS_NS = 1000;
+
+    // Called for every register write that reaches the chip, at the sample on
+    // the virtual clock at which it lands.
+    using RegisterListener = std::function<void(uint64_t sample, uint8_t reg, uint8_t value)>;
+
+    uint8_t read(uint16_t port);
+    void write(uint16_t port, uint8_t value);
+
+    // Time passing without a bus access: the speech's waits, the probe's wait.
+    void advance_ns(uint64_t ns) { clock_ns_ += ns; }
+
+    uint64_t clock_ns() const { return clock_ns_; }
+    uint64_t clock_sample() const { return clock_ns_ * SAMPLE_RATE_HZ / 1000000000u; }
+    uint8_t reg(uint8_t index) const { return registers_[index]; }
+    void set_register_listener(RegisterListener listener) { listener_ = std::move(listener); }
+
+private:
+    struct Timer {
+        uint64_t tick_ns;
+        uint8_t preset_reg;
+        uint8_t flag;        // its status bit
+        uint8_t mask;        // its bit in register 0x04
+        uint8_t start;       // its bit in register 0x04
+        bool running = false;
+        uint64_t loaded_ns = 0;  // when the counter last took the preset
+    };
+
+    bool decodes(uint16_t port) const;
+    void write_register(uint8_t reg, uint8_t value);
+    void update_timers();
+
+    uint64_t clock_ns_ = 0;
+    std::array<uint8_t, 256> registers_{};
+    uint8_t address_ = 0;
+    uint8_t status_flags_ = 0;
+    std::array<Timer, 2> timers_{{{80000, 0x02, 0x40, 0x40, 0x01}, {320000, 0x03, 0x20, 0x20, 0x02}}};
+    RegisterListener listener_;
+};
+
+#endif

@@ -1,0 +1,58 @@
+// The one seam between the core and the machine.
+//
+// The core (driver, speech, opl, data) reaches the outside world only through
+// these functions. Each platform supplies them once, chosen at link time:
+//   tests/support/recording_platform.cpp  records everything on a virtual clock
+//   src/platform/host/                    Linux: emulated card, terminal, sinks
+//   src/platform/dos/                     the DOS .COM: BIOS, DOS and IN/OUT
+#ifndef FM_LUKIJA_PLATFORM_H
+#define FM_LUKIJA_PLATFORM_H
+
+#include <cstddef>
+#include <cstdint>
+
+// Write one byte to an I/O port. Called by opl_write only (the chip's
+// address port and data port); every call is one bus access.
+void port_write(uint16_t port, uint8_t value);
+
+// Read one byte from an I/O port. Called by opl_write for its recovery reads
+// and by opl_detect for the status register. Each read must take at least
+// one ISA bus cycle of chip time: the driver's recovery waits are counted in
+// reads.
+uint8_t port_read(uint16_t port);
+
+// The value of an environment variable, matched by its exact name, or
+// nullptr when it is not set. Called once, for BLASTER, at start-up. The
+// text stays valid until the program ends.
+const char* env_lookup(const char* name);
+
+// Write bytes to standard output, code page 437. Unbuffered where standard
+// output is a terminal, so that each echoed letter shows as it is spoken.
+void stdout_write(const char* bytes, size_t count);
+
+// A zero-terminated text on standard output ("%s").
+inline void stdout_print(const char* text) {
+    size_t count = 0;
+    while (text[count] != 0) ++count;
+    stdout_write(text, count);
+}
+
+// Put one character directly on the console, not through standard output
+// (a redirected standard output does not catch it). Code page 437.
+void console_put(char c);
+
+// 1 when a key is waiting, else 0. Must not consume the key: the phoneme
+// player, the line speaker and the reading loop all see the same key.
+int key_waiting();
+
+// Read one key without echo. Called only while key_waiting() is 1.
+void key_read();
+
+// Block for wait_ms milliseconds. The speech's whole timing rests on it.
+void wait_ms(uint16_t wait_ms);
+
+// The probe's wait for timer 1: at least 80 microseconds of chip time must
+// pass before opl_detect reads the status again.
+void probe_wait();
+
+#endif

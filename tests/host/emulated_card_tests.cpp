@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include "driver/blaster.h"
+#include "opl/opl_chip.h"
+#include "platform/host/emulated_card.h"
+#include "platform/host/host_platform.h"
+
+namespace {
+
+// Register writes straight to the card, as opl_write makes them.
+void write_register(EmulatedCard& card, uint8_t reg, uint8_t value, uint16_t port = 0x388) {
+    card.write(port, reg);
+    card.write(static_cast<uint16_t>(port + 1), value);
+}
+
+uint8_t flags(EmulatedCard& card) { return card.read(0x388) & 0xE0; }
+
+TEST(EmulatedCard, ProbeFindsTheChipOnlyWhereACardDecodes) {
+    struct Case {
+        int16_t blaster;
+        int16_t present;
+    };
+    for (const Case& c : {Case{0, 1}, Case{0x220, 1}, Case{0x228, 1}, Case{0x240, 0}, Case{0x388 + 2, 0}}) {
+        HostSession session;
+        session.real_time = false;
+        host_session = &session;
+        blaster_port = c.blaster;
+        EXPECT_EQ(opl_detect(), c.present) << std::hex << c.blaster;
+        host_session = nullptr;
+    }
+    blaster_port = 0;
+}
+
+TEST(EmulatedCard, EmptyBusFloats) {
+    EmulatedCard card;
+    EXPECT_EQ(card.read(0x240), 0xFF);
+    write_register(card, 0x20, 0x11, 0x240);
+    EXPECT_EQ(card.reg(0x20), 0x00);
+    write_register(card, 0x20, 0x11, 0x228);  // the Sound Blaster's second FM port pair
+    EXPECT_EQ(card.reg(0x20), 0x11);
+}
+
+TEST(EmulatedCard, TimerOneOverflowsAfterItsTicks) {
+    EmulatedCard card;
+    write_register(card, 0x02, 0xFE);  // two ticks of 80 us
+    write_register(card, 0x04, 0x21);
+    card.advance_ns(150000);
+    EXPECT_EQ(flags(card), 0x00);
+    card.advance_ns(20000);
+    EXPECT_EQ(flags(card), 0xC0);
+    write_register(card, 0x04, 0x80);
+    EXPECT_EQ(flags(card), 0x00);
+}
+
+TEST(EmulatedCard, TimerTwoTicksEvery320Microseconds) {
+    EmulatedCard card;
+    write_register(card, 0x03, 0xFF);
+    write_register(card, 0x04, 0x42);  // timer 1 masked, timer 2 started
+    card.advance_ns(300000);
+    EXPECT_EQ(flags(card), 0x00);
+    card.advance_ns(30000);
+    EXPECT_EQ(flags(card), 0xA0);
+}
+
+TEST(EmulatedCard, MaskedTimerSetsNoFlag) {
+    EmulatedCard card;
+    write_register(card, 0x02, 0xFF);
+    write_register(card, 0x04, 0x41);
+    card.advance_ns(1000000);
+    EXPECT_EQ(flags(card), 0x00);
+}
+
+TEST(EmulatedCard, ResetBitClearsFlagsButKeepsTheTimerRunning) {
+    EmulatedCard card;
+    write_register(card, 0x02, 0xFF);
+    write_register(card, 0x04, 0x01);
+    card.advance_ns(100000);
+    EXPECT_EQ(flags(card), 0xC0);
+    write_register(card, 0x04, 0x80);
+    EXPECT_EQ(flags(card), 0x00);
+    card.advance_ns(80000);
+    EXPECT_EQ(flags(card), 0xC0);  // it reloaded its preset and overflowed again
+}
+
+TEST(EmulatedCard, StoppedTimerNeverOverflows) {
+    EmulatedCard card;
+    write_register(card, 0x02, 0xFF);
+    write_register(card, 0x04, 0x60);
+    card.advance_ns(1000000);
+    EXPECT_EQ(flags(card), 0x00);
+}
+
+TEST(EmulatedCard, BusAccessesAdvanceTheClock) {
+    EmulatedCard card;
+    for (int i = 0; i < 35; ++i) card.read(0x389);
+    EXPECT_GE(card.clock_ns(), 23000u);
+    EXPECT_EQ(EmulatedCard::SAMPLE_RATE_HZ, 49716u);
+}
+
+}  // namespace

@@ -1,0 +1,107 @@
+#include "support/recording_platform.h"
+
+#include <cstdio>
+
+#include "data/phoneme_bank.h"
+#include "driver/blaster.h"
+#include "opl/opl_chip.h"
+#include "platform/platform.h"
+
+Recording recording;
+
+void reset_recording() {
+    recording = Recording{};
+    blaster_port = 0;
+    opl_port = 0;
+    opl_present = 1;
+    status_text[0] = 0;
+    for (auto& slot : phoneme_slots) slot = nullptr;
+}
+
+void script_chip(bool answers) {
+    recording.status_before_wait = answers ? 0x00 : 0xFF;
+    recording.status_after_wait = answers ? 0xC0 : 0xFF;
+}
+
+std::vector<Event> events_of(char kind) {
+    std::vector<Event> result;
+    for (const Event& event : recording.events)
+        if (event.kind == kind) result.push_back(event);
+    return result;
+}
+
+std::vector<std::pair<uint8_t, uint8_t>> register_writes() {
+    std::vector<std::pair<uint8_t, uint8_t>> result;
+    for (const Event& event : events_of('W')) result.emplace_back(event.reg, event.value);
+    return result;
+}
+
+std::string port_signature() {
+    std::string result;
+    const auto& ports = recording.ports;
+    for (size_t i = 0; i < ports.size();) {
+        size_t run = 1;
+        while (i + run < ports.size() && ports[i + run].kind == ports[i].kind && ports[i + run].port == ports[i].port)
+            ++run;
+        char token[32];
+        snprintf(token, sizeof token, "%s%c%X", result.empty() ? "" : " ", ports[i].kind,
+                 ports[i].port);
+        result += token;
+        if (run > 1) result += "x" + std::to_string(run);
+        i += run;
+    }
+    return result;
+}
+
+std::string output_of(char kind) {
+    std::string result;
+    for (const Event& event : recording.events)
+        if (event.kind == kind) result += static_cast<char>(event.value);
+    return result;
+}
+
+void port_write(uint16_t port, uint8_t value) {
+    recording.ports.push_back({recording.now_ms, 'w', port, value});
+    if (recording.address_port >= 0 && port == recording.address_port + 1) {
+        recording.events.push_back({recording.now_ms, 'W', recording.address_value, value});
+        recording.address_port = -1;
+    } else {
+        recording.address_port = port;
+        recording.address_value = value;
+    }
+}
+
+uint8_t port_read(uint16_t port) {
+    if (recording.record_port_reads) recording.ports.push_back({recording.now_ms, 'r', port, 0});
+    if (port != opl_port) return 0xFF;
+    return recording.probe_waits == 0 ? recording.status_before_wait : recording.status_after_wait;
+}
+
+const char* env_lookup(const char* name) {
+    auto found = recording.environment.find(name);
+    return found == recording.environment.end() ? nullptr : found->second.c_str();
+}
+
+void stdout_write(const char* bytes, size_t count) {
+    for (size_t i = 0; i < count; ++i)
+        recording.events.push_back({recording.now_ms, 'O', 0, static_cast<uint8_t>(bytes[i])});
+}
+
+void console_put(char c) { recording.events.push_back({recording.now_ms, 'C', 0, static_cast<uint8_t>(c)}); }
+
+int key_waiting() {
+    return recording.keys_read < recording.key_times_ms.size() &&
+           recording.key_times_ms[recording.keys_read] <= recording.now_ms;
+}
+
+void key_read() {
+    recording.events.push_back({recording.now_ms, 'K', 0, 0});
+    ++recording.keys_read;
+}
+
+void wait_ms(uint16_t wait_ms) { recording.now_ms += wait_ms; }
+
+void probe_wait() {
+    recording.ports.push_back({recording.now_ms, 'p', 0, 0});
+    ++recording.probe_waits;
+}

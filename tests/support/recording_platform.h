@@ -1,0 +1,72 @@
+// The recording platform: the seam of platform.h on a virtual clock that only
+// waits advance, with every port write, byte of output and key read recorded.
+#ifndef FM_LUKIJA_RECORDING_PLATFORM_H
+#define FM_LUKIJA_RECORDING_PLATFORM_H
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+// 'w' a port write, 'r' a port read (value 0), 'p' the probe's wait (port 0).
+struct PortAccess {
+    uint32_t ms;
+    char kind;
+    uint16_t port;
+    uint8_t value;
+};
+
+// One line of a timeline: 'W' a register write that reached the chip (an
+// address-port write followed by a write to the port above it), 'O' a byte on
+// standard output, 'C' a byte put on the console, 'K' a key read.
+struct Event {
+    uint32_t ms;
+    char kind;
+    uint8_t reg;  // 'W' only
+    uint8_t value;
+};
+
+struct Recording {
+    uint32_t now_ms = 0;
+    std::vector<Event> events;
+    std::vector<PortAccess> ports;
+    bool record_port_reads = true;  // off for long runs: 41 reads per write
+    int probe_waits = 0;
+
+    // What the status port reads before and after the probe's wait; a chip
+    // that answers gives 0x00 and 0xC0. Every other port read gives 0xFF.
+    uint8_t status_before_wait = 0xFF;
+    uint8_t status_after_wait = 0xFF;
+
+    std::vector<uint32_t> key_times_ms;  // a key becomes waiting at each
+    size_t keys_read = 0;
+    std::map<std::string, std::string> environment;
+
+    // Ports of the last address-port write, for pairing it with its value.
+    int address_port = -1;
+    uint8_t address_value = 0;
+};
+
+extern Recording recording;
+
+// A fresh recording, and the core's globals as they are when the program
+// starts (no chip chosen, no bank loaded).
+void reset_recording();
+
+// The chip as the probe finds it: answering (0x00, 0xC0) or absent.
+void script_chip(bool answers);
+
+// The events of one kind, in order.
+std::vector<Event> events_of(char kind);
+
+// The register writes that reached the chip, as (register, value) pairs.
+std::vector<std::pair<uint8_t, uint8_t>> register_writes();
+
+// The port accesses run-length encoded, for example "w388 r388x6 w389 r389x35".
+std::string port_signature();
+
+// The bytes of standard output ('O') or of the console ('C') as a string.
+std::string output_of(char kind);
+
+#endif
