@@ -1,0 +1,24 @@
+// The letter classes of the speech, in the display encoding (code page 437
+// upper case: Ä is 0x8E, Ö is 0x99). Each class is a zero-terminated list of
+// its members.
+#ifndef FM_LUKIJA_LETTER_CLASSES_H
+#define FM_LUKIJA_LETTER_CLASSES_H
+
+#include <cstdint>
+
+extern const char LETTERS[29];      // A-Z, Ä, Ö
+extern const char VOWELS[9];        // A E I O U Y Ä Ö
+extern const char CONSONANTS[21];   // the letters that are not vowels
+extern const char PUNCTUATION[10];  // the marks that end a phrase, CR and LF among them
+extern const char PLOSIVES[8];      // sounded as a short burst
+extern const char GEMINATES[10];    // doubled, heard as a closure before the last copy
+
+// Whether c is one of the class's members. The terminator belongs to every
+// class: the end of a text ends a phrase, counts as a vowel behind a letter
+// and stops the skip to the next syllable.
+bool in_class(const char* letter_class, uint8_t c);
+
+// in_class(PUNCTUATION, c).
+bool is_punctuation(uint8_t c);
+
+#endif
