@@ -1,0 +1,26 @@
+// Start-up of the .COM. DOS loads the file at offset 0x100 of one segment,
+// the PSP below it, with CS = DS = ES = SS and nothing beyond the file
+// zeroed. gcc's -m16 code is 32-bit code with operand prefixes: it addresses
+// the stack through ESP, so the high half of ESP must be clear before the
+// first call, and it takes the direction flag to be clear.
+#include "driver/entry.h"
+#include "platform/dos/dos_exit.h"
+
+extern "C" [[noreturn]] void dos_main() { dos_exit(fm_lukija_entry()); }
+
+// The linker script puts .startup first, at 0x100; the stack lies above the
+// zeroed BSS, inside the segment.
+asm(R"(
+    .section .startup, "ax"
+    .globl _start
+_start:
+    cld
+    movw $__stack_top, %sp
+    movzwl %sp, %esp
+    movw $__bss_start, %di
+    movw $__bss_end, %cx
+    subw %di, %cx
+    xorb %al, %al
+    rep stosb
+    calll dos_main
+)");

@@ -1,0 +1,30 @@
+// fm-lukija.com in DOSBox: a fresh drive C: per run, the batch file run by
+// tools/dosbox/run-dosbox, and what the run left behind.
+#ifndef FM_LUKIJA_DOSBOX_RUN_H
+#define FM_LUKIJA_DOSBOX_RUN_H
+
+#include <filesystem>
+#include <string>
+
+// Batch lines that run the program with its output redirected to OUT.TXT
+// and note the errorlevel in LEVEL.TXT: "errorlevel 255" or "errorlevel 0",
+// nothing for any other. (DOSBox opens a redirection even when the IF is
+// false, so each line appends.)
+extern const char* const RUN_PROGRAM_BATCH;
+
+struct DosboxRun {
+    int status = -1;  // run-dosbox's exit status: DOSBox's own, 124 when time ran out
+    std::filesystem::path work;
+
+    // A file on drive C: (as DOS wrote it, CR LF and all); empty when absent.
+    std::string drive_file(const std::string& name) const;
+    // The largest sample magnitude in the sound DOSBox mixed.
+    int sound_peak() const;
+};
+
+// Runs batch in DOSBox with fm-lukija.com as C:\FMLUKIJA.COM, in a work
+// folder named after name, stopping DOSBox after seconds. With opl2, the
+// Sound Blaster's FM part is DOSBox's OPL2 instead of its default OPL3.
+DosboxRun run_in_dosbox(const std::string& name, const std::string& batch, int seconds, bool opl2);
+
+#endif
