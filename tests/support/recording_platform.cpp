@@ -60,6 +60,23 @@ std::string output_of(char kind) {
     return result;
 }
 
+std::string event_line(const Event& event) {
+    char line[48];
+    if (event.kind == 'W')
+        snprintf(line, sizeof line, "%u W %02X %02X", unsigned(event.ms), event.reg, event.value);
+    else if (event.kind == 'K')
+        snprintf(line, sizeof line, "%u K", unsigned(event.ms));
+    else
+        snprintf(line, sizeof line, "%u %c %02X", unsigned(event.ms), event.kind, event.value);
+    return line;
+}
+
+std::string timeline_of(const std::vector<Event>& events) {
+    std::string result;
+    for (const Event& event : events) result += event_line(event) + "\n";
+    return result;
+}
+
 void port_write(uint16_t port, uint8_t value) {
     recording.ports.push_back({recording.now_ms, 'w', port, value});
     if (recording.address_port >= 0 && port == recording.address_port + 1) {

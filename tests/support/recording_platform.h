@@ -69,4 +69,11 @@ std::string port_signature();
 // The bytes of standard output ('O') or of the console ('C') as a string.
 std::string output_of(char kind);
 
+// One event as a timeline line: "<ms> W <reg> <value>", "<ms> O <byte>",
+// "<ms> C <byte>" or "<ms> K", numbers in hexadecimal but the time.
+std::string event_line(const Event& event);
+
+// The events as timeline lines, each ended by a line feed.
+std::string timeline_of(const std::vector<Event>& events);
+
 #endif
