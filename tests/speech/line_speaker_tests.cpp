@@ -1,0 +1,165 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "data/phoneme_bank.h"
+#include "speech/expected_timeline.h"
+#include "speech/line_speaker.h"
+#include "support/recording_platform.h"
+
+namespace {
+
+class LineSpeakerTest : public testing::Test {
+protected:
+    void SetUp() override {
+        reset_recording();
+        recording.record_port_reads = false;
+        load_phoneme_bank();
+    }
+};
+
+// What the screen shows: standard output and the direct console together.
+std::string screen() {
+    std::string result;
+    for (const Event& event : recording.events)
+        if (event.kind == 'O' || event.kind == 'C') result += static_cast<char>(event.value);
+    return result;
+}
+
+const char* const PHRASE = "Sen kala ui, talo on suuri.";
+
+// The phrase up to the phrase end behind UI, with its pause and space.
+ExpectedTimeline phrase_through_ui() {
+    return ExpectedTimeline()
+        .phonemes("7SEN ")
+        .phonemes("7KA")
+        .phonemes("7LA").console(' ')
+        .phonemes("6UI").print(" -").wait(154).console(' ');
+}
+
+TEST_F(LineSpeakerTest, SpeaksThePhraseSyllableBySyllable) {
+    speak_line(PHRASE);
+    const ExpectedTimeline expected = phrase_through_ui()
+                                          .phonemes("7TA")
+                                          .phonemes("7LO").console(' ')
+                                          .phonemes("7ON ")
+                                          .phonemes("7SUU")
+                                          .phonemes("6RI").print(" -").wait(154).console(' ')
+                                          .print("\n");
+    EXPECT_EQ(timeline_of(recording.events), expected.text());
+    EXPECT_EQ(recording.now_ms, expected.end_ms());
+    EXPECT_EQ(screen(), "SEN KALA UI - TALO ON SUURI - \n");
+}
+
+TEST_F(LineSpeakerTest, KeyWhileISoundsLeavesOnlyTheSeparators) {
+    // SEN, KA and LA take 660 ms; the I of UI sounds from 748 to 836.
+    recording.key_times_ms = {800};
+    speak_line(PHRASE);
+    const ExpectedTimeline expected = phrase_through_ui()
+                                          .console(' ')
+                                          .print(" -").wait(154).console(' ')
+                                          .print("\n");
+    EXPECT_EQ(timeline_of(recording.events), expected.text());
+    EXPECT_EQ(screen(), "SEN KALA UI -   - \n");
+}
+
+TEST_F(LineSpeakerTest, KeyBeforeTheCallSoundsNothing) {
+    recording.key_times_ms = {0};
+    speak_line("Kala ui, talo.");
+    EXPECT_TRUE(register_writes().empty());
+    EXPECT_EQ(screen(), "  -  - \n");  // LA, UI and LO still end their word and phrases
+    EXPECT_EQ(recording.now_ms, 2 * 154u);
+}
+
+TEST_F(LineSpeakerTest, MarksWordAndPhraseEnds) {
+    struct Case {
+        std::string text;
+        std::string out;      // standard output
+        std::string console;  // put directly on the console
+    };
+    const std::vector<Case> cases = {
+        {"", "\n", ""},
+        {"\n", "\n", ""},
+        {"kala\n", "KALA -\n", " "},               // the line feed ends a phrase
+        {"kala", "KALA -\n", " "},                 // so does the end of the text
+        {"kala ui .", "KALAUI\n", "  "},           // a space before the full stop: word ends only
+        {"kala ui ", "KALAUI\n", "  "},
+        {"kala?!  ,ui", "KALA -UI -\n", "  "},     // one phrase end per run
+        {"kala - ui", "KALAUI -\n", "  "},         // a hyphen between spaces is skipped
+        {"kala-kala", "KALA -KALA -\n", "  "},
+        {"kala) talo", "KALATALO -\n", " "},       // nothing behind a bracket
+        {"kala5 talo", "KALATALO -\n", " "},
+        {"sen ", "SEN  -\n", " "},                 // the carried space is echoed, then the phrase end
+        {"ka\"la\"", "KALA -\n", " "},             // quotes are dropped before syllables are cut
+        {"\"\"", "\n", ""},
+        {"12:3 ()", "\n", ""},
+    };
+    for (const Case& c : cases) {
+        recording.events.clear();
+        speak_line(c.text.c_str());
+        EXPECT_EQ(output_of('O'), c.out) << c.text;
+        EXPECT_EQ(output_of('C'), c.console) << c.text;
+    }
+}
+
+TEST_F(LineSpeakerTest, NothingSoundsWithoutLetters) {
+    for (const char* text : {"", "12:3 ()", "\xD6\x8F\x5B\x5C"}) {
+        recording.events.clear();
+        recording.now_ms = 0;
+        speak_line(text);
+        EXPECT_TRUE(register_writes().empty()) << text;
+        EXPECT_EQ(screen(), "\n") << text;
+        EXPECT_EQ(recording.now_ms, 0u) << text;
+    }
+}
+
+TEST_F(LineSpeakerTest, UpperCasesEveryEncodingOfTheFinnishLetters) {
+    struct Case {
+        std::string text;
+        std::string out;
+    };
+    const std::vector<Case> cases = {
+        {"s\xE4", "S\x8E -\n"},  // Latin-1 ä
+        {"s\x84", "S\x8E -\n"},  // code page 437 ä
+        {"s\xC4", "S\x8E -\n"},  // Latin-1 Ä
+        {"s{", "S\x8E -\n"},     // 7-bit Finnish ä
+        {"s\xF6", "S\x99 -\n"},
+        {"s\x94", "S\x99 -\n"},
+        {"s|", "S\x99 -\n"},
+        {"s\x8E\x99", "S\x8E\x99 -\n"},  // already upper case in the display encoding
+        {"s\xD6", "S\n"},  // Latin-1 Ö stays 0xD6, no letter: S ends inside a word
+    };
+    for (const Case& c : cases) {
+        recording.events.clear();
+        speak_line(c.text.c_str());
+        EXPECT_EQ(output_of('O'), c.out) << c.text;
+    }
+}
+
+TEST(ToUpperFi, ChangesOnlyTheSmallLettersAndTheUmlauts) {
+    for (int c = 0; c <= 0xFF; ++c) {
+        int expected = c;
+        if (c >= 'a' && c <= 'z') expected = c - 0x20;
+        if (c == 0x84 || c == 0xE4 || c == 0xC4 || c == 0x7B) expected = 0x8E;
+        if (c == 0x94 || c == 0xF6 || c == 0x7C) expected = 0x99;
+        EXPECT_EQ(to_upper_fi(static_cast<uint8_t>(c)), expected) << c;
+    }
+}
+
+TEST_F(LineSpeakerTest, LongTextIsCutAt1023Characters) {
+    std::string text;
+    for (int i = 0; i < 600; ++i) text += "ka";
+    speak_line(text.c_str());
+    EXPECT_EQ(std::string(speech_text).size(), 1023u);
+    std::string spoken;
+    for (int i = 0; i < 511; ++i) spoken += "KA";
+    EXPECT_EQ(output_of('O'), spoken + "K -\n");  // the cut leaves a lone K at the end
+
+    // Dropped quotes take no place.
+    recording.events.clear();
+    speak_line((std::string(2000, '"') + "ka").c_str());
+    EXPECT_EQ(output_of('O'), "KA -\n");
+}
+
+}  // namespace
