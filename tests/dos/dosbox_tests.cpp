@@ -9,9 +9,12 @@ namespace {
 // A safety bound only: each of these runs takes DOSBox a second or two.
 const int RUN_BOUND_S = 60;
 
+// BLASTERX stands before BLASTER in the environment block: the lookup must
+// match the whole name.
 TEST(Dosbox, ReportsAMissingChipAndExits255) {
-    const DosboxRun run =
-        run_in_dosbox("missing_chip", std::string("@echo off\nset BLASTER=A240\n") + RUN_PROGRAM_BATCH, RUN_BOUND_S, false);
+    const DosboxRun run = run_in_dosbox(
+        "missing_chip", std::string("@echo off\nset BLASTER=\nset BLASTERX=A220\nset BLASTER=A240\n") + RUN_PROGRAM_BATCH,
+        RUN_BOUND_S, false);
     ASSERT_EQ(run.status, 0) << "DOSBox did not finish; see " << run.work;
     EXPECT_EQ(run.drive_file("OUT.TXT"), "OPL2 not detected at 0x240\r\n");
     EXPECT_EQ(run.drive_file("LEVEL.TXT"), "errorlevel 255\r\n");
