@@ -22,7 +22,6 @@ TEST(EmulatedCard, ProbeFindsTheChipOnlyWhereACardDecodes) {
     };
     for (const Case& c : {Case{0, 1}, Case{0x220, 1}, Case{0x228, 1}, Case{0x240, 0}, Case{0x388 + 2, 0}}) {
         HostSession session;
-        session.real_time = false;
         host_session = &session;
         blaster_port = c.blaster;
         EXPECT_EQ(opl_detect(), c.present) << std::hex << c.blaster;

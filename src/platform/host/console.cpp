@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "platform/host/cp437.h"
+#include "platform/host/signals.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ bool write_all(int fd, const std::string& text) {
     size_t done = 0;
     while (done < text.size()) {
         const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && errno == EINTR && caught_signal() == 0) continue;
         if (n <= 0) return false;
         done += static_cast<size_t>(n);
     }
@@ -61,10 +62,14 @@ void Console::restore() {
     if (saved_) ::tcsetattr(STDIN_FILENO, TCSANOW, &saved_modes_);
 }
 
+// Ctrl-C is a key like any other while reading: the interrupt character is
+// switched off, so it arrives as a byte. Ctrl-Z and Ctrl-\ keep their
+// signals.
 void Console::resume() {
     if (!saved_) return;
     termios modes = saved_modes_;
     modes.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
+    modes.c_cc[VINTR] = _POSIX_VDISABLE;
     modes.c_cc[VMIN] = 1;
     modes.c_cc[VTIME] = 0;
     ::tcsetattr(STDIN_FILENO, TCSANOW, &modes);

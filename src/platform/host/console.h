@@ -21,9 +21,11 @@ public:
     bool key_waiting();
     void read_key();
 
-    // Puts the terminal back as it was found; safe to call more than once.
+    // Puts the terminal back as it was found; safe to call more than once,
+    // and from a signal handler.
     void restore();
-    // Takes the keyboard again, after the program was stopped and continued.
+    // Takes the keyboard again, after the program was stopped and continued;
+    // safe from a signal handler.
     void resume();
 
 private:

@@ -44,7 +44,7 @@ void EmulatedCard::write(uint16_t port, uint8_t value) {
 }
 
 void EmulatedCard::write_register(uint8_t reg, uint8_t value) {
-    if (listener_) listener_(clock_sample(), reg, value);
+    if (listener_) listener_(clock_ns_, reg, value);
     if (reg != REG_TIMER_CONTROL) {
         registers_[reg] = value;
         return;

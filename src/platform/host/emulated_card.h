@@ -16,9 +16,9 @@ public:
     // and 23 us recovery times.
     static constexpr uint64_t BUS_ACCESS_NS = 1000;
 
-    // Called for every register write that reaches the chip, at the sample on
+    // Called for every register write that reaches the chip, with the time on
     // the virtual clock at which it lands.
-    using RegisterListener = std::function<void(uint64_t sample, uint8_t reg, uint8_t value)>;
+    using RegisterListener = std::function<void(uint64_t clock_ns, uint8_t reg, uint8_t value)>;
 
     uint8_t read(uint16_t port);
     void write(uint16_t port, uint8_t value);
@@ -27,7 +27,9 @@ public:
     void advance_ns(uint64_t ns) { clock_ns_ += ns; }
 
     uint64_t clock_ns() const { return clock_ns_; }
-    uint64_t clock_sample() const { return clock_ns_ * SAMPLE_RATE_HZ / 1000000000u; }
+    uint64_t clock_sample() const { return sample_at(clock_ns_); }
+    // The sample period that time ns on the clock falls in.
+    static uint64_t sample_at(uint64_t ns) { return ns * SAMPLE_RATE_HZ / 1000000000u; }
     uint8_t reg(uint8_t index) const { return registers_[index]; }
     void set_register_listener(RegisterListener listener) { listener_ = std::move(listener); }
 

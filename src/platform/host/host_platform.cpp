@@ -1,8 +1,10 @@
 #include "platform/host/host_platform.h"
 
+#include <cstdio>
 #include <cstdlib>
-#include <thread>
+#include <string>
 
+#include "platform/host/signals.h"
 #include "platform/platform.h"
 
 HostSession* host_session = nullptr;
@@ -13,27 +15,60 @@ namespace {
 // any PC that has such a card.
 const uint64_t PROBE_WAIT_NS = 100000;
 
+const uint64_t NS_PER_MS = 1000000;
+
+// Every call of the seam is a safe point: the core holds no state that an
+// ending signal or a failed sink must see through, so the program ends here
+// with its outputs complete and the terminal restored. Nothing is thrown
+// into the core.
+template <typename Operation>
+auto at_safe_point(Operation operation) {
+    if (const int signal = caught_signal()) {
+        const std::string error = host_session->close(Ending::interrupted);
+        if (!error.empty()) std::fprintf(stderr, "fm-lukija: %s\n", error.c_str());
+        die_of(signal);
+    }
+    try {
+        return operation();
+    } catch (const SinkError& error) {
+        host_session->close(Ending::interrupted);
+        std::fprintf(stderr, "fm-lukija: %s\n", error.what());
+        std::exit(2);
+    }
+}
+
 }  // namespace
 
-void port_write(uint16_t port, uint8_t value) { host_session->card.write(port, value); }
+void port_write(uint16_t port, uint8_t value) {
+    at_safe_point([&] { host_session->card.write(port, value); });
+}
 
-uint8_t port_read(uint16_t port) { return host_session->card.read(port); }
+uint8_t port_read(uint16_t port) {
+    return at_safe_point([&] { return host_session->card.read(port); });
+}
 
 const char* env_lookup(const char* name) { return std::getenv(name); }
 
-void stdout_write(const char* bytes, size_t count) { host_session->console.write_stdout(bytes, count); }
-
-void console_put(char c) { host_session->console.put_direct(c); }
-
-int key_waiting() { return host_session->console.key_waiting() ? 1 : 0; }
-
-void key_read() { host_session->console.read_key(); }
-
-void wait_ms(uint16_t wait_ms) {
-    HostSession& session = *host_session;
-    session.card.advance_ns(uint64_t{wait_ms} * 1000000u);
-    if (session.real_time)
-        std::this_thread::sleep_until(session.started + std::chrono::nanoseconds(session.card.clock_ns()));
+void stdout_write(const char* bytes, size_t count) {
+    at_safe_point([&] { host_session->console.write_stdout(bytes, count); });
 }
 
-void probe_wait() { host_session->card.advance_ns(PROBE_WAIT_NS); }
+void console_put(char c) {
+    at_safe_point([&] { host_session->console.put_direct(c); });
+}
+
+int key_waiting() {
+    return at_safe_point([&] { return host_session->console.key_waiting() ? 1 : 0; });
+}
+
+void key_read() {
+    at_safe_point([&] { host_session->console.read_key(); });
+}
+
+void wait_ms(uint16_t wait_ms) {
+    at_safe_point([&] { host_session->wait(uint64_t{wait_ms} * NS_PER_MS); });
+}
+
+void probe_wait() {
+    at_safe_point([&] { host_session->card.advance_ns(PROBE_WAIT_NS); });
+}

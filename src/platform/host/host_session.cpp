@@ -1,0 +1,62 @@
+#include "platform/host/host_session.h"
+
+#include <utility>
+
+HostSession::HostSession(CoreKind core) : core_(core) {
+    card.set_register_listener(
+        [this](uint64_t clock_ns, uint8_t reg, uint8_t value) { register_written(clock_ns, reg, value); });
+}
+
+// A sink that takes audio after the first writes would miss the chip's
+// state; sinks are added before the reading begins.
+void HostSession::add_sink(std::unique_ptr<Sink> sink) {
+    if (sink->takes_audio() && !synth_) synth_ = std::make_unique<Synthesizer>(core_);
+    sinks_.push_back(std::move(sink));
+}
+
+void HostSession::register_written(uint64_t clock_ns, uint8_t reg, uint8_t value) {
+    if (synth_) {
+        render_to(EmulatedCard::sample_at(clock_ns));
+        synth_->write(reg, value);
+    }
+    for (auto& sink : sinks_) sink->register_written(clock_ns, reg, value);
+}
+
+void HostSession::wait(uint64_t ns) {
+    card.advance_ns(ns);
+    render_to(card.clock_sample());
+    deliver();
+    for (auto& sink : sinks_) sink->pace(card.clock_ns());
+}
+
+std::string HostSession::close(Ending ending) {
+    if (closed_) return {};
+    closed_ = true;
+    std::string error;
+    try {
+        render_to(card.clock_sample());
+        deliver();
+    } catch (const SinkError& e) {
+        error = e.what();
+    }
+    for (auto& sink : sinks_) {
+        try {
+            sink->finish(card.clock_ns(), ending);
+        } catch (const SinkError& e) {
+            if (error.empty()) error = e.what();
+        }
+    }
+    console.restore();
+    return error;
+}
+
+void HostSession::render_to(uint64_t sample) {
+    if (synth_) synth_->render_to(sample, rendered_);
+}
+
+void HostSession::deliver() {
+    if (rendered_.empty()) return;
+    for (auto& sink : sinks_)
+        if (sink->takes_audio()) sink->samples(rendered_.data(), rendered_.size());
+    rendered_.clear();
+}

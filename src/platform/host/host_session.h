@@ -1,0 +1,50 @@
+// One run of the program on Linux: the emulated card, the console, and the
+// sinks that the card's output goes to. Audio is rendered up to the card's
+// clock before each register write, so that every write takes effect at its
+// own sample, and up to the clock after each wait, before the sinks pace it.
+#ifndef FM_LUKIJA_HOST_SESSION_H
+#define FM_LUKIJA_HOST_SESSION_H
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/host/console.h"
+#include "platform/host/emulated_card.h"
+#include "platform/host/sink.h"
+#include "platform/host/synthesizer.h"
+
+class HostSession {
+public:
+    explicit HostSession(CoreKind core = CoreKind::nuked);
+    HostSession(const HostSession&) = delete;
+    HostSession& operator=(const HostSession&) = delete;
+
+    EmulatedCard card;
+    Console console;
+
+    void add_sink(std::unique_ptr<Sink> sink);
+
+    // Time passing without a bus access: the card's clock moves on, the span
+    // is rendered and handed to the sinks, and the sinks pace it.
+    void wait(uint64_t ns);
+
+    // Renders up to the card's clock, completes every sink and restores the
+    // terminal; only the first call does anything. Returns the first sink
+    // error's message, or an empty text.
+    std::string close(Ending ending);
+
+private:
+    void register_written(uint64_t clock_ns, uint8_t reg, uint8_t value);
+    void render_to(uint64_t sample);
+    void deliver();
+
+    CoreKind core_;
+    std::unique_ptr<Synthesizer> synth_;  // while a sink takes audio
+    std::vector<std::unique_ptr<Sink>> sinks_;
+    std::vector<int16_t> rendered_;  // output not yet handed to the sinks
+    bool closed_ = false;
+};
+
+#endif

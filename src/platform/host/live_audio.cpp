@@ -1,0 +1,141 @@
+#include "platform/host/live_audio.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <SDL2/SDL.h>
+
+#include "platform/host/emulated_card.h"
+#include "platform/host/signals.h"
+
+namespace {
+
+// The backlog left in the device's queue after each wait: small enough that
+// the echo is not seen ahead of the voice, large enough that the device never
+// runs dry while the program renders the next span.
+const uint64_t BACKLOG_MS = 40;
+const uint32_t BACKLOG_BYTES = EmulatedCard::SAMPLE_RATE_HZ * BACKLOG_MS / 1000 * sizeof(int16_t);
+
+// About 10 ms per device buffer at the chip's rate.
+const uint16_t DEVICE_BUFFER_SAMPLES = 512;
+
+// Late by more than this (the program was stopped, or the terminal held it
+// up), the wall clock is taken as it is instead of being caught up with.
+const auto LONGEST_LAG = std::chrono::milliseconds(100);
+
+// A device that stops taking samples does not hold the program's end.
+const auto LONGEST_DRAIN = std::chrono::seconds(1);
+
+const uint64_t NS_PER_MS = 1000000;
+
+// The audio back ends print their own diagnostics on standard error while SDL
+// tries them (ALSA several lines when there is no sound card). The program
+// says what matters in one line of its own, so standard error is closed to
+// them while the device is opened.
+class QuietStderr {
+public:
+    QuietStderr() : saved_(::dup(STDERR_FILENO)) {
+        const int null_fd = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (null_fd >= 0) {
+            ::dup2(null_fd, STDERR_FILENO);
+            ::close(null_fd);
+        }
+    }
+    ~QuietStderr() {
+        if (saved_ < 0) return;
+        ::dup2(saved_, STDERR_FILENO);
+        ::close(saved_);
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+private:
+    int saved_;
+};
+
+}  // namespace
+
+LiveAudio::~LiveAudio() { close_device(); }
+
+void LiveAudio::samples(const int16_t* data, size_t count) {
+    if (device_ != 0)
+        SDL_QueueAudio(device_, data, static_cast<Uint32>(count * sizeof(int16_t)));
+    else if (!opened_)
+        early_.insert(early_.end(), data, data + count);
+}
+
+void LiveAudio::open(uint64_t clock_ns) {
+    opened_ = true;
+    std::string failure;
+    {
+        QuietStderr quiet;
+        SDL_AudioSpec wanted{};
+        wanted.freq = static_cast<int>(EmulatedCard::SAMPLE_RATE_HZ);
+        wanted.format = AUDIO_S16SYS;
+        wanted.channels = 1;
+        wanted.samples = DEVICE_BUFFER_SAMPLES;
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            failure = SDL_GetError();
+        } else {
+            if (std::strcmp(SDL_GetCurrentAudioDriver(), "dummy") == 0)
+                failure = "SDL's dummy driver plays nothing";
+            else if ((device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0)) == 0)
+                failure = SDL_GetError();
+            if (device_ == 0) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        }
+    }
+    if (device_ == 0) {
+        std::fprintf(stderr, "fm-lukija: no audio device (%s); reading on without sound\n", failure.c_str());
+        anchor_ = std::chrono::steady_clock::now();
+        anchor_clock_ns_ = clock_ns;
+    } else {
+        SDL_QueueAudio(device_, early_.data(), static_cast<Uint32>(early_.size() * sizeof(int16_t)));
+        SDL_PauseAudioDevice(device_, 0);
+    }
+    early_ = {};
+}
+
+void LiveAudio::pace(uint64_t clock_ns) {
+    if (!opened_) open(clock_ns);
+    if (device_ == 0) return pace_by_wall_clock(clock_ns);
+    for (;;) {
+        const Uint32 queued = SDL_GetQueuedAudioSize(device_);
+        if (queued <= BACKLOG_BYTES || caught_signal() != 0) return;
+        const uint64_t excess_samples = (queued - BACKLOG_BYTES) / sizeof(int16_t);
+        sleep_ns(excess_samples * 1000000000u / EmulatedCard::SAMPLE_RATE_HZ + 1);
+    }
+}
+
+void LiveAudio::pace_by_wall_clock(uint64_t clock_ns) {
+    const auto due = anchor_ + std::chrono::nanoseconds(clock_ns - anchor_clock_ns_);
+    const auto now = std::chrono::steady_clock::now();
+    if (now > due + LONGEST_LAG) {
+        anchor_ = now;
+        anchor_clock_ns_ = clock_ns;
+    } else if (due > now) {
+        sleep_ns(static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(due - now).count()));
+    }
+}
+
+// A finished reading plays out what is queued, and then one device buffer
+// more, which SDL has taken from the queue but the device not yet played.
+void LiveAudio::finish(uint64_t, Ending ending) {
+    if (device_ != 0 && ending == Ending::finished) {
+        const auto give_up = std::chrono::steady_clock::now() + LONGEST_DRAIN;
+        while (SDL_GetQueuedAudioSize(device_) > 0 && caught_signal() == 0 && std::chrono::steady_clock::now() < give_up)
+            sleep_ns(NS_PER_MS);
+        sleep_ns(2 * DEVICE_BUFFER_SAMPLES * 1000000000ull / EmulatedCard::SAMPLE_RATE_HZ);
+    }
+    close_device();
+}
+
+void LiveAudio::close_device() {
+    if (device_ == 0) return;
+    SDL_CloseAudioDevice(device_);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    device_ = 0;
+}

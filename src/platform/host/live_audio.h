@@ -1,0 +1,45 @@
+// The speakers: the chip's output at its own rate through SDL2, which
+// converts it to what the device takes. The audio clock paces the reading:
+// after each wait the program blocks until the device's queue is down to a
+// small backlog, so the echo on the screen stays with the voice and nothing
+// drifts over a whole book. Without an audio device one line on standard
+// error says so and the reading goes on silently, paced by the wall clock.
+#ifndef FM_LUKIJA_LIVE_AUDIO_H
+#define FM_LUKIJA_LIVE_AUDIO_H
+
+#include <chrono>
+#include <cstdint>
+#include <vector>
+
+#include "platform/host/sink.h"
+
+class LiveAudio : public Sink {
+public:
+    LiveAudio() = default;
+    ~LiveAudio() override;
+    LiveAudio(const LiveAudio&) = delete;
+    LiveAudio& operator=(const LiveAudio&) = delete;
+
+    bool takes_audio() const override { return true; }
+    void samples(const int16_t* data, size_t count) override;
+    void pace(uint64_t clock_ns) override;
+    void finish(uint64_t end_ns, Ending ending) override;
+
+private:
+    void open(uint64_t clock_ns);
+    void pace_by_wall_clock(uint64_t clock_ns);
+    void close_device();
+
+    // The device is opened at the first wait, when the reading begins: a
+    // run that finds no chip never touches it.
+    bool opened_ = false;
+    uint32_t device_ = 0;  // an SDL_AudioDeviceID
+    std::vector<int16_t> early_;  // output made before the device was opened
+
+    // Without a device: the wall-clock time at which the card's clock stood
+    // at anchor_clock_ns.
+    std::chrono::steady_clock::time_point anchor_;
+    uint64_t anchor_clock_ns_ = 0;
+};
+
+#endif

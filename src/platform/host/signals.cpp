@@ -1,0 +1,91 @@
+#include "platform/host/signals.h"
+
+#include <cerrno>
+#include <csignal>
+#include <ctime>
+
+#include <unistd.h>
+
+#include "platform/host/console.h"
+
+namespace {
+
+const int ENDING_SIGNALS[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE};
+
+// A signal arriving between the check and the sleep is seen at the latest
+// after this long.
+const uint64_t LONGEST_UNCHECKED_SLEEP_NS = 10000000;
+
+volatile sig_atomic_t noted_signal = 0;
+Console* stopped_console = nullptr;
+
+void note(int signal) {
+    if (noted_signal == 0) noted_signal = signal;
+}
+
+// Only async-signal-safe calls below: tcsetattr, signal, sigprocmask, raise.
+void stop(int) {
+    const int saved_errno = errno;
+    stopped_console->restore();
+    std::signal(SIGTSTP, SIG_DFL);
+    sigset_t tstp;
+    sigemptyset(&tstp);
+    sigaddset(&tstp, SIGTSTP);
+    sigprocmask(SIG_UNBLOCK, &tstp, nullptr);
+    std::raise(SIGTSTP);  // stopped here until SIGCONT
+    std::signal(SIGTSTP, stop);
+    errno = saved_errno;
+}
+
+void resume(int) {
+    const int saved_errno = errno;
+    // Setting the terminal from the background would stop the program again.
+    if (tcgetpgrp(STDIN_FILENO) == getpgrp()) stopped_console->resume();
+    errno = saved_errno;
+}
+
+bool ignored_at_start(int signal) {
+    struct sigaction current {};
+    sigaction(signal, nullptr, &current);
+    return current.sa_handler == SIG_IGN;
+}
+
+// No SA_RESTART: a blocking call returns early with EINTR, so that a wait
+// ends soon after the signal.
+void install(int signal, void (*handler)(int)) {
+    struct sigaction action {};
+    action.sa_handler = handler;
+    sigemptyset(&action.sa_mask);
+    sigaction(signal, &action, nullptr);
+}
+
+}  // namespace
+
+void catch_signals(Console& console) {
+    stopped_console = &console;
+    for (int signal : ENDING_SIGNALS)
+        if (!ignored_at_start(signal)) install(signal, note);
+    if (!ignored_at_start(SIGTSTP)) install(SIGTSTP, stop);
+    install(SIGCONT, resume);
+}
+
+int caught_signal() { return noted_signal; }
+
+void die_of(int signal) {
+    std::signal(signal, SIG_DFL);
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, signal);
+    sigprocmask(SIG_UNBLOCK, &set, nullptr);
+    std::raise(signal);
+    _exit(128 + signal);
+}
+
+void sleep_ns(uint64_t ns) {
+    while (ns > 0 && noted_signal == 0) {
+        const uint64_t step = ns < LONGEST_UNCHECKED_SLEEP_NS ? ns : LONGEST_UNCHECKED_SLEEP_NS;
+        const timespec span{0, static_cast<long>(step)};
+        nanosleep(&span, nullptr);
+        ns -= step;
+    }
+}

@@ -1,0 +1,28 @@
+// Signals on Linux. Those that end a program (SIGINT, SIGTERM, SIGHUP,
+// SIGQUIT, SIGPIPE) are only noted when they arrive: the core cannot be
+// unwound, so the program acts on them at its next call into the platform,
+// where it completes its outputs, restores the terminal and then dies of the
+// same signal, so that its exit status says what happened. While stopped
+// (SIGTSTP) the terminal is handed back as it was found, and taken again on
+// SIGCONT.
+#ifndef FM_LUKIJA_SIGNALS_H
+#define FM_LUKIJA_SIGNALS_H
+
+#include <cstdint>
+
+class Console;
+
+// Installs the handlers; signals ignored when the program started stay
+// ignored, as a shell's background job expects.
+void catch_signals(Console& console);
+
+// The first ending signal noted, or 0.
+int caught_signal();
+
+// Dies of the signal with its default action.
+[[noreturn]] void die_of(int signal);
+
+// Sleeps for ns, or less when an ending signal arrives.
+void sleep_ns(uint64_t ns);
+
+#endif

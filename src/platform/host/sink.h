@@ -1,0 +1,44 @@
+// Where a reading goes: the speakers, a sound file, a register log. The host
+// session hands each sink what it takes, in the order it happened.
+#ifndef FM_LUKIJA_SINK_H
+#define FM_LUKIJA_SINK_H
+
+#include <cstddef>
+#include <cstdint>
+#include <stdexcept>
+
+enum class Ending {
+    finished,     // the reading is over: let what was sent play out
+    interrupted,  // a signal ends the program: stop at once
+};
+
+class Sink {
+public:
+    virtual ~Sink() = default;
+
+    // True when the sink takes the chip's output as samples; without such a
+    // sink nothing is synthesised.
+    virtual bool takes_audio() const { return false; }
+
+    // The chip's output in order, signed 16-bit mono at the chip's rate.
+    virtual void samples(const int16_t*, size_t) {}
+
+    // A register write that reached the chip, at clock_ns on the card's clock.
+    virtual void register_written(uint64_t /*clock_ns*/, uint8_t /*reg*/, uint8_t /*value*/) {}
+
+    // After each wait, once its span is rendered: a live output blocks here
+    // until the listener has caught up with the card's clock, or a signal
+    // arrives.
+    virtual void pace(uint64_t /*clock_ns*/) {}
+
+    // Completes the output; the card's clock stands at end_ns.
+    virtual void finish(uint64_t end_ns, Ending ending) = 0;
+};
+
+// A sink that cannot write its file; the message names the file.
+class SinkError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+#endif

@@ -1,0 +1,46 @@
+#include "platform/host/synthesizer.h"
+
+namespace {
+
+const uint8_t REG_TEST = 0x01;
+const uint8_t WAVE_SELECT_ENABLE = 0x20;
+const uint8_t REG_WAVE_SELECT_FIRST = 0xE0;
+const uint8_t REG_WAVE_SELECT_LAST = 0xF5;
+
+bool is_wave_select(uint8_t reg) { return reg >= REG_WAVE_SELECT_FIRST && reg <= REG_WAVE_SELECT_LAST; }
+
+}  // namespace
+
+Synthesizer::Synthesizer(CoreKind core) : core_(core == CoreKind::mame ? make_mame_core() : make_nuked_core()) {}
+
+void Synthesizer::render_to(uint64_t end, std::vector<int16_t>& out) {
+    if (end <= position_) return;
+    const size_t start = out.size();
+    out.resize(start + static_cast<size_t>(end - position_));
+    core_->generate(out.data() + start, out.size() - start);
+    position_ = end;
+}
+
+// A YM3812 keeps what is written to its wave-select registers but plays a
+// sine on every operator while bit 5 of register 0x01 is clear; setting the
+// bit brings the stored selections into play, clearing it returns to sines.
+// An OPL3 has no such bit and always plays what was selected, so the Nuked
+// core is given the selections only while the bit is set.
+void Synthesizer::write(uint8_t reg, uint8_t value) {
+    if (is_wave_select(reg)) {
+        wave_select_[reg - REG_WAVE_SELECT_FIRST] = value;
+        apply_wave_select(reg);
+        return;
+    }
+    core_->write(reg, value);
+    if (reg != REG_TEST) return;
+    const bool enabled = (value & WAVE_SELECT_ENABLE) != 0;
+    if (enabled == wave_select_enabled_) return;
+    wave_select_enabled_ = enabled;
+    for (int wave_reg = REG_WAVE_SELECT_FIRST; wave_reg <= REG_WAVE_SELECT_LAST; ++wave_reg)
+        apply_wave_select(static_cast<uint8_t>(wave_reg));
+}
+
+void Synthesizer::apply_wave_select(uint8_t reg) {
+    core_->write(reg, wave_select_enabled_ ? wave_select_[reg - REG_WAVE_SELECT_FIRST] : 0);
+}

@@ -1,0 +1,35 @@
+// The YM3812 as it sounds: a synthesis core, the chip's own rules that the
+// core lacks, and the position up to which the output has been rendered.
+#ifndef FM_LUKIJA_SYNTHESIZER_H
+#define FM_LUKIJA_SYNTHESIZER_H
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/host/synth_core.h"
+
+class Synthesizer {
+public:
+    explicit Synthesizer(CoreKind core);
+
+    // Appends the output from the rendered position up to, not including,
+    // sample `end` to out; nothing when `end` is not ahead.
+    void render_to(uint64_t end, std::vector<int16_t>& out);
+
+    // A register write, taking effect at the rendered position.
+    void write(uint8_t reg, uint8_t value);
+
+    uint64_t position() const { return position_; }
+
+private:
+    void apply_wave_select(uint8_t reg);
+
+    std::unique_ptr<SynthCore> core_;
+    uint64_t position_ = 0;
+    bool wave_select_enabled_ = false;
+    std::array<uint8_t, 0x16> wave_select_{};  // registers 0xE0-0xF5 as written
+};
+
+#endif
