@@ -6,6 +6,7 @@
 
 #include "data/phoneme_bank.h"
 #include "driver/blaster.h"
+#include "host/audio_measures.h"
 #include "host/capture_sink.h"
 #include "opl/opl_chip.h"
 #include "opl/opl_voice.h"
@@ -54,29 +55,6 @@ void program_test_instrument(uint8_t carrier_wave = 0) {
     for (const auto& write : writes) opl_write(write[0], write[1]);
 }
 
-// The frequency of a periodic signal from its rising zero crossings, each
-// placed between two samples by linear interpolation.
-double fundamental_hz(const std::vector<int16_t>& samples) {
-    double first = -1;
-    double last = -1;
-    int crossings = 0;
-    for (size_t i = 1; i < samples.size(); ++i) {
-        if (samples[i - 1] < 0 && samples[i] >= 0) {
-            const double at = static_cast<double>(i - 1) + samples[i - 1] / double(samples[i - 1] - samples[i]);
-            if (first < 0) first = at;
-            last = at;
-            ++crossings;
-        }
-    }
-    return crossings < 2 ? 0 : (crossings - 1) * RATE_HZ / (last - first);
-}
-
-double rms(const std::vector<int16_t>& samples) {
-    double sum = 0;
-    for (int16_t sample : samples) sum += double(sample) * sample;
-    return samples.empty() ? 0 : std::sqrt(sum / static_cast<double>(samples.size()));
-}
-
 class Synthesis : public testing::TestWithParam<CoreKind> {};
 
 INSTANTIATE_TEST_SUITE_P(Cores, Synthesis, testing::Values(CoreKind::nuked, CoreKind::mame),
@@ -96,7 +74,7 @@ TEST_P(Synthesis, NotesSoundAtTheChipsFrequencies) {
         wait_ms(100);
         const size_t settled = chip.now();
         wait_ms(1000);
-        EXPECT_NEAR(fundamental_hz(chip.since(settled)), c.hz, 1.0) << c.frequency;
+        EXPECT_NEAR(fundamental_hz(chip.since(settled), RATE_HZ), c.hz, 1.0) << c.frequency;
     }
 }
 

@@ -1,0 +1,32 @@
+// A sound file of the reading, WAV or (when the name ends in .flac) FLAC,
+// 16-bit mono at the chip's own rate, written as fast as the chip's output is
+// rendered. Its header is completed when the reading ends, however it ends.
+#ifndef FM_LUKIJA_SOUND_FILE_H
+#define FM_LUKIJA_SOUND_FILE_H
+
+#include <string>
+
+#include "platform/host/sink.h"
+
+typedef struct sf_private_tag SNDFILE;
+
+class SoundFile : public Sink {
+public:
+    // Throws SinkError when the file cannot be created.
+    explicit SoundFile(const std::string& path);
+    ~SoundFile() override;
+    SoundFile(const SoundFile&) = delete;
+    SoundFile& operator=(const SoundFile&) = delete;
+
+    bool takes_audio() const override { return true; }
+    void samples(const int16_t* data, size_t count) override;
+    void finish(uint64_t end_ns, Ending ending) override;
+
+private:
+    [[noreturn]] void fail(const std::string& reason) const;
+
+    std::string path_;
+    SNDFILE* file_ = nullptr;
+};
+
+#endif

@@ -1,0 +1,78 @@
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <sndfile.h>
+
+#include "driver/blaster.h"
+#include "host/audio_measures.h"
+#include "host/capture_sink.h"
+#include "host/scratch.h"
+#include "opl/opl_chip.h"
+#include "opl/opl_voice.h"
+#include "platform/host/host_platform.h"
+#include "platform/host/sound_file.h"
+#include "platform/platform.h"
+
+namespace {
+
+// A second and a bit of a note, into a sound file and a capture side by side.
+void render_a_note(HostSession& session) {
+    host_session = &session;
+    blaster_port = 0;
+    opl_detect();
+    opl_reset();
+    const uint8_t writes[][2] = {{0x20, 0x01}, {0x23, 0x01}, {0x40, 0x3F}, {0x43, 0x00}, {0x60, 0xF0}, {0x63, 0xF0}};
+    for (const auto& write : writes) opl_write(write[0], write[1]);
+    opl_note_on(0, 6000);
+    wait_ms(1000);
+    opl_note_off(0);
+    wait_ms(7);
+    host_session = nullptr;
+}
+
+TEST(SoundFile, HoldsEverySampleAtTheChipsRate) {
+    struct Case {
+        const char* name;
+        int format;
+    };
+    for (const Case& c : {Case{"out.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16}, Case{"out.flac", SF_FORMAT_FLAC | SF_FORMAT_PCM_16}}) {
+        Scratch scratch;
+        Capture capture;
+        uint64_t end_sample = 0;
+        {
+            HostSession session;
+            session.add_sink(std::make_unique<SoundFile>(scratch.path(c.name)));
+            session.add_sink(std::make_unique<CaptureSink>(capture));
+            render_a_note(session);
+            end_sample = session.card.clock_sample();
+            EXPECT_EQ(session.close(Ending::finished), "");
+        }
+        const SoundFileContents file = read_sound_file(scratch.path(c.name));
+        ASSERT_TRUE(file.readable) << c.name;
+        EXPECT_EQ(file.format, c.format) << c.name;
+        EXPECT_EQ(file.rate_hz, 49716) << c.name;
+        EXPECT_EQ(file.channels, 1) << c.name;
+        EXPECT_EQ(file.samples.size(), end_sample) << c.name;
+        EXPECT_TRUE(file.samples == capture.samples) << c.name;
+        EXPECT_GT(rms(file.samples), 1000) << c.name;
+    }
+}
+
+TEST(SoundFile, NamesTheFileItCannotCreate) {
+    struct Case {
+        const char* path;
+        const char* error;
+    };
+    for (const Case& c : {Case{"/nonexistent/out.wav", "/nonexistent/out.wav: No such file or directory"},
+                          Case{"/dev/full", "/dev/full: No space left on device"}}) {
+        try {
+            SoundFile file(c.path);
+            ADD_FAILURE() << c.path << " opened";
+        } catch (const SinkError& error) {
+            EXPECT_EQ(std::string(error.what()), c.error);
+        }
+    }
+}
+
+}  // namespace
