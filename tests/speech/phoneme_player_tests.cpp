@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "data/phoneme_bank.h"
+#include "opl/opl_chip.h"
 #include "platform/platform.h"
 #include "speech/expected_timeline.h"
 #include "speech/phoneme_player.h"
@@ -220,6 +221,16 @@ TEST_F(PlayerTest, RewritesInPlaceWhileTheStringFitsItsRoom) {
         EXPECT_EQ(speak(c.text, c.room), c.after) << c.text << " in room " << c.room;
         EXPECT_EQ(output_of('O'), c.printed) << c.text << " in room " << c.room;
     }
+}
+
+TEST_F(PlayerTest, NoRewriteFarBehindTheRoom) {
+    // Past offset 32799 a room counted down in 16 bits would wrap to a large
+    // room again and let this X shift the string beyond its buffer.
+    opl_present = 0;
+    std::string text(40000, 'A');
+    text[33000] = 'X';
+    EXPECT_EQ(speak(text), text);
+    EXPECT_EQ(output_of('O'), text);
 }
 
 TEST_F(PlayerTest, UnrewrittenXIsSilentLikeANonLetter) {
