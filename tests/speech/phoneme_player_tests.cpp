@@ -47,7 +47,7 @@ struct Case {
     Timeline expected;  // ends with at(the time the call returns)
 };
 
-TEST_F(PlayerTest, WorkedExamples) {
+TEST_F(PlayerTest, LongVowelDoubledPlosiveXAndPlosiveBeforeASpace) {
     const std::vector<Case> cases = {
         // A long vowel.
         {"7SAA", Timeline()
