@@ -1,20 +1,49 @@
-// fm-lukija on Linux: the emulated card, the terminal and the speakers, then
-// the entry.
+// fm-lukija on Linux: the options choose the synthesis core and where the
+// sound goes; then the emulated card, the terminal and the entry.
+#include <cstdio>
 #include <memory>
+#include <string>
 
 #include "driver/entry.h"
+#include "options.h"
 #include "platform/host/host_platform.h"
 #include "platform/host/live_audio.h"
 #include "platform/host/signals.h"
+#include "platform/host/sound_file.h"
 
-int main() {
-    HostSession session;
+namespace {
+
+// A sound file is rendered as fast as it can be; only without one does the
+// sound go to the speakers.
+void add_sinks(HostSession& session, const Options& options) {
+    if (options.wav_path.empty())
+        session.add_sink(std::make_unique<LiveAudio>());
+    else
+        session.add_sink(std::make_unique<SoundFile>(options.wav_path));
+}
+
+int report(const std::string& error) {
+    std::fprintf(stderr, "fm-lukija: %s\n", error.c_str());
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const Options options = parse_options(argc, argv);
+    HostSession session(options.core);
     catch_signals(session.console);
-    session.add_sink(std::make_unique<LiveAudio>());
+    try {
+        add_sinks(session, options);
+    } catch (const SinkError& error) {
+        session.close(Ending::interrupted);
+        return report(error.what());
+    }
     host_session = &session;
     const int code = fm_lukija_entry();
-    session.close(Ending::finished);
+    const std::string error = session.close(Ending::finished);
     host_session = nullptr;
     if (const int signal = caught_signal()) die_of(signal);
+    if (!error.empty()) return report(error);
     return code & 0xFF;
 }

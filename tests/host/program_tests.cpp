@@ -1,8 +1,14 @@
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "host/run_program.h"
+#include "host/scratch.h"
 
 namespace {
+
+// No real sound device is ever opened by a test.
+const std::map<std::string, std::string> NO_AUDIO = {{"SDL_AUDIODRIVER", "dummy"}};
 
 TEST(Program, ReportsAMissingChipAndExits255) {
     struct Case {
@@ -15,6 +21,56 @@ TEST(Program, ReportsAMissingChipAndExits255) {
         EXPECT_EQ(result.out, c.line) << c.blaster;
         EXPECT_EQ(result.err, "");
         EXPECT_EQ(result.status, 255);
+    }
+}
+
+TEST(Program, HelpPrintsTheUsage) {
+    const ProgramResult result = run_program({"--help"});
+    EXPECT_EQ(result.out.rfind("usage: fm-lukija [--wav FILE]", 0), 0u) << result.out;
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.status, 0);
+}
+
+TEST(Program, UsageErrorsExit2WithOneLine) {
+    struct Case {
+        std::vector<std::string> arguments;
+        const char* line;
+    };
+    const Case cases[] = {
+        {{"--loud"}, "fm-lukija: unknown option '--loud' (try fm-lukija --help)\n"},
+        {{"--wav"}, "fm-lukija: option --wav needs a file name (try fm-lukija --help)\n"},
+        {{"--wav="}, "fm-lukija: option --wav needs a file name (try fm-lukija --help)\n"},
+        {{"--core", "opl3"}, "fm-lukija: unknown core 'opl3' (try fm-lukija --help)\n"},
+        {{"--core"}, "fm-lukija: option --core needs a core name (try fm-lukija --help)\n"},
+        {{"joona.txt"}, "fm-lukija: unexpected argument 'joona.txt' (try fm-lukija --help)\n"},
+    };
+    for (const Case& c : cases) {
+        const ProgramResult result = run_program(c.arguments, NO_AUDIO);
+        EXPECT_EQ(result.err, c.line);
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.status, 2);
+    }
+}
+
+TEST(Program, AFileThatCannotBeWrittenIsNamedAndExits2) {
+    Scratch scratch;
+    const std::string too_large = scratch.path("too-large.wav");
+    struct Case {
+        std::string path;
+        long file_size_limit;
+        std::string line;
+    };
+    const Case cases[] = {
+        {"/nonexistent/out.wav", -1, "fm-lukija: /nonexistent/out.wav: No such file or directory\n"},
+        {"/dev/full", -1, "fm-lukija: /dev/full: No space left on device\n"},
+        {too_large, 1024, "fm-lukija: " + too_large + ": File too large\n"},
+    };
+    for (const Case& c : cases) {
+        ProgramCommand command({"--wav", c.path}, NO_AUDIO);
+        if (c.file_size_limit >= 0) command.limit_file_size(c.file_size_limit);
+        const ProgramResult result = run_program(command);
+        EXPECT_EQ(result.err, c.line);
+        EXPECT_EQ(result.status, 2);
     }
 }
 

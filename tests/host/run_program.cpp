@@ -1,10 +1,12 @@
 #include "host/run_program.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -34,16 +36,34 @@ std::string read_both(int out_fd, int err_fd, std::string& err) {
 
 }  // namespace
 
-ProgramResult run_program(const std::vector<std::string>& arguments,
-                          const std::map<std::string, std::string>& environment) {
+ProgramCommand::ProgramCommand(const std::vector<std::string>& arguments,
+                               const std::map<std::string, std::string>& environment)
+    : arguments_{FM_LUKIJA_BINARY}, environment_{"PATH=/usr/bin:/bin"} {
+    arguments_.insert(arguments_.end(), arguments.begin(), arguments.end());
+    for (const auto& [name, value] : environment) environment_.push_back(name + "=" + value);
+}
+
+void ProgramCommand::exec() {
+    if (file_size_limit_ >= 0) {
+        // Ignored, so that the write fails instead of the signal ending the program.
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{static_cast<rlim_t>(file_size_limit_), static_cast<rlim_t>(file_size_limit_)};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    std::vector<char*> argv;
+    for (auto& argument : arguments_) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (auto& entry : environment_) envp.push_back(entry.data());
+    envp.push_back(nullptr);
+    ::execve(argv[0], argv.data(), envp.data());
+    ::_exit(127);
+}
+
+ProgramResult run_program(ProgramCommand command) {
     int out_pipe[2];
     int err_pipe[2];
     if (::pipe(out_pipe) != 0 || ::pipe(err_pipe) != 0) std::abort();
-
-    std::vector<std::string> env_strings = {"PATH=/usr/bin:/bin"};
-    for (const auto& [name, value] : environment) env_strings.push_back(name + "=" + value);
-    std::vector<std::string> args = {FM_LUKIJA_BINARY};
-    args.insert(args.end(), arguments.begin(), arguments.end());
 
     const pid_t pid = ::fork();
     if (pid == 0) {
@@ -52,14 +72,7 @@ ProgramResult run_program(const std::vector<std::string>& arguments,
         ::dup2(null_fd, STDIN_FILENO);
         ::dup2(out_pipe[1], STDOUT_FILENO);
         ::dup2(err_pipe[1], STDERR_FILENO);
-        std::vector<char*> argv;
-        for (auto& arg : args) argv.push_back(arg.data());
-        argv.push_back(nullptr);
-        std::vector<char*> envp;
-        for (auto& entry : env_strings) envp.push_back(entry.data());
-        envp.push_back(nullptr);
-        ::execve(argv[0], argv.data(), envp.data());
-        ::_exit(127);
+        command.exec();
     }
     ::close(out_pipe[1]);
     ::close(err_pipe[1]);
@@ -69,4 +82,9 @@ ProgramResult run_program(const std::vector<std::string>& arguments,
     ::waitpid(pid, &wait_status, 0);
     result.status = WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : 128 + WTERMSIG(wait_status);
     return result;
+}
+
+ProgramResult run_program(const std::vector<std::string>& arguments,
+                          const std::map<std::string, std::string>& environment) {
+    return run_program(ProgramCommand(arguments, environment));
 }

@@ -6,14 +6,34 @@
 #include <string>
 #include <vector>
 
+// The binary with its arguments and exactly these environment variables
+// (plus PATH), to be started in a child process.
+class ProgramCommand {
+public:
+    ProgramCommand(const std::vector<std::string>& arguments, const std::map<std::string, std::string>& environment);
+
+    // Files may grow to this size at most; a write past it fails with EFBIG.
+    void limit_file_size(long bytes) { file_size_limit_ = bytes; }
+
+    // Replaces the child process with the binary.
+    [[noreturn]] void exec();
+
+private:
+    std::vector<std::string> arguments_;
+    std::vector<std::string> environment_;
+    long file_size_limit_ = -1;
+};
+
 struct ProgramResult {
     std::string out;  // standard output
     std::string err;  // standard error
     int status;       // exit status, or 128 + the signal that ended it
 };
 
-// Starts the binary with exactly these environment variables (plus PATH), no
-// controlling terminal and standard input from /dev/null.
+// Starts the command with no controlling terminal and standard input from
+// /dev/null.
+ProgramResult run_program(ProgramCommand command);
+
 ProgramResult run_program(const std::vector<std::string>& arguments,
                           const std::map<std::string, std::string>& environment = {});
 

@@ -1,0 +1,66 @@
+#include "options.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+const char USAGE[] =
+    "usage: fm-lukija [--wav FILE] [--core nuked|mame]\n"
+    "Reads the stored book aloud on an emulated YM3812 (OPL2) FM chip, echoing\n"
+    "each syllable as it sounds. Any key stops the reading.\n"
+    "\n"
+    "  --wav FILE    render the sound into FILE (FLAC when FILE ends in .flac)\n"
+    "                as fast as the computer can, instead of playing it\n"
+    "  --core NAME   synthesis core: nuked (default) or mame\n"
+    "  --help        show this help\n"
+    "\n"
+    "The card's port is taken from the A token of BLASTER (BLASTER=A220),\n"
+    "0x388 when there is none.\n";
+
+[[noreturn]] void usage_error(const std::string& message) {
+    std::fprintf(stderr, "fm-lukija: %s (try fm-lukija --help)\n", message.c_str());
+    std::exit(2);
+}
+
+CoreKind core_named(const std::string& name) {
+    if (name == "nuked") return CoreKind::nuked;
+    if (name == "mame") return CoreKind::mame;
+    usage_error("unknown core '" + name + "'");
+}
+
+}  // namespace
+
+// Options take their value as the next argument or after '=' (--wav=FILE).
+Options parse_options(int argc, char** argv) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        std::string name = argv[i];
+        std::string value;
+        bool has_value = false;
+        const size_t equals = name.find('=');
+        if (name.rfind("--", 0) == 0 && equals != std::string::npos) {
+            value = name.substr(equals + 1);
+            name.resize(equals);
+            has_value = true;
+        }
+        const auto take_value = [&](const char* what) {
+            if (!has_value && i + 1 < argc) value = argv[++i];
+            if (value.empty()) usage_error("option " + name + " needs " + what);
+            return value;
+        };
+        if (name == "--help" && !has_value) {
+            std::fputs(USAGE, stdout);
+            std::exit(0);
+        } else if (name == "--wav") {
+            options.wav_path = take_value("a file name");
+        } else if (name == "--core") {
+            options.core = core_named(take_value("a core name"));
+        } else if (name.rfind("-", 0) == 0) {
+            usage_error("unknown option '" + std::string(argv[i]) + "'");
+        } else {
+            usage_error("unexpected argument '" + name + "'");
+        }
+    }
+    return options;
+}

@@ -1,0 +1,18 @@
+// The command line of the Linux front end.
+#ifndef FM_LUKIJA_OPTIONS_H
+#define FM_LUKIJA_OPTIONS_H
+
+#include <string>
+
+#include "platform/host/synth_core.h"
+
+struct Options {
+    std::string wav_path;  // empty: no sound file
+    CoreKind core = CoreKind::nuked;
+};
+
+// The options of argv, or the end of the program: --help prints the usage
+// and exits 0, a usage error prints one line on standard error and exits 2.
+Options parse_options(int argc, char** argv);
+
+#endif
