@@ -1,6 +1,7 @@
 #include "driver/entry.h"
 
 #include "driver/blaster.h"
+#include "driver/reading_loop.h"
 #include "opl/opl_chip.h"
 #include "platform/platform.h"
 
@@ -12,6 +13,8 @@ int fm_lukija_entry() {
         return -1;
     }
     opl_reset();
+    run_reading_loop();
+    // A key can stop the reading inside a long vowel, whose note is still on.
     opl_reset();
     return 0;
 }

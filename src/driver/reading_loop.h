@@ -1,0 +1,34 @@
+// The reading loop: the stored text read aloud line by line, verse by verse.
+#ifndef FM_LUKIJA_READING_LOOP_H
+#define FM_LUKIJA_READING_LOOP_H
+
+#include <cstdint>
+
+const uint16_t TEXT_BUFFER_SIZE = 1024;  // 1023 characters and the terminator
+
+// The read position in the text being read; moves only forward and never
+// past the text's zero byte.
+extern const char* text_cursor;
+
+// The line last read, its line end included where it fit.
+extern char line_text[TEXT_BUFFER_SIZE];
+
+// The pending verse: spoken when the next verse or heading begins, or when
+// the reading ends.
+extern char verse_text[TEXT_BUFFER_SIZE];
+
+// What trimming removes from the end of a line.
+extern const char TRIM_SET[];
+
+// Copies the next line from text_cursor into line_text, at most 1023 bytes.
+// Returns 1 when the read began at the end of the text.
+int16_t read_line();
+
+// Loads the phoneme bank, then reads the stored text aloud until it ends or
+// a key is waiting; reads the waiting keys away before it returns.
+void run_reading_loop();
+
+// The same over any text in the stored text's format.
+void run_reading_loop_on(const char* text);
+
+#endif
