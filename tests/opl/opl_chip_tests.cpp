@@ -59,8 +59,9 @@ TEST_P(PortChoiceTest, ProbesTheBlasterPortOrTheDefault) {
     opl_detect();
     EXPECT_EQ(opl_port, GetParam().port);
     EXPECT_STREQ(status_text, GetParam().status);
-    for (const PortAccess& access : recording.ports)
+    for (const PortAccess& access : recording.ports) {
         if (access.kind != 'p') EXPECT_TRUE(access.port == opl_port || access.port == opl_port + 1);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Ports, PortChoiceTest,
