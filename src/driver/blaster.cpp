@@ -1,14 +1,11 @@
 #include "driver/blaster.h"
 
+#include "driver/blanks.h"
 #include "platform/platform.h"
 
 int16_t blaster_port = 0;
 
 namespace {
-
-bool is_blank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
 
 int hex_digit(char c) {
     if (c >= '0' && c <= '9') return c - '0';

@@ -1,5 +1,7 @@
 #include "driver/chapter_heading.h"
 
+#include "driver/blanks.h"
+
 namespace {
 
 // Word pieces in code page 437: 0x84 is ä.
@@ -7,8 +9,8 @@ const char* const TENS_STEMS[10] = {
     nullptr, nullptr, "kahde", "kolma", "nelj\x84", "viide", "kuude", "seitsem\x84", "kahdeksa", "yhdeks\x84",
 };
 const char* const UNIT_ORDINALS[10] = {
-    nullptr,  "ensimm\x84" "inen", "toinen",       "kolmas",    "nelj\x84s",
-    "viides", "kuudes",           "seitsem\x84s", "kahdeksas", "yhdeks\x84s",
+    nullptr,  "ensimm\x84inen", "toinen",       "kolmas",    "nelj\x84s",
+    "viides", "kuudes",         "seitsem\x84s", "kahdeksas", "yhdeks\x84s",
 };
 const char* const HUNDRED = "sadas ";
 const char* const TENS_SUFFIX = "s kymmenes ";
@@ -16,10 +18,6 @@ const char* const TEN = "kymmenes ";
 const char* const ELEVENTH_UNIT = "yhdes";
 const char* const TEEN = "toista";
 const char* const CHAPTER = " luku.";
-
-bool is_blank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
 
 char* append(char* out, const char* piece) {
     while (*piece != 0) *out++ = *piece++;
