@@ -60,7 +60,8 @@ TEST_P(PortChoiceTest, ProbesTheBlasterPortOrTheDefault) {
     EXPECT_EQ(opl_port, GetParam().port);
     EXPECT_STREQ(status_text, GetParam().status);
     for (const PortAccess& access : recording.ports) {
-        if (access.kind != 'p') EXPECT_TRUE(access.port == opl_port || access.port == opl_port + 1);
+        if (access.kind == 'p') continue;
+        EXPECT_TRUE(access.port == opl_port || access.port == opl_port + 1);
     }
 }
 
