@@ -1,11 +1,19 @@
 // speak-trace: what the speech does, one line per event, to read and to diff.
-// The core runs on the recording platform; the text comes from standard
-// input, byte for byte.
+// The core runs on the recording platform; a text comes from standard input,
+// byte for byte.
 //
 //   speak-trace syllables               the syllables of the text
 //   speak-trace phonemes [--key-at MS]  one phoneme string (at most 63 bytes),
 //                                       in a 64-byte buffer with room 31
 //   speak-trace line [--key-at MS]      one line through speak_line
+//   speak-trace read [--key-at MS]      the reading loop over the text as the
+//                                       stored text
+//   speak-trace program [--no-chip] [--key-at MS]
+//                                       the whole program with its stored text
+//                                       (the text on standard input is not
+//                                       read), BLASTER from the environment,
+//                                       a chip that answers the probe or, with
+//                                       --no-chip, none; then "exit <code>"
 //
 // Events, in order: "<ms> W <reg> <value>" for a register write that reached
 // the chip, "<ms> O <byte>" for a byte on standard output, "<ms> C <byte>"
@@ -21,6 +29,8 @@
 #include <string>
 
 #include "data/phoneme_bank.h"
+#include "driver/entry.h"
+#include "driver/reading_loop.h"
 #include "speech/line_speaker.h"
 #include "speech/phoneme_player.h"
 #include "speech/syllabifier.h"
@@ -28,9 +38,13 @@
 
 namespace {
 
+// What a mode takes: its options, and the text on standard input.
+enum : unsigned { KEY_AT = 1, NO_CHIP = 2, TEXT = 4 };
+
 struct Options {
     bool key_at_given = false;
     uint32_t key_at_ms = 0;
+    bool no_chip = false;
 };
 
 // The recording as a timed mode starts: a chip that takes every write, the
@@ -77,21 +91,42 @@ int run_line(const std::string& input, const Options& options) {
     return 0;
 }
 
+int run_read(const std::string& input, const Options& options) {
+    start_recording(options);
+    run_reading_loop_on(input.c_str());
+    print_events();
+    return 0;
+}
+
+int run_program(const std::string&, const Options& options) {
+    start_recording(options);
+    script_chip(!options.no_chip);
+    if (const char* blaster = std::getenv("BLASTER")) recording.environment["BLASTER"] = blaster;
+    const int code = fm_lukija_entry();
+    print_events();
+    std::printf("exit %d\n", code);
+    return 0;
+}
+
 struct Mode {
     const char* name;
-    bool takes_key_at;
+    unsigned options;
     int (*run)(const std::string& input, const Options& options);
 };
 
 const Mode MODES[] = {
-    {"syllables", false, run_syllables},
-    {"phonemes", true, run_phonemes},
-    {"line", true, run_line},
+    {"syllables", TEXT, run_syllables},          // next_syllable until the empty syllable
+    {"phonemes", TEXT | KEY_AT, run_phonemes},   // speak_phonemes, room 31
+    {"line", TEXT | KEY_AT, run_line},           // speak_line
+    {"read", TEXT | KEY_AT, run_read},           // the reading loop over the text
+    {"program", NO_CHIP | KEY_AT, run_program},  // the entry with the stored text
 };
 
 int usage() {
-    std::fprintf(stderr, "usage: speak-trace MODE < text, where MODE is one of\n");
-    for (const Mode& mode : MODES) std::fprintf(stderr, "  %s%s\n", mode.name, mode.takes_key_at ? " [--key-at MS]" : "");
+    std::fprintf(stderr, "usage: speak-trace MODE, where MODE is one of (< text: reads the text)\n");
+    for (const Mode& mode : MODES)
+        std::fprintf(stderr, "  %s%s%s%s\n", mode.name, mode.options & NO_CHIP ? " [--no-chip]" : "",
+                     mode.options & KEY_AT ? " [--key-at MS]" : "", mode.options & TEXT ? " < text" : "");
     return 2;
 }
 
@@ -114,15 +149,18 @@ int main(int argc, char** argv) {
 
     Options options;
     for (int i = 2; i < argc; ++i) {
-        if (mode->takes_key_at && std::strcmp(argv[i], "--key-at") == 0 && i + 1 < argc &&
+        if ((mode->options & KEY_AT) && std::strcmp(argv[i], "--key-at") == 0 && i + 1 < argc &&
             parse_ms(argv[i + 1], options.key_at_ms)) {
             options.key_at_given = true;
             ++i;
+        } else if ((mode->options & NO_CHIP) && std::strcmp(argv[i], "--no-chip") == 0) {
+            options.no_chip = true;
         } else {
             return usage();
         }
     }
 
-    const std::string input{std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
+    std::string input;
+    if (mode->options & TEXT) input.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
     return mode->run(input, options);
 }
