@@ -2,7 +2,7 @@
 # every test. Both install what is missing and build first.
 BUILD ?= build
 
-.PHONY: all deps configure build run test clean
+.PHONY: all deps configure build run test dos-full-test clean
 
 all: build
 
@@ -20,6 +20,10 @@ run: build
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $$(nproc)
+
+# The whole reading in DOSBox, some nine minutes; not part of `make test`.
+dos-full-test: build
+	cmake --build $(BUILD) --target dos-full-test
 
 clean:
 	rm -rf $(BUILD)

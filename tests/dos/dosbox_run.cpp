@@ -26,6 +26,8 @@ std::string read_file(const fs::path& path) {
 
 std::string DosboxRun::drive_file(const std::string& name) const { return read_file(work / "c" / name); }
 
+std::string DosboxRun::log() const { return read_file(work / "dosbox.log"); }
+
 int DosboxRun::sound_peak() const {
     const std::string sound = read_file(work / "sound.raw");
     int peak = 0;

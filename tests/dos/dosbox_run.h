@@ -20,6 +20,8 @@ struct DosboxRun {
     std::string drive_file(const std::string& name) const;
     // The largest sample magnitude in the sound DOSBox mixed.
     int sound_peak() const;
+    // DOSBox's own messages.
+    std::string log() const;
 };
 
 // Runs batch in DOSBox with fm-lukija.com as C:\FMLUKIJA.COM, in a work

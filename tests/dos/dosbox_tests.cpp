@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "dos/dosbox_run.h"
+#include "dos/traced_stdout.h"
 
 namespace {
 
-// A safety bound only: each of these runs takes DOSBox a second or two.
+// A safety bound only: a run that ends by itself takes DOSBox a second or two.
 const int RUN_BOUND_S = 60;
 
 // BLASTERX stands before BLASTER in the environment block: the lookup must
@@ -23,33 +25,45 @@ TEST(Dosbox, ReportsAMissingChipAndExits255) {
 // DOSBox's own settings name the SB16's base, whose FM part is an OPL3 in
 // its OPL2 mode; with BLASTER cleared the probe goes to 0x388, here with
 // DOSBox's OPL2. The reading takes minutes, so the run is cut after its
-// first seconds: the title and the first heading are on the screen by then.
-TEST(Dosbox, FindsDosboxsChipAndReads) {
-    struct Case {
-        const char* name;
-        const char* settings;
-        bool opl2;
-        const char* blaster_line;  // as SET lists it, or "" for none
-    };
+// first seconds. What it wrote by then must be the start of what the
+// recording platform gives, the title and the first heading at least.
+// (The space carried in the syllable NEN is echoed with it; the other word
+// ends go to the screen, not to the redirected output.) DOSBox logs an
+// illegal write when a BIOS wait goes wrong.
+struct ReadingCase {
+    const char* name;
+    const char* settings;
+    bool opl2;
+    const char* blaster_line;  // as SET lists it, or "" for none
+};
+
+void PrintTo(const ReadingCase& c, std::ostream* out) { *out << c.name; }
+
+class DosboxReading : public testing::TestWithParam<ReadingCase> {};
+
+TEST_P(DosboxReading, FindsDosboxsChipAndReadsAsTraced) {
+    const ReadingCase& c = GetParam();
     const int reading_s = 15;
-    for (const Case& c : {Case{"own_settings", "", false, "BLASTER=A220 I7 D1 H5 T6\r\n"},
-                          Case{"blaster_cleared", "set BLASTER=\n", true, ""}}) {
-        const DosboxRun run = run_in_dosbox(
-            c.name, std::string("@echo off\n") + c.settings + "set > ENV.TXT\n" + RUN_PROGRAM_BATCH, reading_s, c.opl2);
-        EXPECT_EQ(run.status, 124) << c.name << ": the reading ended early; see " << run.work;
-        const std::string environment = run.drive_file("ENV.TXT");
-        if (*c.blaster_line != 0)
-            EXPECT_NE(environment.find(c.blaster_line), std::string::npos) << c.name << ": " << environment;
-        else
-            EXPECT_EQ(environment.find("BLASTER"), std::string::npos) << c.name << ": " << environment;
-        const std::string out = run.drive_file("OUT.TXT");
-        // As the host prints it. The space carried in the syllable NEN is
-        // echoed with it; the other word ends go to the screen, not to the
-        // redirected output.
-        const std::string title_and_heading = "JOONA -\r\n\r\nENSIMM\x8EINEN LUKU -\r\n";
-        EXPECT_EQ(out.substr(0, title_and_heading.size()), title_and_heading) << c.name << ": " << out;
-        EXPECT_GT(run.sound_peak(), 1000) << c.name;
-    }
+    const DosboxRun run = run_in_dosbox(
+        c.name, std::string("@echo off\n") + c.settings + "set > ENV.TXT\n" + RUN_PROGRAM_BATCH, reading_s, c.opl2);
+    EXPECT_EQ(run.status, 124) << "the reading ended early; see " << run.work;
+    const std::string environment = run.drive_file("ENV.TXT");
+    if (*c.blaster_line != 0)
+        EXPECT_NE(environment.find(c.blaster_line), std::string::npos) << environment;
+    else
+        EXPECT_EQ(environment.find("BLASTER"), std::string::npos) << environment;
+
+    const std::string out = run.drive_file("OUT.TXT");
+    const std::string title_and_heading = "JOONA -\r\n\r\nENSIMM\x8EINEN LUKU -\r\n";
+    EXPECT_EQ(out.substr(0, title_and_heading.size()), title_and_heading) << out;
+    EXPECT_EQ(out, traced_dos_stdout().substr(0, out.size()));
+    EXPECT_GT(run.sound_peak(), 1000);
+    EXPECT_EQ(run.log().find("Illegal"), std::string::npos);
 }
+
+INSTANTIATE_TEST_SUITE_P(Settings, DosboxReading,
+                         testing::Values(ReadingCase{"own_settings", "", false, "BLASTER=A220 I7 D1 H5 T6\r\n"},
+                                         ReadingCase{"blaster_cleared", "set BLASTER=\n", true, ""}),
+                         [](const testing::TestParamInfo<ReadingCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
