@@ -1,8 +1,13 @@
 # The two entry commands: `make run` reads the book aloud, `make test` runs
-# every test. Both install what is missing and build first.
+# every test. Both install what is missing and build first. `make fuzz` runs
+# each fuzz target for FUZZ_SECONDS from its checked-in corpus (FUZZ_FLAGS
+# go to every target, e.g. -fork=8); what it adds goes to build/fuzz/corpus,
+# the inputs that fail to build/fuzz/crashes.
 BUILD ?= build
+FUZZ_SECONDS ?= 60
+FUZZ_FLAGS ?=
 
-.PHONY: all deps configure build run test dos-full-test clean
+.PHONY: all deps configure build run test dos-full-test fuzz clean
 
 all: build
 
@@ -24,6 +29,15 @@ test: build
 # The whole reading in DOSBox, some nine minutes; not part of `make test`.
 dos-full-test: build
 	cmake --build $(BUILD) --target dos-full-test
+
+fuzz: build
+	@for corpus in tests/fuzz/corpus/*/; do \
+	    name=$$(basename $$corpus); \
+	    mkdir -p $(BUILD)/fuzz/corpus/$$name $(BUILD)/fuzz/crashes; \
+	    echo "fuzzing $$name for $(FUZZ_SECONDS) s"; \
+	    $(BUILD)/fuzz/fuzz_$$name -max_total_time=$(FUZZ_SECONDS) -artifact_prefix=$(BUILD)/fuzz/crashes/$$name- \
+	        $(FUZZ_FLAGS) $(BUILD)/fuzz/corpus/$$name $$corpus || exit 1; \
+	done
 
 clean:
 	rm -rf $(BUILD)

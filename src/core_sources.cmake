@@ -1,0 +1,29 @@
+# The core's sources, the stored book's generated one among them. Included by
+# every build of the core: the host build at the top level and the fuzzing
+# build in tests/fuzz.
+set(CORE_DIR ${CMAKE_CURRENT_LIST_DIR})
+
+# The stored book, as one constant byte block ended by a zero byte.
+set(EMBEDDED_TEXT_CPP ${CMAKE_BINARY_DIR}/generated/embedded_text.cpp)
+add_custom_command(
+    OUTPUT ${EMBEDDED_TEXT_CPP}
+    COMMAND ${CMAKE_COMMAND} -DINPUT=${CORE_DIR}/data/joona.txt -DOUTPUT=${EMBEDDED_TEXT_CPP}
+            -P ${CORE_DIR}/../tools/embed_text.cmake
+    DEPENDS ${CORE_DIR}/data/joona.txt ${CORE_DIR}/../tools/embed_text.cmake
+    COMMENT "Embedding the stored text")
+
+set(CORE_SOURCES
+    ${EMBEDDED_TEXT_CPP}
+    ${CORE_DIR}/data/phoneme_bank.cpp
+    ${CORE_DIR}/data/phoneme_bank_data.cpp
+    ${CORE_DIR}/driver/blaster.cpp
+    ${CORE_DIR}/driver/chapter_heading.cpp
+    ${CORE_DIR}/driver/entry.cpp
+    ${CORE_DIR}/driver/reading_loop.cpp
+    ${CORE_DIR}/opl/opl_chip.cpp
+    ${CORE_DIR}/opl/opl_voice.cpp
+    ${CORE_DIR}/speech/letter_classes.cpp
+    ${CORE_DIR}/speech/line_speaker.cpp
+    ${CORE_DIR}/speech/phoneme_player.cpp
+    ${CORE_DIR}/speech/syllabifier.cpp
+)

@@ -1,0 +1,35 @@
+#include "fuzz_platform.h"
+
+#include <cstring>
+
+#include "platform/platform.h"
+
+const char* fuzz_blaster_value = nullptr;
+
+namespace {
+
+// Every byte of output is read, so that a count reaching past the bytes the
+// core hands over is caught.
+volatile uint8_t output_sink = 0;
+
+}  // namespace
+
+void port_write(uint16_t, uint8_t) {}
+
+uint8_t port_read(uint16_t) { return 0xFF; }
+
+const char* env_lookup(const char* name) { return std::strcmp(name, "BLASTER") == 0 ? fuzz_blaster_value : nullptr; }
+
+void stdout_write(const char* bytes, size_t count) {
+    for (size_t i = 0; i < count; ++i) output_sink = output_sink ^ static_cast<uint8_t>(bytes[i]);
+}
+
+void console_put(char c) { output_sink = output_sink ^ static_cast<uint8_t>(c); }
+
+int key_waiting() { return 0; }
+
+void key_read() {}
+
+void wait_ms(uint16_t) {}
+
+void probe_wait() {}

@@ -1,0 +1,10 @@
+# The fuzz targets, each named after the function it fuzzes: NAME.cpp is the
+# target, corpus/NAME its checked-in seeds.
+set(FUZZ_TARGETS
+    load_phoneme_bank_from
+    next_syllable
+    read_blaster_settings
+    run_reading_loop_on
+    speak_line
+    speak_phonemes
+)
