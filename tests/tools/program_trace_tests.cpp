@@ -1,4 +1,6 @@
 // The whole program on the recording platform, through speak-trace program.
+// speak-trace runs the core under AddressSanitizer and UBSan built not to
+// recover: any report ends it with a non-zero status, which every test checks.
 #include <cstdio>
 #include <iostream>
 #include <sstream>
@@ -13,6 +15,7 @@ struct Trace {
     std::vector<std::string> lines;
     std::string screen;  // standard output and console bytes, in order
     std::vector<std::pair<int, int>> writes;
+    int status = -1;  // as pclose gives it: 0 for a clean exit with status 0
 };
 
 Trace trace_program(const std::string& arguments) {
@@ -30,7 +33,7 @@ Trace trace_program(const std::string& arguments) {
         else if (std::sscanf(line, "%u %c %x", &ms, &kind, &value) == 3 && (kind == 'O' || kind == 'C'))
             trace.screen += static_cast<char>(value);
     }
-    ::pclose(pipe);
+    trace.status = ::pclose(pipe);
     return trace;
 }
 
@@ -52,6 +55,7 @@ bool ends_with_the_reset(const Trace& trace) {
 
 TEST(ProgramTrace, ReadsTheWholeBookAndEndsSilent) {
     const Trace trace = trace_program("");
+    ASSERT_EQ(trace.status, 0) << "speak-trace failed; its report is above";
     ASSERT_GE(trace.lines.size(), 2u);
     EXPECT_EQ(trace.lines.back(), "exit 0");
     const std::string& end_line = trace.lines[trace.lines.size() - 2];
@@ -78,6 +82,7 @@ TEST(ProgramTrace, ReadsTheWholeBookAndEndsSilent) {
 
 TEST(ProgramTrace, KeyDuringTheTitleStillEndsWithExitZero) {
     const Trace trace = trace_program("--key-at 300");
+    ASSERT_EQ(trace.status, 0) << "speak-trace failed; its report is above";
     EXPECT_EQ(trace.lines.back(), "exit 0");
     // The title is cut short; the first pass sees the key, so only the empty
     // pending verse follows: its line end.
@@ -90,6 +95,7 @@ TEST(ProgramTrace, KeyDuringTheTitleStillEndsWithExitZero) {
 
 TEST(ProgramTrace, NoChipPrintsTheStatusAndExitsMinusOne) {
     const Trace trace = trace_program("--no-chip");
+    ASSERT_EQ(trace.status, 0) << "speak-trace failed; its report is above";
     EXPECT_EQ(trace.lines.back(), "exit -1");
     EXPECT_EQ(trace.screen, "OPL2 not detected at 0x388\n");
     EXPECT_EQ(trace.writes.size(), 6u);  // the probe's own, nothing more
