@@ -7,9 +7,6 @@
 
 namespace {
 
-// No real sound device is ever opened by a test.
-const std::map<std::string, std::string> NO_AUDIO = {{"SDL_AUDIODRIVER", "dummy"}};
-
 TEST(Program, ReportsAMissingChipAndExits255) {
     struct Case {
         const char* blaster;

@@ -24,6 +24,9 @@ private:
     long file_size_limit_ = -1;
 };
 
+// The environment of a run that never opens a real sound device.
+inline const std::map<std::string, std::string> NO_AUDIO = {{"SDL_AUDIODRIVER", "dummy"}};
+
 struct ProgramResult {
     std::string out;  // standard output
     std::string err;  // standard error

@@ -32,6 +32,10 @@ const auto LONGEST_DRAIN = std::chrono::seconds(1);
 
 const uint64_t NS_PER_MS = 1000000;
 
+// The probe writes these alone.
+const uint8_t REG_TIMER_1 = 0x02;
+const uint8_t REG_TIMER_CONTROL = 0x04;
+
 // The audio back ends print their own diagnostics on standard error while SDL
 // tries them (ALSA several lines when there is no sound card). The program
 // says what matters in one line of its own, so standard error is closed to
@@ -62,10 +66,11 @@ private:
 LiveAudio::~LiveAudio() { close_device(); }
 
 void LiveAudio::samples(const int16_t* data, size_t count) {
-    if (device_ != 0)
-        SDL_QueueAudio(device_, data, static_cast<Uint32>(count * sizeof(int16_t)));
-    else if (!opened_)
-        early_.insert(early_.end(), data, data + count);
+    if (device_ != 0) SDL_QueueAudio(device_, data, static_cast<Uint32>(count * sizeof(int16_t)));
+}
+
+void LiveAudio::register_written(uint64_t clock_ns, uint8_t reg, uint8_t) {
+    if (!opened_ && (reg < REG_TIMER_1 || reg > REG_TIMER_CONTROL)) open(clock_ns);
 }
 
 void LiveAudio::open(uint64_t clock_ns) {
@@ -93,14 +98,12 @@ void LiveAudio::open(uint64_t clock_ns) {
         anchor_ = std::chrono::steady_clock::now();
         anchor_clock_ns_ = clock_ns;
     } else {
-        SDL_QueueAudio(device_, early_.data(), static_cast<Uint32>(early_.size() * sizeof(int16_t)));
         SDL_PauseAudioDevice(device_, 0);
     }
-    early_ = {};
 }
 
 void LiveAudio::pace(uint64_t clock_ns) {
-    if (!opened_) open(clock_ns);
+    if (!opened_) return;
     if (device_ == 0) return pace_by_wall_clock(clock_ns);
     for (;;) {
         const Uint32 queued = SDL_GetQueuedAudioSize(device_);

@@ -9,7 +9,6 @@
 
 #include <chrono>
 #include <cstdint>
-#include <vector>
 
 #include "platform/host/sink.h"
 
@@ -22,6 +21,7 @@ public:
 
     bool takes_audio() const override { return true; }
     void samples(const int16_t* data, size_t count) override;
+    void register_written(uint64_t clock_ns, uint8_t reg, uint8_t value) override;
     void pace(uint64_t clock_ns) override;
     void finish(uint64_t end_ns, Ending ending) override;
 
@@ -30,11 +30,11 @@ private:
     void pace_by_wall_clock(uint64_t clock_ns);
     void close_device();
 
-    // The device is opened at the first wait, when the reading begins: a
-    // run that finds no chip never touches it.
+    // The device is opened at the first write outside the timer registers,
+    // when the chip that the probe found is set up for sound: a run that
+    // finds no chip never touches it.
     bool opened_ = false;
     uint32_t device_ = 0;  // an SDL_AudioDeviceID
-    std::vector<int16_t> early_;  // output made before the device was opened
 
     // Without a device: the wall-clock time at which the card's clock stood
     // at anchor_clock_ns.
