@@ -6,13 +6,16 @@
 namespace {
 
 const char USAGE[] =
-    "usage: fm-lukija [--wav FILE] [--core nuked|mame]\n"
+    "usage: fm-lukija [--wav FILE] [--core ym3812|nuked|mame]\n"
     "Reads the stored book aloud on an emulated YM3812 (OPL2) FM chip, echoing\n"
     "each syllable as it sounds. Any key stops the reading.\n"
     "\n"
     "  --wav FILE    render the sound into FILE (FLAC when FILE ends in .flac)\n"
     "                as fast as the computer can, instead of playing it\n"
-    "  --core NAME   synthesis core: nuked (default) or mame\n"
+    "  --core NAME   synthesis core: ym3812 (default), this program's own,\n"
+    "                sample for sample the same as nuked, computing only the\n"
+    "                channels in use; nuked, libadplug's cycle-accurate Nuked\n"
+    "                OPL3; or mame, libadplug's MAME YM3812\n"
     "  --help        show this help\n"
     "\n"
     "The card's port is taken from the A token of BLASTER (BLASTER=A220),\n"
@@ -24,6 +27,7 @@ const char USAGE[] =
 }
 
 CoreKind core_named(const std::string& name) {
+    if (name == "ym3812") return CoreKind::ym3812;
     if (name == "nuked") return CoreKind::nuked;
     if (name == "mame") return CoreKind::mame;
     usage_error("unknown core '" + name + "'");

@@ -8,7 +8,7 @@
 
 struct Options {
     std::string wav_path;  // empty: no sound file
-    CoreKind core = CoreKind::nuked;
+    CoreKind core = CoreKind::ym3812;
 };
 
 // The options of argv, or the end of the program: --help prints the usage

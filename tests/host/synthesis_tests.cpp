@@ -57,8 +57,9 @@ void program_test_instrument(uint8_t carrier_wave = 0) {
 
 class Synthesis : public testing::TestWithParam<CoreKind> {};
 
-INSTANTIATE_TEST_SUITE_P(Cores, Synthesis, testing::Values(CoreKind::nuked, CoreKind::mame),
+INSTANTIATE_TEST_SUITE_P(Cores, Synthesis, testing::Values(CoreKind::ym3812, CoreKind::nuked, CoreKind::mame),
                          [](const testing::TestParamInfo<CoreKind>& info) {
+                             if (info.param == CoreKind::ym3812) return "Ym3812";
                              return info.param == CoreKind::nuked ? "Nuked" : "Mame";
                          });
 

@@ -17,7 +17,7 @@
 
 class HostSession {
 public:
-    explicit HostSession(CoreKind core = CoreKind::nuked);
+    explicit HostSession(CoreKind core = CoreKind::ym3812);
     HostSession(const HostSession&) = delete;
     HostSession& operator=(const HostSession&) = delete;
 

@@ -9,9 +9,20 @@ const uint8_t REG_WAVE_SELECT_LAST = 0xF5;
 
 bool is_wave_select(uint8_t reg) { return reg >= REG_WAVE_SELECT_FIRST && reg <= REG_WAVE_SELECT_LAST; }
 
+std::unique_ptr<SynthCore> make_core(CoreKind core) {
+    switch (core) {
+        case CoreKind::nuked:
+            return make_nuked_core();
+        case CoreKind::mame:
+            return make_mame_core();
+        default:
+            return make_ym3812_core();
+    }
+}
+
 }  // namespace
 
-Synthesizer::Synthesizer(CoreKind core) : core_(core == CoreKind::mame ? make_mame_core() : make_nuked_core()) {}
+Synthesizer::Synthesizer(CoreKind core) : core_(make_core(core)) {}
 
 void Synthesizer::render_to(uint64_t end, std::vector<int16_t>& out) {
     if (end <= position_) return;

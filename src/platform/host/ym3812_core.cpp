@@ -1,0 +1,274 @@
+#include "platform/host/ym3812_core.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+const size_t BLOCK_SAMPLES = 4096;
+
+// The channel (times 2) and operator (0 modulator, 1 carrier) of each offset
+// from 0x20, 0x40, 0x60, 0x80 and 0xE0; -1 where no operator is decoded.
+const int8_t OPERATOR_AT_OFFSET[0x20] = {0,  2,  4,  1,  3,  5,  -1, -1, 6,  8,  10, 7,  9,  11, -1, -1,
+                                         12, 14, 16, 13, 15, 17, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+
+// Key-scale level: attenuation by the top four F-number bits, in envelope
+// levels / 4 at block 8; each block lower is 32 levels less.
+const uint8_t KSL_ROM[16] = {0, 32, 40, 45, 48, 51, 53, 55, 56, 58, 59, 60, 61, 62, 63, 64};
+// Register values 0-3 give none, half, a quarter and all of it (0, 3, 1.5
+// and 6 dB per octave).
+const uint8_t KSL_SHIFT[4] = {8, 1, 2, 0};
+
+// Tremolo is a triangle over 210 steps of 64 samples, 0 to 105 envelope
+// levels, divided by 4 (4.8 dB) or 16 (1.2 dB) by register 0xBD bit 7.
+const uint32_t TREMOLO_STEP_SAMPLES = 64;
+const uint32_t TREMOLO_STEPS = 210;
+// Vibrato has eight steps of 1024 samples, of a depth that register 0xBD
+// bit 6 halves or not.
+const uint32_t VIBRATO_STEP_SAMPLES = 1024;
+
+const uint16_t PHASE_MASK = 0x3FF;
+
+}  // namespace
+
+Ym3812Core::Ym3812Core() : mix_(BLOCK_SAMPLES) {}
+
+// The register map as this core decodes it (everything else is ignored):
+//   0x08        bit 6 note select: which F-number bit joins the key scale
+//   0x20-0x35   bit 7 tremolo, bit 6 vibrato, bit 5 sustaining, bit 4 KSR, bits 3-0 multiple
+//   0x40-0x55   bits 7-6 key-scale level, bits 5-0 total level
+//   0x60-0x75   bits 7-4 attack rate, bits 3-0 decay rate
+//   0x80-0x95   bits 7-4 sustain level, bits 3-0 release rate
+//   0xA0-0xA8   F-number bits 7-0
+//   0xB0-0xB8   bit 5 key-on, bits 4-2 block, bits 1-0 F-number bits 9-8
+//   0xBD        bit 7 tremolo depth, bit 6 vibrato depth, bit 5 rhythm mode,
+//               bits 4-0 keys of bass drum, snare, tom-tom, cymbal, hi-hat
+//   0xC0-0xC8   bits 3-1 feedback, bit 0 connection (1 additive)
+//   0xE0-0xF5   bits 1-0 waveform
+void Ym3812Core::write(uint8_t reg, uint8_t value) {
+    const int index = reg & 0x0F;
+    switch (reg & 0xF0) {
+        case 0x00:
+            if (reg == 0x08) note_select_ = (value & 0x40) != 0;
+            break;
+        case 0xA0:
+            if (index < CHANNELS) {
+                Channel& ch = channels_[index];
+                ch.fnum = static_cast<uint16_t>((ch.fnum & 0x300) | value);
+                write_frequency(ch);
+            }
+            break;
+        case 0xB0:
+            if (reg == 0xBD) {
+                tremolo_shift_ = (value & 0x80) ? 2 : 4;
+                vibrato_shift_ = (value & 0x40) ? 0 : 1;
+                write_rhythm(value);
+            } else if (index < CHANNELS) {
+                Channel& ch = channels_[index];
+                ch.fnum = static_cast<uint16_t>((ch.fnum & 0xFF) | (value & 0x03) << 8);
+                ch.block = (value >> 2) & 0x07;
+                write_frequency(ch);
+                for (Operator& op : ch.op) {
+                    if (value & 0x20)
+                        key_on(op, KEY_MELODIC, ch.key_scale);
+                    else
+                        key_off(op, KEY_MELODIC, ch.key_scale);
+                }
+            }
+            break;
+        case 0xC0:
+            if (index < CHANNELS) {
+                channels_[index].feedback = (value >> 1) & 0x07;
+                channels_[index].additive = (value & 0x01) != 0;
+            }
+            break;
+        default:
+            write_operator(reg, value);
+            break;
+    }
+}
+
+void Ym3812Core::write_operator(uint8_t reg, uint8_t value) {
+    const int at = OPERATOR_AT_OFFSET[reg & 0x1F];
+    const int group = reg & 0xE0;
+    if (at < 0 || group == 0x00 || group == 0xA0 || group == 0xC0) return;
+    Channel& ch = channels_[at >> 1];
+    Operator& op = ch.op[at & 1];
+    switch (group) {
+        case 0x20:
+            op.tremolo = (value & 0x80) != 0;
+            op.vibrato = (value & 0x40) != 0;
+            op.sustaining = (value & 0x20) != 0;
+            op.key_scale_rate = (value & 0x10) != 0;
+            op.multiple = value & 0x0F;
+            update_rate(op, ch.key_scale);
+            break;
+        case 0x40:
+            op.key_scale_level = value >> 6;
+            op.total_level = value & 0x3F;
+            break;
+        case 0x60:
+            op.attack_rate = value >> 4;
+            op.decay_rate = value & 0x0F;
+            update_rate(op, ch.key_scale);
+            break;
+        case 0x80:
+            op.sustain_level = value >> 4;
+            if (op.sustain_level == 0x0F) op.sustain_level = 0x1F;
+            op.release_rate = value & 0x0F;
+            update_rate(op, ch.key_scale);
+            break;
+        case 0xE0:
+            op.wave = value & 0x03;
+            break;
+    }
+}
+
+// The key scale and the key-scale level follow the F-number and block as
+// they are written.
+void Ym3812Core::write_frequency(Channel& ch) {
+    const int top_bit = note_select_ ? 8 : 9;
+    ch.key_scale = static_cast<uint8_t>(ch.block << 1 | ((ch.fnum >> top_bit) & 1));
+    const int ksl = (KSL_ROM[ch.fnum >> 6] << 2) - ((8 - ch.block) << 5);
+    ch.ksl_attenuation = static_cast<uint8_t>(ksl < 0 ? 0 : ksl);
+    for (Operator& op : ch.op) update_rate(op, ch.key_scale);
+}
+
+void Ym3812Core::generate(int16_t* out, size_t count) {
+    while (count > 0) {
+        const size_t n = std::min(count, BLOCK_SAMPLES);
+        render_block(out, n);
+        out += n;
+        count -= n;
+    }
+}
+
+// The tremolo that sample `sample` uses, as the chip computes it at the end
+// of the sample before: a change of its depth in register 0xBD shows one
+// sample late.
+uint8_t Ym3812Core::tremolo_for(uint64_t sample) const {
+    const uint32_t step = static_cast<uint32_t>((sample / TREMOLO_STEP_SAMPLES) % TREMOLO_STEPS);
+    const uint32_t triangle = step < TREMOLO_STEPS / 2 ? step : TREMOLO_STEPS - step;
+    return static_cast<uint8_t>(triangle >> tremolo_shift_);
+}
+
+// The chip adds the channels up and clips the sum to 16 bits.
+void Ym3812Core::render_block(int16_t* out, size_t count) {
+    int32_t* mix = mix_.data();
+    std::fill(mix, mix + count, 0);
+    const bool rhythm = (rhythm_ & RHYTHM_MODE) != 0;
+    for (int index = 0; index < (rhythm ? FIRST_DRUM_CHANNEL : CHANNELS); ++index) {
+        Channel& ch = channels_[index];
+        if (!silent(ch)) render_channel(ch, index >= FIRST_DRUM_CHANNEL, mix, count);
+    }
+    if (rhythm) render_rhythm(mix, count);
+    for (size_t i = 0; i < count; ++i) out[i] = static_cast<int16_t>(std::clamp(mix[i], -32768, 32767));
+    sample_ += count;
+    tremolo_ = tremolo_for(sample_);
+}
+
+// A channel whose operators are off, whose phases stand still and whose
+// outputs are zero and would stay zero adds nothing until it is written to.
+bool Ym3812Core::silent(const Channel& ch) const {
+    const uint16_t deepest_vibrato = static_cast<uint16_t>(ch.fnum + ((ch.fnum >> 7) & 7));
+    for (const Operator& op : ch.op) {
+        if (op.stage != EnvelopeStage::off || op.out != 0 || op.previous_out != 0) return false;
+        if (phase_increment(op, deepest_vibrato, ch.block) != 0) return false;
+        // Fully attenuated, an operator still gives -1 where the sine is negated.
+        if (tables_.wave[op.wave][(op.phase >> 9) & PHASE_MASK] >= 0x8000) return false;
+    }
+    return true;
+}
+
+// A run ends where an envelope may step, where the tremolo or the vibrato
+// moves on for an operator that uses it, or at the end of the block. The
+// envelope steps inside a run are no-ops, so only its last sample's step is
+// taken.
+void Ym3812Core::render_channel(Channel& ch, bool late_carrier, int32_t* mix, size_t count) {
+    uint64_t sample = sample_;
+    size_t done = 0;
+    while (done < count) {
+        const uint16_t timer = static_cast<uint16_t>(sample);
+        uint64_t run = count - done;
+        for (const Operator& op : ch.op) {
+            const uint32_t steady = envelope_steady_samples(op, timer);
+            if (steady != RUN_FOREVER) run = std::min<uint64_t>(run, uint64_t{steady} + 1);
+        }
+        // The first sample of a block takes the tremolo of the last one made.
+        const uint8_t tremolo = done == 0 ? tremolo_ : tremolo_for(sample);
+        if (ch.op[0].tremolo || ch.op[1].tremolo) {
+            uint64_t steady = TREMOLO_STEP_SAMPLES - sample % TREMOLO_STEP_SAMPLES;
+            if (steady == 1) steady += TREMOLO_STEP_SAMPLES;
+            if (tremolo != tremolo_for(sample + 1)) steady = 1;
+            run = std::min(run, steady);
+        }
+        if (ch.op[0].vibrato || ch.op[1].vibrato)
+            run = std::min<uint64_t>(run, VIBRATO_STEP_SAMPLES - sample % VIBRATO_STEP_SAMPLES);
+
+        const OperatorRun mod = operator_run(ch, ch.op[0], sample, tremolo);
+        const OperatorRun car = operator_run(ch, ch.op[1], sample, tremolo);
+        render_run(ch, mod, car, late_carrier, mix + done, static_cast<size_t>(run));
+
+        const uint16_t last_timer = static_cast<uint16_t>(sample + run - 1);
+        for (Operator& op : ch.op) step_envelope(op, last_timer, ch.key_scale);
+        sample += run;
+        done += static_cast<size_t>(run);
+    }
+}
+
+OperatorRun Ym3812Core::operator_run(const Channel& ch, const Operator& op, uint64_t sample, uint8_t tremolo) const {
+    uint16_t fnum = ch.fnum;
+    if (op.vibrato) {
+        // The top three F-number bits set the depth: full at steps 2 and 6,
+        // half at 1, 3, 5 and 7, none at 0 and 4; negative in the second half.
+        const uint32_t step = static_cast<uint32_t>(sample / VIBRATO_STEP_SAMPLES) & 7;
+        int depth = (fnum >> 7) & 7;
+        if ((step & 3) == 0)
+            depth = 0;
+        else if (step & 1)
+            depth >>= 1;
+        depth >>= vibrato_shift_;
+        fnum = static_cast<uint16_t>(fnum + ((step & 4) ? -depth : depth));
+    }
+    const int attenuation = op.envelope + op.total_level * 4 + (ch.ksl_attenuation >> KSL_SHIFT[op.key_scale_level]) +
+                            (op.tremolo ? tremolo : 0);
+    return {tables_.wave[op.wave].data(), phase_increment(op, fnum, ch.block), attenuation * 8};
+}
+
+// One sample: the modulator, phase-modulated by its own last two outputs
+// when feedback is on; the carrier, phase-modulated by the modulator unless
+// the connection is additive, when both are heard. Channels 6-8 reach the
+// mix a sample late on the carrier's side, as the chip's slot order has it.
+void Ym3812Core::render_run(Channel& ch, const OperatorRun& mod, const OperatorRun& car, bool late_carrier,
+                            int32_t* mix, size_t count) {
+    Operator& m = ch.op[0];
+    Operator& c = ch.op[1];
+    const int feedback_shift = 9 - ch.feedback;
+    const int feedback_mask = ch.feedback != 0 ? -1 : 0;
+    const int modulation_mask = ch.additive ? 0 : -1;
+    const int additive_mask = ch.additive ? -1 : 0;
+
+    uint32_t mod_phase = m.phase;
+    uint32_t car_phase = c.phase;
+    int mod_out = m.out;
+    int mod_previous = m.previous_out;
+    int car_out = c.out;
+    for (size_t i = 0; i < count; ++i) {
+        const int feedback = ((mod_previous + mod_out) >> feedback_shift) & feedback_mask;
+        mod_previous = mod_out;
+        mod_phase += mod.increment;
+        mod_out = output(mod, (mod_phase >> 9) + feedback);
+        car_phase += car.increment;
+        const int car_new = output(car, (car_phase >> 9) + (mod_out & modulation_mask));
+
+        mix[i] += (mod_out & additive_mask) + (late_carrier ? car_out : car_new);
+        car_out = car_new;
+    }
+    m.phase = mod_phase;
+    c.phase = car_phase;
+    m.out = static_cast<int16_t>(mod_out);
+    m.previous_out = static_cast<int16_t>(mod_previous);
+    c.out = static_cast<int16_t>(car_out);
+}
+
+std::unique_ptr<SynthCore> make_ym3812_core() { return std::make_unique<Ym3812Core>(); }

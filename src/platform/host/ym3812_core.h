@@ -1,0 +1,84 @@
+// This program's own YM3812 core. It follows the chip as libadplug's Nuked
+// OPL3 core models it in its OPL2-compatible mode, sample for sample, but
+// computes only the channels that can make a sound, and a channel's samples
+// in runs over which its envelopes, tremolo and vibrato stand still.
+#ifndef FM_LUKIJA_YM3812_CORE_H
+#define FM_LUKIJA_YM3812_CORE_H
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "platform/host/synth_core.h"
+#include "platform/host/ym3812_operator.h"
+#include "platform/host/ym3812_tables.h"
+
+struct Channel {
+    std::array<Operator, 2> op;  // modulator, carrier
+    uint16_t fnum = 0;           // 10 bits
+    uint8_t block = 0;
+    uint8_t key_scale = 0;        // block and one F-number bit, for the rates
+    uint8_t ksl_attenuation = 0;  // envelope levels at full key-scale level
+    uint8_t feedback = 0;
+    bool additive = false;
+};
+
+// What one operator needs through a run of samples.
+struct OperatorRun {
+    const uint16_t* wave;
+    uint32_t increment;
+    int attenuation;  // the envelope's, times 8, as added to a log-sin value
+};
+
+class Ym3812Core : public SynthCore {
+public:
+    Ym3812Core();
+
+    void write(uint8_t reg, uint8_t value) override;
+    void generate(int16_t* out, size_t count) override;
+
+private:
+    static const int CHANNELS = 9;
+    static const int FIRST_DRUM_CHANNEL = 6;
+    static const uint8_t RHYTHM_MODE = 0x20;
+
+    void write_operator(uint8_t reg, uint8_t value);
+    void write_frequency(Channel& ch);
+    void write_rhythm(uint8_t value);
+    void render_block(int16_t* out, size_t count);
+    void render_channel(Channel& ch, bool late_carrier, int32_t* mix, size_t count);
+    void render_run(Channel& ch, const OperatorRun& mod, const OperatorRun& car, bool late_carrier, int32_t* mix,
+                    size_t count);
+    void render_rhythm(int32_t* mix, size_t count);
+    void step_noise();
+    OperatorRun operator_run(const Channel& ch, const Operator& op, uint64_t sample, uint8_t tremolo) const;
+    int output(const OperatorRun& run, unsigned phase) const;
+    bool silent(const Channel& ch) const;
+    uint8_t tremolo_for(uint64_t sample) const;
+
+    const Ym3812Tables tables_;
+    std::array<Channel, CHANNELS> channels_;
+    uint64_t sample_ = 0;  // samples made since the reset; its low 16 bits are the envelope timer
+    uint8_t tremolo_ = 0;  // the tremolo in envelope levels, as last computed
+    uint8_t tremolo_shift_ = 4;
+    uint8_t vibrato_shift_ = 1;
+    bool note_select_ = false;  // register 0x08 bit 6
+    uint8_t rhythm_ = 0;        // register 0xBD bits 5-0
+    // The noise of the hi-hat, snare and cymbal: a 23-bit shift register
+    // stepped every sample, here only when rhythm mode needs it.
+    uint32_t noise_ = 0x306600;
+    uint64_t noise_sample_ = 0;  // the sample noise_ belongs to
+    std::vector<int32_t> mix_;
+};
+
+// An operator's output at a phase (bits 10 and up ignored): signed, -4085 to
+// 4084; the negated half of a sine is the ones' complement.
+inline int Ym3812Core::output(const OperatorRun& run, unsigned phase) const {
+    const uint16_t wave = run.wave[phase & 0x3FF];
+    const int level = std::min<int>((wave & 0x7FFF) + run.attenuation, SILENT_ATTENUATION);
+    return tables_.amplitude[level] ^ -(wave >> 15);
+}
+
+#endif
