@@ -4,22 +4,29 @@
 #include <memory>
 #include <string>
 
+#include "data/embedded_text.h"
 #include "driver/entry.h"
 #include "options.h"
 #include "platform/host/host_platform.h"
 #include "platform/host/live_audio.h"
 #include "platform/host/signals.h"
 #include "platform/host/sound_file.h"
+#include "platform/host/vgm_log.h"
 
 namespace {
 
-// A sound file is rendered as fast as it can be; only without one does the
-// sound go to the speakers.
+// The stored book's first line, its title.
+std::string book_title() {
+    const std::string text(EmbeddedText);
+    return text.substr(0, text.find('\n'));
+}
+
+// Files are written as fast as they can be; only without one does the sound
+// go to the speakers.
 void add_sinks(HostSession& session, const Options& options) {
-    if (options.wav_path.empty())
-        session.add_sink(std::make_unique<LiveAudio>());
-    else
-        session.add_sink(std::make_unique<SoundFile>(options.wav_path));
+    if (!options.wav_path.empty()) session.add_sink(std::make_unique<SoundFile>(options.wav_path));
+    if (!options.vgm_path.empty()) session.add_sink(std::make_unique<VgmLog>(options.vgm_path, book_title()));
+    if (options.wav_path.empty() && options.vgm_path.empty()) session.add_sink(std::make_unique<LiveAudio>());
 }
 
 int report(const std::string& error) {

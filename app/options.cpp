@@ -6,12 +6,14 @@
 namespace {
 
 const char USAGE[] =
-    "usage: fm-lukija [--wav FILE] [--core ym3812|nuked|mame]\n"
+    "usage: fm-lukija [--wav FILE] [--vgm FILE] [--core ym3812|nuked|mame]\n"
     "Reads the stored book aloud on an emulated YM3812 (OPL2) FM chip, echoing\n"
     "each syllable as it sounds. Any key stops the reading.\n"
     "\n"
     "  --wav FILE    render the sound into FILE (FLAC when FILE ends in .flac)\n"
     "                as fast as the computer can, instead of playing it\n"
+    "  --vgm FILE    log every write to the chip into FILE as VGM, for any VGM\n"
+    "                player; as fast as the computer can, with or without --wav\n"
     "  --core NAME   synthesis core: ym3812 (default), this program's own,\n"
     "                sample for sample the same as nuked, computing only the\n"
     "                channels in use; nuked, libadplug's cycle-accurate Nuked\n"
@@ -58,6 +60,8 @@ Options parse_options(int argc, char** argv) {
             std::exit(0);
         } else if (name == "--wav") {
             options.wav_path = take_value("a file name");
+        } else if (name == "--vgm") {
+            options.vgm_path = take_value("a file name");
         } else if (name == "--core") {
             options.core = core_named(take_value("a core name"));
         } else if (name.rfind("-", 0) == 0) {

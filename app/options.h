@@ -8,6 +8,7 @@
 
 struct Options {
     std::string wav_path;  // empty: no sound file
+    std::string vgm_path;  // empty: no register log
     CoreKind core = CoreKind::ym3812;
 };
 

@@ -51,19 +51,24 @@ TEST(Program, UsageErrorsExit2WithOneLine) {
 
 TEST(Program, AFileThatCannotBeWrittenIsNamedAndExits2) {
     Scratch scratch;
-    const std::string too_large = scratch.path("too-large.wav");
+    const std::string too_large_wav = scratch.path("too-large.wav");
+    const std::string too_large_vgm = scratch.path("too-large.vgm");
     struct Case {
+        const char* option;
         std::string path;
         long file_size_limit;
         std::string line;
     };
     const Case cases[] = {
-        {"/nonexistent/out.wav", -1, "fm-lukija: /nonexistent/out.wav: No such file or directory\n"},
-        {"/dev/full", -1, "fm-lukija: /dev/full: No space left on device\n"},
-        {too_large, 1024, "fm-lukija: " + too_large + ": File too large\n"},
+        {"--wav", "/nonexistent/out.wav", -1, "fm-lukija: /nonexistent/out.wav: No such file or directory\n"},
+        {"--wav", "/dev/full", -1, "fm-lukija: /dev/full: No space left on device\n"},
+        {"--wav", too_large_wav, 1 << 16, "fm-lukija: " + too_large_wav + ": File too large\n"},
+        {"--vgm", "/nonexistent/out.vgm", -1, "fm-lukija: /nonexistent/out.vgm: No such file or directory\n"},
+        {"--vgm", "/dev/full", -1, "fm-lukija: /dev/full: No space left on device\n"},
+        {"--vgm", too_large_vgm, 1 << 16, "fm-lukija: " + too_large_vgm + ": File too large\n"},
     };
     for (const Case& c : cases) {
-        ProgramCommand command({"--wav", c.path}, NO_AUDIO);
+        ProgramCommand command({c.option, c.path}, NO_AUDIO);
         if (c.file_size_limit >= 0) command.limit_file_size(c.file_size_limit);
         const ProgramResult result = run_program(command);
         EXPECT_EQ(result.err, c.line);

@@ -1,29 +1,26 @@
+#include <functional>
 #include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
 #include <sndfile.h>
 
-#include "driver/blaster.h"
 #include "host/audio_measures.h"
 #include "host/capture_sink.h"
 #include "host/scratch.h"
-#include "opl/opl_chip.h"
+#include "host/test_chip.h"
 #include "opl/opl_voice.h"
 #include "platform/host/host_platform.h"
 #include "platform/host/sound_file.h"
+#include "platform/host/vgm_log.h"
 #include "platform/platform.h"
 
 namespace {
 
 // A second and a bit of a note, into a sound file and a capture side by side.
 void render_a_note(HostSession& session) {
-    host_session = &session;
-    blaster_port = 0;
-    opl_detect();
-    opl_reset();
-    const uint8_t writes[][2] = {{0x20, 0x01}, {0x23, 0x01}, {0x40, 0x3F}, {0x43, 0x00}, {0x60, 0xF0}, {0x63, 0xF0}};
-    for (const auto& write : writes) opl_write(write[0], write[1]);
+    start_chip(session);
+    program_test_instrument();
     opl_note_on(0, 6000);
     wait_ms(1000);
     opl_note_off(0);
@@ -59,16 +56,21 @@ TEST(SoundFile, HoldsEverySampleAtTheChipsRate) {
     }
 }
 
-TEST(SoundFile, NamesTheFileItCannotCreate) {
+TEST(FileSinks, NameTheFileTheyCannotCreate) {
     struct Case {
-        const char* path;
+        std::function<void()> create;
         const char* error;
     };
-    for (const Case& c : {Case{"/nonexistent/out.wav", "/nonexistent/out.wav: No such file or directory"},
-                          Case{"/dev/full", "/dev/full: No space left on device"}}) {
+    const Case cases[] = {
+        {[] { SoundFile("/nonexistent/out.wav"); }, "/nonexistent/out.wav: No such file or directory"},
+        {[] { SoundFile("/dev/full"); }, "/dev/full: No space left on device"},
+        {[] { VgmLog("/nonexistent/out.vgm", ""); }, "/nonexistent/out.vgm: No such file or directory"},
+        {[] { VgmLog("/dev/full", ""); }, "/dev/full: No space left on device"},
+    };
+    for (const Case& c : cases) {
         try {
-            SoundFile file(c.path);
-            ADD_FAILURE() << c.path << " opened";
+            c.create();
+            ADD_FAILURE() << c.error << ": opened";
         } catch (const SinkError& error) {
             EXPECT_EQ(std::string(error.what()), c.error);
         }

@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "data/phoneme_bank.h"
-#include "driver/blaster.h"
 #include "host/audio_measures.h"
 #include "host/capture_sink.h"
+#include "host/test_chip.h"
 #include "opl/opl_chip.h"
 #include "opl/opl_voice.h"
 #include "platform/host/host_platform.h"
@@ -23,10 +23,7 @@ class Chip {
 public:
     explicit Chip(CoreKind core) : session_(core) {
         session_.add_sink(std::make_unique<CaptureSink>(capture));
-        host_session = &session_;
-        blaster_port = 0;
-        EXPECT_EQ(opl_detect(), 1);
-        opl_reset();
+        start_chip(session_);
     }
     ~Chip() {
         session_.close(Ending::finished);
@@ -44,16 +41,6 @@ public:
 private:
     HostSession session_;
 };
-
-// Both operators multiple 1, sine, no attack or decay time, the modulator at
-// total level 63 (no modulation) and the carrier at full level: channel 0
-// sounds a plain sine at the note's frequency.
-void program_test_instrument(uint8_t carrier_wave = 0) {
-    const uint8_t writes[][2] = {{0x20, 0x01}, {0x23, 0x01}, {0x40, 0x3F}, {0x43, 0x00},
-                                 {0x60, 0xF0}, {0x63, 0xF0}, {0x80, 0x00}, {0x83, 0x00},
-                                 {0xE0, 0x00}, {0xE3, carrier_wave}, {0xC0, 0x00}};
-    for (const auto& write : writes) opl_write(write[0], write[1]);
-}
 
 class Synthesis : public testing::TestWithParam<CoreKind> {};
 

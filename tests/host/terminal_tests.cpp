@@ -8,6 +8,7 @@
 #include "host/run_in_terminal.h"
 #include "host/run_program.h"
 #include "host/scratch.h"
+#include "host/vgm_file.h"
 
 namespace {
 
@@ -23,11 +24,14 @@ TerminalAction at_title(const std::string& keys, int signal = 0, bool close_stdo
     return action;
 }
 
-// The sound file of a reading that ended early: complete.
-void expect_complete(const std::string& wav) {
+// Both files of a reading that ended early: complete, and of one length.
+void expect_complete(const std::string& wav, const std::string& vgm) {
     const SoundFileContents sound = read_sound_file(wav);
     EXPECT_TRUE(sound.readable);
     EXPECT_GT(sound.samples.size(), 0u);
+    const VgmFile log = read_vgm_file(vgm);
+    EXPECT_TRUE(log.valid);
+    EXPECT_NEAR(log.total_samples / 44100.0, sound.samples.size() / 49716.0, 0.001);
 }
 
 // Ctrl-C is a key like any other while the reading runs.
@@ -41,14 +45,15 @@ TEST(Terminal, AKeyDuringTheTitleStopsTheReading) {
     }
 }
 
-TEST(Terminal, AKeyLeavesACompleteFile) {
+TEST(Terminal, AKeyLeavesCompleteFiles) {
     Scratch scratch;
     const std::string wav = scratch.path("out.wav");
-    const TerminalRun run = run_in_terminal({{"--wav", wav}, NO_AUDIO}, at_title("x"));
+    const std::string vgm = scratch.path("out.vgm");
+    const TerminalRun run = run_in_terminal({{"--wav", wav, "--vgm", vgm}, NO_AUDIO}, at_title("x"));
     EXPECT_TRUE(run.acted);
     EXPECT_EQ(run.status, 0);
     EXPECT_TRUE(run.modes_kept);
-    expect_complete(wav);
+    expect_complete(wav, vgm);
 }
 
 TEST(Terminal, NoAudioDeviceWarnsOnceAndReadsInSilence) {
@@ -60,17 +65,18 @@ TEST(Terminal, NoAudioDeviceWarnsOnceAndReadsInSilence) {
     EXPECT_EQ(run.status, 0);
 }
 
-// A signal ends the program at its next call into the platform: the file is
-// complete, the terminal restored, and the exit status names the signal.
-TEST(Terminal, AnEndingSignalLeavesACompleteFileAndARestoredTerminal) {
+// A signal ends the program at its next call into the platform: the files
+// are complete, the terminal restored, and the exit status names the signal.
+TEST(Terminal, AnEndingSignalLeavesCompleteFilesAndARestoredTerminal) {
     for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
         Scratch scratch;
         const std::string wav = scratch.path("out.wav");
-        const TerminalRun run = run_in_terminal({{"--wav", wav}, NO_AUDIO}, at_title("", signal));
+        const std::string vgm = scratch.path("out.vgm");
+        const TerminalRun run = run_in_terminal({{"--wav", wav, "--vgm", vgm}, NO_AUDIO}, at_title("", signal));
         EXPECT_TRUE(run.acted);
         EXPECT_EQ(run.status, 128 + signal);
         EXPECT_TRUE(run.modes_kept) << signal;
-        expect_complete(wav);
+        expect_complete(wav, vgm);
     }
 }
 
@@ -83,7 +89,7 @@ TEST(Terminal, AClosedPipeOnStandardOutputRestoresTheTerminal) {
 
 TEST(Terminal, AFileThatCannotBeWrittenRestoresTheTerminal) {
     Scratch scratch;
-    ProgramCommand full_disk({"--wav", "/dev/full"}, NO_AUDIO);
+    ProgramCommand full_disk({"--wav", scratch.path("out.wav"), "--vgm", "/dev/full"}, NO_AUDIO);
     ProgramCommand grows_too_large({"--wav", scratch.path("out.wav")}, NO_AUDIO);
     grows_too_large.limit_file_size(1 << 20);
     for (const ProgramCommand& command : {full_disk, grows_too_large}) {

@@ -1,5 +1,6 @@
 // The whole stored book through the real binary, against speak-trace program.
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,7 @@
 #include "host/book_trace.h"
 #include "host/run_program.h"
 #include "host/scratch.h"
+#include "host/vgm_file.h"
 #include "platform/host/cp437.h"
 #include "platform/host/emulated_card.h"
 
@@ -22,21 +24,22 @@ size_t first_difference(const std::string& a, const std::string& b) {
     return i;
 }
 
-// The console output, as the trace prints it, in UTF-8.
-std::string traced_output(const BookTrace& trace) {
-    return cp437_to_utf8(trace.display_bytes.data(), trace.display_bytes.size());
+// Runs the binary over the whole book: it must end well and show what the
+// trace prints, in UTF-8.
+void expect_reading_as_traced(const std::vector<std::string>& arguments, const BookTrace& trace) {
+    const ProgramResult result = run_program(arguments, NO_AUDIO);
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err, "");
+    const std::string expected = cp437_to_utf8(trace.display_bytes.data(), trace.display_bytes.size());
+    EXPECT_EQ(result.out.size(), expected.size());
+    EXPECT_EQ(first_difference(result.out, expected), expected.size());
 }
 
 TEST(WholeBook, RendersToWavAsTheTraceReadsIt) {
     const BookTrace trace = trace_book();
     Scratch scratch;
     const std::string wav = scratch.path("book.wav");
-    const ProgramResult result = run_program({"--wav", wav}, NO_AUDIO);
-    EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(result.err, "");
-    const std::string expected = traced_output(trace);
-    EXPECT_EQ(result.out.size(), expected.size());
-    EXPECT_EQ(first_difference(result.out, expected), expected.size());
+    expect_reading_as_traced({"--wav", wav}, trace);
 
     const SoundFileContents file = read_sound_file(wav);
     ASSERT_TRUE(file.readable);
@@ -53,6 +56,25 @@ TEST(WholeBook, RendersToWavAsTheTraceReadsIt) {
         EXPECT_GT(rms({start, start + static_cast<long>(window)}), 100) << "note-on at " << write.clock_ns / 1e9 << " s";
     }
     EXPECT_GT(notes, 4000u);
+}
+
+// The log alone is written as fast as the chip's writes come: nothing is
+// synthesised and nothing paces it.
+TEST(WholeBook, VgmLogHoldsEveryTracedWrite) {
+    const BookTrace trace = trace_book();
+    Scratch scratch;
+    const std::string path = scratch.path("book.vgm");
+    expect_reading_as_traced({"--vgm", path}, trace);
+
+    const VgmFile vgm = read_vgm_file(path);
+    ASSERT_TRUE(vgm.valid);
+    EXPECT_EQ(vgm.title, "JOONA");
+    EXPECT_NEAR(vgm.total_samples / 44100.0, trace.end_ns / 1e9, 0.010);
+    ASSERT_EQ(vgm.writes.size(), trace.writes.size());
+    for (size_t i = 0; i < trace.writes.size(); ++i) {
+        ASSERT_EQ(vgm.writes[i].reg, trace.writes[i].reg) << "write " << i;
+        ASSERT_EQ(vgm.writes[i].value, trace.writes[i].value) << "write " << i;
+    }
 }
 
 }  // namespace

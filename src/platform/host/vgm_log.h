@@ -1,0 +1,40 @@
+// A VGM register log of the reading: every register write that reached the
+// chip, in order, as YM3812 write commands, with the waits between them in
+// VGM's 44100 Hz samples. Any VGM player plays it back on its own emulator
+// or on a real chip. The header and the GD3 tag are completed when the
+// reading ends, however it ends.
+#ifndef FM_LUKIJA_VGM_LOG_H
+#define FM_LUKIJA_VGM_LOG_H
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/host/sink.h"
+
+class VgmLog : public Sink {
+public:
+    // title: the GD3 tag's track title, in Latin-1. Throws SinkError when
+    // the file cannot be created.
+    VgmLog(const std::string& path, const std::string& title);
+    ~VgmLog() override;
+    VgmLog(const VgmLog&) = delete;
+    VgmLog& operator=(const VgmLog&) = delete;
+
+    void register_written(uint64_t clock_ns, uint8_t reg, uint8_t value) override;
+    void finish(uint64_t end_ns, Ending ending) override;
+
+private:
+    void wait_until(uint64_t sample);
+    void put(const std::vector<uint8_t>& bytes);
+    [[noreturn]] void fail() const;
+
+    std::string path_;
+    std::string title_;
+    std::FILE* file_ = nullptr;
+    uint64_t logged_samples_ = 0;  // where the commands so far have brought a player
+    uint32_t size_ = 0;            // bytes written so far
+};
+
+#endif
