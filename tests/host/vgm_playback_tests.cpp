@@ -115,8 +115,9 @@ TEST(VgmPlayback, OnOurCardItSoundsAsOurWav) {
               0.99);
 }
 
-// Libadplug's stock Nuked OPL3 class plays the same log with the same core
-// as our card, but as an OPL3: it sounds every wave selection as written.
+// Libadplug's stock Nuked OPL3 class plays the same log with the core that
+// our card's follows sample for sample, but as an OPL3: it sounds every wave
+// selection as written.
 // This program never sets bit 5 of register 0x01 (the reset clears it), and
 // with that bit clear a YM3812 plays every operator as a sine, whatever
 // registers 0xE0-0xF5 hold. Where the two differ, our card is right.
