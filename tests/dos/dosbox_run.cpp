@@ -44,6 +44,7 @@ DosboxRun run_in_dosbox(const std::string& name, const std::string& batch, int s
     fs::remove_all(run.work);
     fs::create_directories(run.work / "c");
     fs::copy_file(FM_LUKIJA_COM, run.work / "c" / "FMLUKIJA.COM");
+    fs::copy_file(STUFF_KEY_COM, run.work / "c" / "STUFFKEY.COM");
     std::ofstream(run.work / "batch.txt", std::ios::binary) << batch;
 
     const std::string command = std::string(RUN_DOSBOX) + (opl2 ? " --opl2 " : " ") + "'" + run.work.string() + "' " +

@@ -24,8 +24,9 @@ struct DosboxRun {
     std::string log() const;
 };
 
-// Runs batch in DOSBox with fm-lukija.com as C:\FMLUKIJA.COM, in a work
-// folder named after name, stopping DOSBox after seconds. With opl2, the
+// Runs batch in DOSBox with fm-lukija.com as C:\FMLUKIJA.COM (and the
+// key-typing helper as C:\STUFFKEY.COM), in a work folder named after name,
+// stopping DOSBox after seconds. With opl2, the
 // Sound Blaster's FM part is DOSBox's OPL2 instead of its default OPL3.
 DosboxRun run_in_dosbox(const std::string& name, const std::string& batch, int seconds, bool opl2);
 

@@ -22,6 +22,26 @@ TEST(Dosbox, ReportsAMissingChipAndExits255) {
     EXPECT_EQ(run.drive_file("LEVEL.TXT"), "errorlevel 255\r\n");
 }
 
+// STUFFKEY.COM types a space three seconds into the reading. The player's
+// key test must leave it for the reading loop, which ends the reading and
+// reads it away: the run then ends by itself. What the program wrote must be
+// what the recording platform gives for a key that comes just after the
+// last letter that DOSBox echoed.
+TEST(Dosbox, AKeyEndsTheReadingAsTraced) {
+    const DosboxRun run =
+        run_in_dosbox("key", std::string("@echo off\nSTUFFKEY.COM\n") + RUN_PROGRAM_BATCH, RUN_BOUND_S, false);
+    ASSERT_EQ(run.status, 0) << "the reading did not end; see " << run.work;
+    EXPECT_EQ(run.drive_file("LEVEL.TXT"), "errorlevel 0\r\n");
+
+    const std::string out = run.drive_file("OUT.TXT");
+    const TracedStdout whole = traced_dos_stdout();
+    size_t common = 0;
+    while (common < out.size() && common < whole.bytes.size() && out[common] == whole.bytes[common]) ++common;
+    ASSERT_GT(common, 0u) << out;
+    const unsigned key_ms = whole.ms[common - 1] + 1;
+    EXPECT_EQ(out, traced_dos_stdout("--key-at " + std::to_string(key_ms)).bytes) << "key at " << key_ms << " ms";
+}
+
 // DOSBox's own settings name the SB16's base, whose FM part is an OPL3 in
 // its OPL2 mode; with BLASTER cleared the probe goes to 0x388, here with
 // DOSBox's OPL2. The reading takes minutes, so the run is cut after its
@@ -56,7 +76,7 @@ TEST_P(DosboxReading, FindsDosboxsChipAndReadsAsTraced) {
     const std::string out = run.drive_file("OUT.TXT");
     const std::string title_and_heading = "JOONA -\r\n\r\nENSIMM\x8EINEN LUKU -\r\n";
     EXPECT_EQ(out.substr(0, title_and_heading.size()), title_and_heading) << out;
-    EXPECT_EQ(out, traced_dos_stdout().substr(0, out.size()));
+    EXPECT_EQ(out, traced_dos_stdout().bytes.substr(0, out.size()));
     EXPECT_GT(run.sound_peak(), 1000);
     EXPECT_EQ(run.log().find("Illegal"), std::string::npos);
 }

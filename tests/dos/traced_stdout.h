@@ -5,7 +5,14 @@
 #define FM_LUKIJA_TRACED_STDOUT_H
 
 #include <string>
+#include <vector>
 
-std::string traced_dos_stdout();
+struct TracedStdout {
+    std::string bytes;
+    std::vector<unsigned> ms;  // the virtual time of each byte
+};
+
+// arguments go to speak-trace program, for example "--key-at 3000".
+TracedStdout traced_dos_stdout(const std::string& arguments = "");
 
 #endif

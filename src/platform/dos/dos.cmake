@@ -1,13 +1,33 @@
-# The DOS .COM: the core's sources, the same list as the host build's
-# (generated ones included), with the DOS platform, compiled by the system
-# g++ as 16-bit real-mode code. -m16 is 32-bit code with operand and address
-# prefixes, so the .COM needs a 386. Included from the top level, so that the
-# core's generated sources are known here.
-set(DOS_DIR ${CMAKE_CURRENT_SOURCE_DIR}/src/platform/dos)
-set(DOS_LINKER_SCRIPT ${DOS_DIR}/dos.ld)
-set(DOS_ELF fm-lukija-com.elf)
+# DOS .COM programs, compiled by the system g++ as 16-bit real-mode code and
+# linked flat at 0x100. -m16 is 32-bit code with operand and address
+# prefixes, so they need a 386. There is no libgcc for such code: a 64-bit
+# division fails the link. Stack slots of 4 bytes are all that the 386 needs.
+set(DOS_LINKER_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/dos.ld)
+set(DOS_PRINT_SIZE ${CMAKE_CURRENT_LIST_DIR}/print_size.cmake)
+set(DOS_TARGET_OPTIONS -m16 -march=i386 -Os -ffreestanding -nostdlib -fno-pie -fno-pic)
 
-add_executable(fm-lukija.com
+# Makes NAME (for example fm-lukija.com) in the current binary folder from
+# the sources that follow; NAME.elf keeps the symbols.
+function(add_dos_com name)
+    add_executable(${name} ${ARGN})
+    target_compile_options(${name} PRIVATE ${DOS_TARGET_OPTIONS}
+        -fno-exceptions -fno-rtti -fno-asynchronous-unwind-tables -fno-threadsafe-statics
+        -fno-stack-protector -mpreferred-stack-boundary=2 -ffunction-sections -fdata-sections)
+    target_link_options(${name} PRIVATE ${DOS_TARGET_OPTIONS} -static -no-pie -T ${DOS_LINKER_SCRIPT}
+        -Wl,--gc-sections -Wl,--build-id=none -Wl,--no-warn-rwx-segments -Wl,--print-memory-usage)
+    set_target_properties(${name} PROPERTIES OUTPUT_NAME ${name}.elf LINK_DEPENDS ${DOS_LINKER_SCRIPT})
+    add_custom_command(TARGET ${name} POST_BUILD
+        COMMAND ${CMAKE_OBJCOPY} -O binary ${name}.elf ${name}
+        COMMAND ${CMAKE_COMMAND} -D COM_FILE=${name} -P ${DOS_PRINT_SIZE}
+        BYPRODUCTS ${CMAKE_CURRENT_BINARY_DIR}/${name}
+        WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+        VERBATIM)
+endfunction()
+
+# The program: the core's sources, the same list as the host build's
+# (generated ones included, which is why this is included from the top
+# level), with the DOS platform.
+add_dos_com(fm-lukija.com
     ${CORE_SOURCES}
     src/platform/dos/direct_console.cpp
     src/platform/dos/dos_exit.cpp
@@ -21,18 +41,3 @@ add_executable(fm-lukija.com
     src/platform/dos/wait.cpp
 )
 target_include_directories(fm-lukija.com PRIVATE src)
-# No libgcc for 16-bit code: a 64-bit division in the core fails the link.
-# Stack slots of 4 bytes are all that the 386 needs.
-set(DOS_TARGET_OPTIONS -m16 -march=i386 -Os -ffreestanding -nostdlib -fno-pie -fno-pic)
-target_compile_options(fm-lukija.com PRIVATE ${DOS_TARGET_OPTIONS}
-    -fno-exceptions -fno-rtti -fno-asynchronous-unwind-tables -fno-threadsafe-statics
-    -fno-stack-protector -mpreferred-stack-boundary=2 -ffunction-sections -fdata-sections)
-target_link_options(fm-lukija.com PRIVATE ${DOS_TARGET_OPTIONS} -static -no-pie
-    -T ${DOS_LINKER_SCRIPT} -Wl,--gc-sections -Wl,--build-id=none -Wl,--no-warn-rwx-segments -Wl,--print-memory-usage)
-set_target_properties(fm-lukija.com PROPERTIES OUTPUT_NAME ${DOS_ELF} LINK_DEPENDS ${DOS_LINKER_SCRIPT})
-add_custom_command(TARGET fm-lukija.com POST_BUILD
-    COMMAND ${CMAKE_OBJCOPY} -O binary ${DOS_ELF} fm-lukija.com
-    COMMAND ${CMAKE_COMMAND} -D COM_FILE=fm-lukija.com -P ${DOS_DIR}/print_size.cmake
-    BYPRODUCTS ${CMAKE_CURRENT_BINARY_DIR}/fm-lukija.com
-    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    VERBATIM)
