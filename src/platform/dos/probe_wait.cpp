@@ -1,3 +1,4 @@
+// The probe's wait for timer 1: a counted loop of bus accesses.
 #include "platform/platform.h"
 
 namespace {
