@@ -22,24 +22,29 @@ TEST(Dosbox, ReportsAMissingChipAndExits255) {
     EXPECT_EQ(run.drive_file("LEVEL.TXT"), "errorlevel 255\r\n");
 }
 
-// STUFFKEY.COM types a space three seconds into the reading. The player's
-// key test must leave it for the reading loop, which ends the reading and
-// reads it away: the run then ends by itself. What the program wrote must be
-// what the recording platform gives for a key that comes just after the
-// last letter that DOSBox echoed.
-TEST(Dosbox, AKeyEndsTheReadingAsTraced) {
-    const DosboxRun run =
-        run_in_dosbox("key", std::string("@echo off\nSTUFFKEY.COM\n") + RUN_PROGRAM_BATCH, RUN_BOUND_S, false);
-    ASSERT_EQ(run.status, 0) << "the reading did not end; see " << run.work;
-    EXPECT_EQ(run.drive_file("LEVEL.TXT"), "errorlevel 0\r\n");
+// STUFFKEY.COM types a space three seconds into the reading, or with BREAK
+// calls INT 23h there, as DOS does on a Ctrl-C or Ctrl-Break. The player's
+// key test must leave the key for the reading loop, which ends the reading
+// and reads it away: the run then ends by itself, the chip reset. What the
+// program wrote must be what the recording platform gives for a key that
+// comes just after the last letter that DOSBox echoed.
+TEST(Dosbox, AKeyOrABreakEndsTheReadingAsTraced) {
+    for (const char* stuff_key : {"STUFFKEY.COM", "STUFFKEY.COM BREAK"}) {
+        const DosboxRun run = run_in_dosbox(*(stuff_key + 12) ? "break" : "key",
+                                            std::string("@echo off\n") + stuff_key + "\n" + RUN_PROGRAM_BATCH,
+                                            RUN_BOUND_S, false);
+        ASSERT_EQ(run.status, 0) << stuff_key << ": the reading did not end; see " << run.work;
+        EXPECT_EQ(run.drive_file("LEVEL.TXT"), "errorlevel 0\r\n") << stuff_key;
 
-    const std::string out = run.drive_file("OUT.TXT");
-    const TracedStdout whole = traced_dos_stdout();
-    size_t common = 0;
-    while (common < out.size() && common < whole.bytes.size() && out[common] == whole.bytes[common]) ++common;
-    ASSERT_GT(common, 0u) << out;
-    const unsigned key_ms = whole.ms[common - 1] + 1;
-    EXPECT_EQ(out, traced_dos_stdout("--key-at " + std::to_string(key_ms)).bytes) << "key at " << key_ms << " ms";
+        const std::string out = run.drive_file("OUT.TXT");
+        const TracedStdout whole = traced_dos_stdout();
+        size_t common = 0;
+        while (common < out.size() && common < whole.bytes.size() && out[common] == whole.bytes[common]) ++common;
+        ASSERT_GT(common, 0u) << stuff_key << ": " << out;
+        const unsigned key_ms = whole.ms[common - 1] + 1;
+        EXPECT_EQ(out, traced_dos_stdout("--key-at " + std::to_string(key_ms)).bytes)
+            << stuff_key << ": key at " << key_ms << " ms";
+    }
 }
 
 // DOSBox's own settings name the SB16's base, whose FM part is an OPL3 in

@@ -29,6 +29,7 @@ endfunction()
 # level), with the DOS platform.
 add_dos_com(fm-lukija.com
     ${CORE_SOURCES}
+    src/platform/dos/ctrl_break.cpp
     src/platform/dos/direct_console.cpp
     src/platform/dos/dos_exit.cpp
     src/platform/dos/environment.cpp

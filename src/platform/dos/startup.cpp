@@ -4,9 +4,13 @@
 // the stack through ESP, so the high half of ESP must be clear before the
 // first call, and it takes the direction flag to be clear.
 #include "driver/entry.h"
+#include "platform/dos/ctrl_break.h"
 #include "platform/dos/dos_exit.h"
 
-extern "C" [[noreturn]] void dos_main() { dos_exit(fm_lukija_entry()); }
+extern "C" [[noreturn]] void dos_main() {
+    install_ctrl_break_handler();
+    dos_exit(fm_lukija_entry());
+}
 
 // The linker script puts .startup first, at 0x100; the stack lies above the
 // zeroed BSS, inside the segment.
