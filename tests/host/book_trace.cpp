@@ -17,6 +17,8 @@ BookTrace trace_book() {
         const uint64_t bus_ns = WRITE_NS * trace.writes.size();
         if (event.kind == 'W')
             trace.writes.push_back({event.ms * NS_PER_MS + bus_ns + VALUE_LANDS_NS, event.reg, event.value});
+        else if (event.kind == 'O' || event.kind == 'C')
+            trace.display_ns.push_back(event.ms * NS_PER_MS + bus_ns);
     }
     trace.display_bytes = program.bytes_of("OC");
     trace.end_ns = program.end_ms * NS_PER_MS + WRITE_NS * trace.writes.size();

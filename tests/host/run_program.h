@@ -27,6 +27,12 @@ private:
 // The environment of a run that never opens a real sound device.
 inline const std::map<std::string, std::string> NO_AUDIO = {{"SDL_AUDIODRIVER", "dummy"}};
 
+// SDL's disk driver as the audio device: it writes what it plays into a file
+// at the device's own pace.
+inline std::map<std::string, std::string> disk_audio(const std::string& path) {
+    return {{"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", path}};
+}
+
 struct ProgramResult {
     std::string out;  // standard output
     std::string err;  // standard error

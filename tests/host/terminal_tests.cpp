@@ -1,19 +1,31 @@
 // The program on a terminal of its own, as a user runs it.
+#include <algorithm>
 #include <csignal>
+#include <filesystem>
+#include <map>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "host/audio_measures.h"
+#include "host/book_trace.h"
 #include "host/run_in_terminal.h"
 #include "host/run_program.h"
 #include "host/scratch.h"
 #include "host/vgm_file.h"
+#include "platform/host/cp437.h"
 
 namespace {
 
 // The reading speaks its title first; its first letter shows as it sounds.
+// The chapter heading's last word follows some two seconds later, and the
+// town of verse 1:2 eight seconds in.
 const char TITLE_CUE[] = "J";
+const char HEADING_CUE[] = "LUKU";
+const char VERSE_CUE[] = "NIINIVEEN";
+
+// A working audio device: SDL's disk driver, playing at its own pace.
+const auto LIVE_AUDIO = disk_audio("/dev/null");
 
 TerminalAction at_title(const std::string& keys, int signal = 0, bool close_stdout = false) {
     TerminalAction action;
@@ -21,6 +33,13 @@ TerminalAction at_title(const std::string& keys, int signal = 0, bool close_stdo
     action.keys = keys;
     action.signal = signal;
     action.close_stdout = close_stdout;
+    return action;
+}
+
+TerminalAction at_heading(const std::string& keys) {
+    TerminalAction action;
+    action.cue = HEADING_CUE;
+    action.keys = keys;
     return action;
 }
 
@@ -56,35 +75,158 @@ TEST(Terminal, AKeyLeavesCompleteFiles) {
     expect_complete(wav, vgm);
 }
 
+// The dummy driver and a device that cannot be opened, with SDL's reason:
+// one line, and the heading still comes, in the wall clock's time.
 TEST(Terminal, NoAudioDeviceWarnsOnceAndReadsInSilence) {
-    TerminalAction action = at_title("x");
-    action.cue = "JOO";
-    const TerminalRun run = run_in_terminal({{}, NO_AUDIO}, action);
-    EXPECT_TRUE(run.acted);
-    EXPECT_EQ(run.err, "fm-lukija: no audio device (SDL's dummy driver plays nothing); reading on without sound\n");
+    struct Case {
+        std::map<std::string, std::string> environment;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {NO_AUDIO, "SDL's dummy driver plays nothing"},
+        {disk_audio("/nonexistent/audio.raw"), "Couldn't open /nonexistent/audio.raw"},
+    };
+    for (const Case& c : cases) {
+        const TerminalRun run = run_in_terminal({{}, c.environment}, at_heading("x"));
+        EXPECT_TRUE(run.acted) << run.screen;
+        EXPECT_EQ(run.err, "fm-lukija: no audio device (" + c.reason + "); reading on without sound\n");
+        EXPECT_EQ(run.status, 0);
+        EXPECT_TRUE(run.modes_kept);
+    }
+}
+
+// The disk driver's file may grow to half a second of the chip's output;
+// then its writes fail and SDL stops the device. The reading goes on to the
+// heading, some two seconds in, without it.
+TEST(Terminal, AnAudioDeviceThatStopsMidReadingWarnsOnceAndReadsOn) {
+    Scratch scratch;
+    const std::string played = scratch.path("played.raw");
+    const long played_bytes = 48 * 1024;
+    ProgramCommand command({}, disk_audio(played));
+    command.limit_file_size(played_bytes);
+    const TerminalRun run = run_in_terminal(command, at_heading("x"));
+    EXPECT_TRUE(run.acted) << run.screen;
+    EXPECT_EQ(run.err, "fm-lukija: the audio device stopped; reading on without sound\n");
     EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(run.modes_kept);
+    EXPECT_EQ(std::filesystem::file_size(played), static_cast<uintmax_t>(played_bytes));
+}
+
+// How many of the trace's display bytes the screen shows, in UTF-8 with each
+// newline as the terminal's CR LF; the screen must show nothing else.
+size_t bytes_shown(const BookTrace& trace, const std::string& screen) {
+    size_t at = 0;
+    size_t shown = 0;
+    for (; shown < trace.display_bytes.size(); ++shown) {
+        std::string piece = cp437_to_utf8(&trace.display_bytes[shown], 1);
+        if (piece == "\n") piece = "\r\n";
+        if (screen.compare(at, piece.size(), piece) != 0) break;
+        at += piece.size();
+    }
+    EXPECT_EQ(at, screen.size()) << "the screen goes on: " << screen.substr(at, 40);
+    return shown;
+}
+
+// The files of a reading that a signal ended hold all of it up to the signal:
+// the sound up to a moment between the last display byte shown and the next
+// one, the log every write up to the same moment, both of one length.
+void expect_files_up_to_signal(const std::string& wav, const std::string& vgm, const std::string& screen) {
+    const double margin_s = 0.002;  // the probe's time, which the trace leaves out, and rounding
+    const BookTrace trace = trace_book();
+    const size_t shown = bytes_shown(trace, screen);
+    ASSERT_GT(shown, 0u);
+    const double last_shown_s = trace.display_ns[shown - 1] / 1e9;
+    const double next_s = (shown < trace.display_ns.size() ? trace.display_ns[shown] : trace.end_ns) / 1e9;
+
+    const SoundFileContents sound = read_sound_file(wav);
+    ASSERT_TRUE(sound.readable);
+    const double sound_s = sound.samples.size() / 49716.0;
+    EXPECT_GE(sound_s, last_shown_s - margin_s);
+    EXPECT_LE(sound_s, next_s + margin_s);
+
+    const VgmFile log = read_vgm_file(vgm);
+    ASSERT_TRUE(log.valid);  // its end offset the file's size
+    EXPECT_NEAR(log.total_samples / 44100.0, sound_s, 0.001);
+    ASSERT_LE(log.writes.size(), trace.writes.size());
+    for (size_t i = 0; i < log.writes.size(); ++i) {
+        ASSERT_EQ(log.writes[i].reg, trace.writes[i].reg) << "write " << i;
+        ASSERT_EQ(log.writes[i].value, trace.writes[i].value) << "write " << i;
+    }
+    const auto writes_until = [&](double s) {
+        return static_cast<size_t>(std::count_if(trace.writes.begin(), trace.writes.end(),
+                                                 [&](const TracedWrite& write) { return write.clock_ns <= s * 1e9; }));
+    };
+    EXPECT_GE(log.writes.size(), writes_until(sound_s - margin_s));
+    EXPECT_LE(log.writes.size(), writes_until(sound_s + margin_s));
 }
 
 // A signal ends the program at its next call into the platform: the files
-// are complete, the terminal restored, and the exit status names the signal.
-TEST(Terminal, AnEndingSignalLeavesCompleteFilesAndARestoredTerminal) {
+// hold the reading up to the signal, the terminal is restored, nothing more
+// is said, and the exit status names the signal.
+TEST(Terminal, AnEndingSignalDuringFileOutputLeavesCompleteFiles) {
     for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
         Scratch scratch;
         const std::string wav = scratch.path("out.wav");
         const std::string vgm = scratch.path("out.vgm");
-        const TerminalRun run = run_in_terminal({{"--wav", wav, "--vgm", vgm}, NO_AUDIO}, at_title("", signal));
+        TerminalAction action;
+        action.cue = VERSE_CUE;  // a fraction of a second into the run
+        action.signal = signal;
+        const TerminalRun run = run_in_terminal({{"--wav", wav, "--vgm", vgm}, NO_AUDIO}, action);
         EXPECT_TRUE(run.acted);
         EXPECT_EQ(run.status, 128 + signal);
         EXPECT_TRUE(run.modes_kept) << signal;
-        expect_complete(wav, vgm);
+        EXPECT_EQ(run.err, "") << signal;
+        expect_files_up_to_signal(wav, vgm, run.screen);
     }
 }
 
-TEST(Terminal, AClosedPipeOnStandardOutputRestoresTheTerminal) {
-    const TerminalRun run = run_in_terminal({{}, NO_AUDIO}, at_title("", 0, true));
-    EXPECT_TRUE(run.acted);
-    EXPECT_EQ(run.status, 128 + SIGPIPE);
-    EXPECT_TRUE(run.modes_kept);
+TEST(Terminal, AnEndingSignalDuringLiveOutputRestoresTheTerminal) {
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        const TerminalRun run = run_in_terminal({{}, LIVE_AUDIO}, at_title("", signal));
+        EXPECT_TRUE(run.acted);
+        EXPECT_EQ(run.status, 128 + signal);
+        EXPECT_TRUE(run.modes_kept) << signal;
+        EXPECT_EQ(run.err, "") << signal;
+        EXPECT_EQ(run.screen.find(HEADING_CUE), std::string::npos) << signal;
+    }
+}
+
+// `fm-lukija | head -c 10`: the program dies of the broken pipe without a
+// word, its files complete.
+TEST(Terminal, AClosedPipeOnStandardOutputEndsQuietly) {
+    Scratch scratch;
+    const std::string wav = scratch.path("out.wav");
+    const std::string vgm = scratch.path("out.vgm");
+    const ProgramCommand live({}, LIVE_AUDIO);
+    const ProgramCommand files({"--wav", wav, "--vgm", vgm}, {});
+    for (const ProgramCommand& command : {live, files}) {
+        const TerminalRun run = run_in_terminal(command, at_title("", 0, true));
+        EXPECT_TRUE(run.acted);
+        EXPECT_EQ(run.status, 128 + SIGPIPE);
+        EXPECT_TRUE(run.modes_kept);
+        EXPECT_EQ(run.err, "");
+    }
+    expect_complete(wav, vgm);
+}
+
+// SIGWINCH changes nothing; Ctrl-Z hands the terminal back as it was while
+// the program is stopped, and it takes it again when continued.
+TEST(Terminal, AResizedOrSuspendedTerminalReadsOn) {
+    for (const bool suspend : {false, true}) {
+        TerminalAction first;
+        first.cue = TITLE_CUE;
+        first.resize = !suspend;
+        first.suspend = suspend;
+        const TerminalRun run = run_in_terminal({{}, NO_AUDIO}, {first, at_heading("x")});
+        EXPECT_TRUE(run.acted) << suspend << run.screen;
+        ASSERT_EQ(run.seen.size(), 2u);
+        EXPECT_TRUE(run.seen[0].reading_modes) << suspend;
+        EXPECT_EQ(run.seen[0].stopped, suspend);
+        EXPECT_EQ(run.seen[0].modes_kept_while_stopped, suspend);
+        EXPECT_TRUE(run.seen[1].reading_modes) << suspend;
+        EXPECT_EQ(run.status, 0) << suspend;
+        EXPECT_TRUE(run.modes_kept) << suspend;
+    }
 }
 
 TEST(Terminal, AFileThatCannotBeWrittenRestoresTheTerminal) {

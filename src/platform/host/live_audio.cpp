@@ -95,15 +95,27 @@ void LiveAudio::open(uint64_t clock_ns) {
     }
     if (device_ == 0) {
         std::fprintf(stderr, "fm-lukija: no audio device (%s); reading on without sound\n", failure.c_str());
-        anchor_ = std::chrono::steady_clock::now();
-        anchor_clock_ns_ = clock_ns;
+        start_wall_clock(clock_ns);
     } else {
         SDL_PauseAudioDevice(device_, 0);
     }
 }
 
+void LiveAudio::start_wall_clock(uint64_t clock_ns) {
+    anchor_ = std::chrono::steady_clock::now();
+    anchor_clock_ns_ = clock_ns;
+}
+
 void LiveAudio::pace(uint64_t clock_ns) {
     if (!opened_) return;
+    // A device that fails while playing (unplugged, or its back end can no
+    // longer write) is stopped by SDL, which then drops what is queued at
+    // the device's rate without saying so.
+    if (device_ != 0 && SDL_GetAudioDeviceStatus(device_) == SDL_AUDIO_STOPPED) {
+        std::fprintf(stderr, "fm-lukija: the audio device stopped; reading on without sound\n");
+        close_device();
+        start_wall_clock(clock_ns);
+    }
     if (device_ == 0) return pace_by_wall_clock(clock_ns);
     for (;;) {
         const Uint32 queued = SDL_GetQueuedAudioSize(device_);

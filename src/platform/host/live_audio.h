@@ -2,8 +2,9 @@
 // converts it to what the device takes. The audio clock paces the reading:
 // after each wait the program blocks until the device's queue is down to a
 // small backlog, so the echo on the screen stays with the voice and nothing
-// drifts over a whole book. Without an audio device one line on standard
-// error says so and the reading goes on silently, paced by the wall clock.
+// drifts over a whole book. Without an audio device, or when it stops during
+// the reading, one line on standard error says so and the reading goes on
+// silently, paced by the wall clock.
 #ifndef FM_LUKIJA_LIVE_AUDIO_H
 #define FM_LUKIJA_LIVE_AUDIO_H
 
@@ -27,6 +28,7 @@ public:
 
 private:
     void open(uint64_t clock_ns);
+    void start_wall_clock(uint64_t clock_ns);
     void pace_by_wall_clock(uint64_t clock_ns);
     void close_device();
 
