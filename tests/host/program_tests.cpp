@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -72,6 +73,43 @@ TEST(Program, AFileThatCannotBeWrittenIsNamedAndExits2) {
         if (c.file_size_limit >= 0) command.limit_file_size(c.file_size_limit);
         const ProgramResult result = run_program(command);
         EXPECT_EQ(result.err, c.line);
+        EXPECT_EQ(result.status, 2);
+    }
+}
+
+// Root writes wherever permission bits say no: a read-only file system
+// stops it, mounted where only the program sees it.
+TEST(Program, AReadOnlyFolderIsNamedAndExits2) {
+    for (const char* option : {"--wav", "--vgm"}) {
+        Scratch scratch;
+        const std::string folder = scratch.path("read-only");
+        std::filesystem::create_directory(folder);
+        const std::string file = folder + "/out";
+        ProgramCommand command({option, file}, NO_AUDIO);
+        command.mount_read_only(folder);
+        const ProgramResult result = run_program(command);
+        if (result.status == ProgramCommand::CANNOT_MOUNT) GTEST_SKIP() << result.err;
+        EXPECT_EQ(result.err, "fm-lukija: " + file + ": Read-only file system\n");
+        EXPECT_EQ(result.status, 2);
+    }
+}
+
+TEST(Program, AFolderWithoutWritePermissionIsNamedAndExits2) {
+    for (const char* option : {"--wav", "--vgm"}) {
+        Scratch scratch;
+        const std::string folder = scratch.path("locked");
+        std::filesystem::create_directory(folder);
+        namespace fs = std::filesystem;
+        fs::permissions(fs::path(folder).parent_path(), fs::perms::others_exec, fs::perm_options::add);
+        fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                    fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+        const std::string file = folder + "/out";
+        ProgramCommand command({option, file}, NO_AUDIO);
+        command.run_unprivileged();
+        const ProgramResult result = run_program(command);
+        if (result.status == ProgramCommand::STILL_PRIVILEGED)
+            GTEST_SKIP() << "the tests cannot run the program unprivileged here";
+        EXPECT_EQ(result.err, "fm-lukija: " + file + ": Permission denied\n");
         EXPECT_EQ(result.status, 2);
     }
 }

@@ -110,9 +110,9 @@ TerminalRun run_in_terminal(ProgramCommand command, const std::vector<TerminalAc
     int wait_status = 0;
     bool exited = false;
     bool err_open = true;
-    size_t next = 0;         // the action whose cue is awaited
-    size_t cue_from = 0;     // where on the screen its cue may begin
-    pid_t suspended = 0;     // a program told to stop that has not yet stopped
+    size_t next = 0;      // the action whose cue is awaited
+    size_t cue_from = 0;  // where on the screen its cue may begin
+    pid_t suspended = 0;  // a program told to stop that has not yet stopped
     while (!exited || err_open) {
         pollfd fds[2] = {{master, POLLIN, 0}, {err_pipe[0], POLLIN, 0}};
         ::poll(fds, err_open ? 2 : 1, 20);

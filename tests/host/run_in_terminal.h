@@ -33,11 +33,11 @@ struct ActionSeen {
 };
 
 struct TerminalRun {
-    std::string screen;   // everything written to the terminal and to standard output
-    std::string err;      // standard error
-    int status = -1;      // exit status, or 128 + the signal that ended it
-    bool acted = false;   // every cue appeared and its action was done
-    bool modes_kept = false;  // the terminal's modes afterwards equal those before
+    std::string screen;            // everything written to the terminal and to standard output
+    std::string err;               // standard error
+    int status = -1;               // exit status, or 128 + the signal that ended it
+    bool acted = false;            // every cue appeared and its action was done
+    bool modes_kept = false;       // the terminal's modes afterwards equal those before
     std::vector<ActionSeen> seen;  // one for each action
 };
 

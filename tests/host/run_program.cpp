@@ -2,10 +2,18 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <poll.h>
+#include <pwd.h>
+#include <sched.h>
+#include <sys/io.h>
+#include <sys/mount.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -34,6 +42,28 @@ std::string read_both(int out_fd, int err_fd, std::string& err) {
     return out;
 }
 
+void mount_read_only_now(const std::string& folder) {
+    // Made private first, so that the mount stays in the child's namespace.
+    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        ::mount("fm-lukija-test", folder.c_str(), "tmpfs", MS_RDONLY, nullptr) != 0) {
+        std::fprintf(stderr, "a read-only mount needs root: %s\n", std::strerror(errno));
+        ::_exit(ProgramCommand::CANNOT_MOUNT);
+    }
+}
+
+void drop_privileges() {
+    if (::geteuid() == 0) {
+        const passwd* nobody = ::getpwnam("nobody");
+        if (nobody == nullptr || ::setgroups(0, nullptr) != 0 ||
+            ::setresgid(nobody->pw_gid, nobody->pw_gid, nobody->pw_gid) != 0 ||
+            ::setresuid(nobody->pw_uid, nobody->pw_uid, nobody->pw_uid) != 0)
+            ::_exit(ProgramCommand::STILL_PRIVILEGED);
+    }
+    ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0);
+    // The AdLib's ports, as a privileged --ports run would ask for them.
+    if (::ioperm(0x388, 2, 1) == 0) ::_exit(ProgramCommand::STILL_PRIVILEGED);
+}
+
 }  // namespace
 
 ProgramCommand::ProgramCommand(const std::vector<std::string>& arguments,
@@ -50,13 +80,18 @@ void ProgramCommand::exec() {
         const rlimit limit{static_cast<rlim_t>(file_size_limit_), static_cast<rlim_t>(file_size_limit_)};
         ::setrlimit(RLIMIT_FSIZE, &limit);
     }
+    if (!read_only_folder_.empty()) mount_read_only_now(read_only_folder_);
+    // Opened while the child may still read the build folder, which nobody
+    // may not.
+    const int binary = ::open(arguments_[0].c_str(), O_RDONLY | O_CLOEXEC);
+    if (unprivileged_) drop_privileges();
     std::vector<char*> argv;
     for (auto& argument : arguments_) argv.push_back(argument.data());
     argv.push_back(nullptr);
     std::vector<char*> envp;
     for (auto& entry : environment_) envp.push_back(entry.data());
     envp.push_back(nullptr);
-    ::execve(argv[0], argv.data(), envp.data());
+    ::fexecve(binary, argv.data(), envp.data());
     ::_exit(127);
 }
 

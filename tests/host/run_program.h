@@ -15,6 +15,19 @@ public:
     // Files may grow to this size at most; a write past it fails with EFBIG.
     void limit_file_size(long bytes) { file_size_limit_ = bytes; }
 
+    // An empty read-only file system on the folder, in a mount namespace of
+    // the child's own. Only root may mount: elsewhere the child says why on
+    // standard error and exits CANNOT_MOUNT instead of running the binary.
+    void mount_read_only(const std::string& folder) { read_only_folder_ = folder; }
+
+    // The binary runs as nobody when the tests run as root, and can gain no
+    // privilege. A child that could still reach I/O ports exits
+    // STILL_PRIVILEGED instead of running the binary.
+    void run_unprivileged() { unprivileged_ = true; }
+
+    static constexpr int CANNOT_MOUNT = 125;
+    static constexpr int STILL_PRIVILEGED = 126;
+
     // Replaces the child process with the binary.
     [[noreturn]] void exec();
 
@@ -22,6 +35,8 @@ private:
     std::vector<std::string> arguments_;
     std::vector<std::string> environment_;
     long file_size_limit_ = -1;
+    std::string read_only_folder_;
+    bool unprivileged_ = false;
 };
 
 // The environment of a run that never opens a real sound device.
