@@ -1,5 +1,5 @@
 // fm-lukija on Linux: the options choose the synthesis core and where the
-// sound goes; then the emulated card, the terminal and the entry.
+// sound goes, or the card in the machine; then the terminal and the entry.
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -41,7 +41,10 @@ int main(int argc, char** argv) {
     HostSession session(options.core);
     catch_signals(session.console);
     try {
-        add_sinks(session, options);
+        if (options.hardware_ports)
+            session.use_hardware_ports();
+        else
+            add_sinks(session, options);
     } catch (const SinkError& error) {
         session.close(Ending::interrupted);
         return report(error.what());

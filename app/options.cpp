@@ -7,6 +7,7 @@ namespace {
 
 const char USAGE[] =
     "usage: fm-lukija [--wav FILE] [--vgm FILE] [--core ym3812|nuked|mame]\n"
+    "       fm-lukija --ports\n"
     "Reads the stored book aloud on an emulated YM3812 (OPL2) FM chip, echoing\n"
     "each syllable as it sounds. Any key stops the reading.\n"
     "\n"
@@ -18,6 +19,8 @@ const char USAGE[] =
     "                sample for sample the same as nuked, computing only the\n"
     "                channels in use; nuked, libadplug's cycle-accurate Nuked\n"
     "                OPL3; or mame, libadplug's MAME YM3812\n"
+    "  --ports       play on the AdLib or Sound Blaster card in this PC itself,\n"
+    "                through its I/O ports (x86, as root); read the README first\n"
     "  --help        show this help\n"
     "\n"
     "The card's port is taken from the A token of BLASTER (BLASTER=A220),\n"
@@ -40,6 +43,7 @@ CoreKind core_named(const std::string& name) {
 // Options take their value as the next argument or after '=' (--wav=FILE).
 Options parse_options(int argc, char** argv) {
     Options options;
+    bool core_given = false;
     for (int i = 1; i < argc; ++i) {
         std::string name = argv[i];
         std::string value;
@@ -64,11 +68,16 @@ Options parse_options(int argc, char** argv) {
             options.vgm_path = take_value("a file name");
         } else if (name == "--core") {
             options.core = core_named(take_value("a core name"));
+            core_given = true;
+        } else if (name == "--ports" && !has_value) {
+            options.hardware_ports = true;
         } else if (name.rfind("-", 0) == 0) {
             usage_error("unknown option '" + std::string(argv[i]) + "'");
         } else {
             usage_error("unexpected argument '" + name + "'");
         }
     }
+    if (options.hardware_ports && (!options.wav_path.empty() || !options.vgm_path.empty() || core_given))
+        usage_error("--ports plays on the card itself, without --wav, --vgm or --core");
     return options;
 }

@@ -10,6 +10,7 @@ struct Options {
     std::string wav_path;  // empty: no sound file
     std::string vgm_path;  // empty: no register log
     CoreKind core = CoreKind::ym3812;
+    bool hardware_ports = false;  // the card in the machine instead of the emulated one
 };
 
 // The options of argv, or the end of the program: --help prints the usage

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -41,6 +42,10 @@ TEST(Program, UsageErrorsExit2WithOneLine) {
         {{"--core", "opl3"}, "fm-lukija: unknown core 'opl3' (try fm-lukija --help)\n"},
         {{"--core"}, "fm-lukija: option --core needs a core name (try fm-lukija --help)\n"},
         {{"joona.txt"}, "fm-lukija: unexpected argument 'joona.txt' (try fm-lukija --help)\n"},
+        {{"--ports", "--vgm", "out.vgm"},
+         "fm-lukija: --ports plays on the card itself, without --wav, --vgm or --core (try fm-lukija --help)\n"},
+        {{"--core", "nuked", "--ports"},
+         "fm-lukija: --ports plays on the card itself, without --wav, --vgm or --core (try fm-lukija --help)\n"},
     };
     for (const Case& c : cases) {
         const ProgramResult result = run_program(c.arguments, NO_AUDIO);
@@ -110,6 +115,56 @@ TEST(Program, AFolderWithoutWritePermissionIsNamedAndExits2) {
         if (result.status == ProgramCommand::STILL_PRIVILEGED)
             GTEST_SKIP() << "the tests cannot run the program unprivileged here";
         EXPECT_EQ(result.err, "fm-lukija: " + file + ": Permission denied\n");
+        EXPECT_EQ(result.status, 2);
+    }
+}
+
+// --ports takes the port from BLASTER, which anyone may set: a port that is
+// not the FM address port of an AdLib or a Sound Blaster is refused before
+// the kernel is asked for it. Every --ports run here is unprivileged, so that
+// none could reach a port.
+TEST(Program, PortsRefusesAPortOfNoSoundCardAndExits2) {
+    struct Case {
+        const char* blaster;
+        const char* port;
+    };
+    const Case cases[] = {{"A300", "0x300"}, {"A2a0 I5", "0x2A0"}, {"A200", "0x200"},  {"A215", "0x215"},
+                          {"A221", "0x221"}, {"A389", "0x389"},    {"A3880", "0x3880"}};
+    for (const Case& c : cases) {
+        ProgramCommand command({"--ports"}, {{"BLASTER", c.blaster}});
+        command.run_unprivileged();
+        const ProgramResult result = run_program(command);
+        if (result.status == ProgramCommand::STILL_PRIVILEGED)
+            GTEST_SKIP() << "the tests cannot run the program unprivileged here";
+        EXPECT_EQ(result.err, std::string("fm-lukija: --ports: ") + c.port +
+                                  " is not a sound card's FM port (0x388; 0x210-0x280 in steps of 0x10, or 8 above)\n");
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.status, 2);
+    }
+}
+
+// The ports of a sound card, asked for without the right to them. A kernel
+// built without ioperm denies them to root too.
+TEST(Program, PortsWithoutPermissionExits2) {
+    struct Case {
+        std::map<std::string, std::string> environment;
+        const char* ports;
+    };
+    const Case cases[] = {{{}, "0x388-0x389"},
+                          {{{"BLASTER", "A220 I5 D1 T4"}}, "0x220-0x221"},
+                          {{{"BLASTER", "A228"}}, "0x228-0x229"},
+                          {{{"BLASTER", "A280"}}, "0x280-0x281"}};
+    for (const Case& c : cases) {
+        ProgramCommand command({"--ports"}, c.environment);
+        command.run_unprivileged();
+        const ProgramResult result = run_program(command);
+        if (result.status == ProgramCommand::STILL_PRIVILEGED)
+            GTEST_SKIP() << "the tests cannot run the program unprivileged here";
+        const std::string denied = std::string("fm-lukija: --ports: no access to ports ") + c.ports + ": ";
+        EXPECT_TRUE(result.err == denied + "Operation not permitted (run as root)\n" ||
+                    result.err == denied + "Function not implemented (this kernel has no ioperm)\n")
+            << result.err;
+        EXPECT_EQ(result.out, "");
         EXPECT_EQ(result.status, 2);
     }
 }

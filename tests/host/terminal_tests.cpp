@@ -229,12 +229,14 @@ TEST(Terminal, AResizedOrSuspendedTerminalReadsOn) {
     }
 }
 
-TEST(Terminal, AFileThatCannotBeWrittenRestoresTheTerminal) {
+TEST(Terminal, AnErrorThatEndsTheProgramRestoresTheTerminal) {
     Scratch scratch;
     ProgramCommand full_disk({"--wav", scratch.path("out.wav"), "--vgm", "/dev/full"}, NO_AUDIO);
     ProgramCommand grows_too_large({"--wav", scratch.path("out.wav")}, NO_AUDIO);
     grows_too_large.limit_file_size(1 << 20);
-    for (const ProgramCommand& command : {full_disk, grows_too_large}) {
+    ProgramCommand refused_port({"--ports"}, {{"BLASTER", "A300"}});
+    refused_port.run_unprivileged();
+    for (const ProgramCommand& command : {full_disk, grows_too_large, refused_port}) {
         const TerminalRun run = run_in_terminal(command);
         EXPECT_EQ(run.status, 2);
         EXPECT_TRUE(run.modes_kept);

@@ -17,10 +17,16 @@ const uint64_t PROBE_WAIT_NS = 100000;
 
 const uint64_t NS_PER_MS = 1000000;
 
+[[noreturn]] void end_with_error(const char* message) {
+    host_session->close(Ending::interrupted);
+    std::fprintf(stderr, "fm-lukija: %s\n", message);
+    std::exit(2);
+}
+
 // Every call of the seam is a safe point: the core holds no state that an
-// ending signal or a failed sink must see through, so the program ends here
-// with its outputs complete and the terminal restored. Nothing is thrown
-// into the core.
+// ending signal, a failed sink or a refused port must see through, so the
+// program ends here with its outputs complete and the terminal restored.
+// Nothing is thrown into the core.
 template <typename Operation>
 auto at_safe_point(Operation operation) {
     if (const int signal = caught_signal()) {
@@ -31,20 +37,20 @@ auto at_safe_point(Operation operation) {
     try {
         return operation();
     } catch (const SinkError& error) {
-        host_session->close(Ending::interrupted);
-        std::fprintf(stderr, "fm-lukija: %s\n", error.what());
-        std::exit(2);
+        end_with_error(error.what());
+    } catch (const PortError& error) {
+        end_with_error(error.what());
     }
 }
 
 }  // namespace
 
 void port_write(uint16_t port, uint8_t value) {
-    at_safe_point([&] { host_session->card.write(port, value); });
+    at_safe_point([&] { host_session->port_write(port, value); });
 }
 
 uint8_t port_read(uint16_t port) {
-    return at_safe_point([&] { return host_session->card.read(port); });
+    return at_safe_point([&] { return host_session->port_read(port); });
 }
 
 const char* env_lookup(const char* name) { return std::getenv(name); }
@@ -70,5 +76,5 @@ void wait_ms(uint16_t wait_ms) {
 }
 
 void probe_wait() {
-    at_safe_point([&] { host_session->card.advance_ns(PROBE_WAIT_NS); });
+    at_safe_point([&] { host_session->probe_wait(PROBE_WAIT_NS); });
 }

@@ -1,6 +1,7 @@
-// The host's side of the seam: the core's port operations reach the emulated
-// card of a host session, its console the Linux terminal, its waits the
-// session's clock, which the chosen sinks pace.
+// The host's side of the seam: the core's port operations reach the card of
+// a host session (emulated, or with --ports the one in the machine), its
+// console the Linux terminal, its waits the session's clock, which the chosen
+// sinks pace.
 #ifndef FM_LUKIJA_HOST_PLATFORM_H
 #define FM_LUKIJA_HOST_PLATFORM_H
 

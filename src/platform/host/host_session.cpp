@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/host/signals.h"
+
 HostSession::HostSession(CoreKind core) : core_(core) {
     card.set_register_listener(
         [this](uint64_t clock_ns, uint8_t reg, uint8_t value) { register_written(clock_ns, reg, value); });
@@ -22,16 +24,36 @@ void HostSession::register_written(uint64_t clock_ns, uint8_t reg, uint8_t value
     for (auto& sink : sinks_) sink->register_written(clock_ns, reg, value);
 }
 
+uint8_t HostSession::port_read(uint16_t port) { return hardware_ ? hardware_->read(port) : card.read(port); }
+
+void HostSession::port_write(uint16_t port, uint8_t value) {
+    if (hardware_)
+        hardware_->write(port, value);
+    else
+        card.write(port, value);
+}
+
 void HostSession::wait(uint64_t ns) {
+    if (hardware_) return sleep_ns(ns);
     card.advance_ns(ns);
     render_to(card.clock_sample());
     deliver();
     for (auto& sink : sinks_) sink->pace(card.clock_ns());
 }
 
+// The probe's timer must have run out on the real chip when the status is
+// read again: this wait does not end early for a signal.
+void HostSession::probe_wait(uint64_t ns) {
+    if (hardware_)
+        wait_real_ns(ns);
+    else
+        card.advance_ns(ns);
+}
+
 std::string HostSession::close(Ending ending) {
     if (closed_) return {};
     closed_ = true;
+    if (hardware_ && ending == Ending::interrupted) hardware_->silence();
     std::string error;
     try {
         render_to(card.clock_sample());

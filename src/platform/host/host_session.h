@@ -2,6 +2,8 @@
 // sinks that the card's output goes to. Audio is rendered up to the card's
 // clock before each register write, so that every write takes effect at its
 // own sample, and up to the clock after each wait, before the sinks pace it.
+// With --ports the card in the machine takes the emulated card's place, and
+// the waits pass in real time.
 #ifndef FM_LUKIJA_HOST_SESSION_H
 #define FM_LUKIJA_HOST_SESSION_H
 
@@ -12,6 +14,7 @@
 
 #include "platform/host/console.h"
 #include "platform/host/emulated_card.h"
+#include "platform/host/hardware_ports.h"
 #include "platform/host/sink.h"
 #include "platform/host/synthesizer.h"
 
@@ -26,11 +29,24 @@ public:
 
     void add_sink(std::unique_ptr<Sink> sink);
 
+    // The card in the machine from now on, before the reading begins; no
+    // sink goes with it.
+    void use_hardware_ports() { hardware_ = std::make_unique<HardwarePorts>(); }
+
+    // The core's port operations. Throw PortError for a port of the card in
+    // the machine that is refused or denied.
+    uint8_t port_read(uint16_t port);
+    void port_write(uint16_t port, uint8_t value);
+
     // Time passing without a bus access: the card's clock moves on, the span
     // is rendered and handed to the sinks, and the sinks pace it.
     void wait(uint64_t ns);
 
-    // Renders up to the card's clock, completes every sink and restores the
+    // The probe's wait, short and unpaced.
+    void probe_wait(uint64_t ns);
+
+    // Renders up to the card's clock, completes every sink, silences the card
+    // in the machine when the reading is cut short, and restores the
     // terminal; only the first call does anything. Returns the first sink
     // error's message, or an empty text.
     std::string close(Ending ending);
@@ -41,7 +57,8 @@ private:
     void deliver();
 
     CoreKind core_;
-    std::unique_ptr<Synthesizer> synth_;  // while a sink takes audio
+    std::unique_ptr<HardwarePorts> hardware_;  // with --ports
+    std::unique_ptr<Synthesizer> synth_;       // while a sink takes audio
     std::vector<std::unique_ptr<Sink>> sinks_;
     std::vector<int16_t> rendered_;  // output not yet handed to the sinks
     bool closed_ = false;
