@@ -46,7 +46,7 @@ void mount_read_only_now(const std::string& folder) {
     // Made private first, so that the mount stays in the child's namespace.
     if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
         ::mount("fm-lukija-test", folder.c_str(), "tmpfs", MS_RDONLY, nullptr) != 0) {
-        std::fprintf(stderr, "a read-only mount needs root: %s\n", std::strerror(errno));
+        std::fprintf(stderr, "no read-only mount here, which needs CAP_SYS_ADMIN: %s\n", std::strerror(errno));
         ::_exit(ProgramCommand::CANNOT_MOUNT);
     }
 }

@@ -16,8 +16,9 @@ public:
     void limit_file_size(long bytes) { file_size_limit_ = bytes; }
 
     // An empty read-only file system on the folder, in a mount namespace of
-    // the child's own. Only root may mount: elsewhere the child says why on
-    // standard error and exits CANNOT_MOUNT instead of running the binary.
+    // the child's own. Mounting needs root with CAP_SYS_ADMIN (a container
+    // may withhold it): without, the child says why on standard error and
+    // exits CANNOT_MOUNT instead of running the binary.
     void mount_read_only(const std::string& folder) { read_only_folder_ = folder; }
 
     // The binary runs as nobody when the tests run as root, and can gain no
