@@ -1,11 +1,14 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
+#include "host/audio_measures.h"
 #include "host/run_program.h"
 #include "host/scratch.h"
+#include "platform/host/emulated_card.h"
 
 namespace {
 
@@ -79,6 +82,30 @@ TEST(Program, AFileThatCannotBeWrittenIsNamedAndExits2) {
         const ProgramResult result = run_program(command);
         EXPECT_EQ(result.err, c.line);
         EXPECT_EQ(result.status, 2);
+    }
+}
+
+// Output that is lost is a failure: the program says so in one line and
+// ends, its file complete, instead of reading on to nobody.
+TEST(Program, StandardOutputThatCannotBeWrittenIsNamedAndExits2) {
+    Scratch scratch;
+    const std::string wav = scratch.path("out.wav");
+    ProgramCommand full_disk({"--wav", wav}, NO_AUDIO);
+    full_disk.output_to("/dev/full");
+    ProgramCommand closed_pipe({"--wav", wav}, NO_AUDIO);
+    closed_pipe.output_to_a_closed_pipe_ignoring_sigpipe();
+    const std::pair<ProgramCommand, std::string> cases[] = {
+        {full_disk, "fm-lukija: standard output: No space left on device\n"},
+        {closed_pipe, "fm-lukija: standard output: Broken pipe\n"},
+    };
+    for (const auto& [command, line] : cases) {
+        const ProgramResult result = run_program(command);
+        EXPECT_EQ(result.err, line);
+        EXPECT_EQ(result.status, 2);
+        // It ends at the first letter of the title, which it could not show.
+        const SoundFileContents file = read_sound_file(wav);
+        ASSERT_TRUE(file.readable) << line;
+        EXPECT_LT(file.samples.size(), EmulatedCard::SAMPLE_RATE_HZ / 10u) << line;
     }
 }
 

@@ -81,6 +81,14 @@ void ProgramCommand::exec() {
         ::setrlimit(RLIMIT_FSIZE, &limit);
     }
     if (!read_only_folder_.empty()) mount_read_only_now(read_only_folder_);
+    if (!output_path_.empty()) ::dup2(::open(output_path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), STDOUT_FILENO);
+    if (closed_pipe_) {
+        int ends[2];
+        if (::pipe(ends) != 0) ::_exit(127);
+        ::close(ends[0]);
+        ::dup2(ends[1], STDOUT_FILENO);
+        std::signal(SIGPIPE, SIG_IGN);
+    }
     // Opened while the child may still read the build folder, which nobody
     // may not.
     const int binary = ::open(arguments_[0].c_str(), O_RDONLY | O_CLOEXEC);

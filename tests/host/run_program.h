@@ -26,6 +26,13 @@ public:
     // STILL_PRIVILEGED instead of running the binary.
     void run_unprivileged() { unprivileged_ = true; }
 
+    // Standard output goes to this file instead of the test's pipe.
+    void output_to(const std::string& path) { output_path_ = path; }
+
+    // Standard output is a pipe whose reader has gone, with SIGPIPE ignored,
+    // as a parent can leave them: every write fails with EPIPE.
+    void output_to_a_closed_pipe_ignoring_sigpipe() { closed_pipe_ = true; }
+
     static constexpr int CANNOT_MOUNT = 125;
     static constexpr int STILL_PRIVILEGED = 126;
 
@@ -38,6 +45,8 @@ private:
     long file_size_limit_ = -1;
     std::string read_only_folder_;
     bool unprivileged_ = false;
+    std::string output_path_;
+    bool closed_pipe_ = false;
 };
 
 // The environment of a run that never opens a real sound device.

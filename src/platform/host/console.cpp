@@ -1,6 +1,7 @@
 #include "platform/host/console.h"
 
 #include <cerrno>
+#include <cstring>
 #include <string>
 
 #include <fcntl.h>
@@ -12,15 +13,15 @@
 
 namespace {
 
-bool write_all(int fd, const std::string& text) {
+void write_all(int fd, const std::string& text, const char* what) {
     size_t done = 0;
     while (done < text.size()) {
         const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
         if (n < 0 && errno == EINTR && caught_signal() == 0) continue;
-        if (n <= 0) return false;
+        if (n < 0 && caught_signal() != 0) return;
+        if (n <= 0) throw ConsoleError(std::string(what) + ": " + std::strerror(n < 0 ? errno : EIO));
         done += static_cast<size_t>(n);
     }
-    return true;
 }
 
 }  // namespace
@@ -39,12 +40,15 @@ Console::~Console() {
     if (tty_fd_ >= 0) ::close(tty_fd_);
 }
 
-bool Console::write_stdout(const char* bytes, size_t count) {
-    return write_all(STDOUT_FILENO, cp437_to_utf8(bytes, count));
+void Console::write_stdout(const char* bytes, size_t count) {
+    write_all(STDOUT_FILENO, cp437_to_utf8(bytes, count), "standard output");
 }
 
-bool Console::put_direct(char c) {
-    return write_all(tty_fd_ >= 0 ? tty_fd_ : STDOUT_FILENO, cp437_to_utf8(&c, 1));
+void Console::put_direct(char c) {
+    if (tty_fd_ >= 0)
+        write_all(tty_fd_, cp437_to_utf8(&c, 1), "the terminal");
+    else
+        write_all(STDOUT_FILENO, cp437_to_utf8(&c, 1), "standard output");
 }
 
 bool Console::key_waiting() {

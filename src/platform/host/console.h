@@ -4,6 +4,7 @@
 #define FM_LUKIJA_CONSOLE_H
 
 #include <cstddef>
+#include <stdexcept>
 
 #include <termios.h>
 
@@ -14,9 +15,12 @@ public:
     Console(const Console&) = delete;
     Console& operator=(const Console&) = delete;
 
-    // Both return false when the bytes could not be written (a closed pipe).
-    bool write_stdout(const char* bytes, size_t count);
-    bool put_direct(char c);
+    // Both throw ConsoleError when the bytes cannot be written (a full disk,
+    // a pipe whose reader has gone while SIGPIPE is ignored), unless an
+    // ending signal came with the failure: the next safe point ends the
+    // program for that.
+    void write_stdout(const char* bytes, size_t count);
+    void put_direct(char c);
 
     bool key_waiting();
     void read_key();
@@ -33,6 +37,12 @@ private:
     bool keyboard_ = false;   // standard input is a terminal we set up
     bool saved_ = false;
     termios saved_modes_{};
+};
+
+// Standard output or the terminal cannot be written; the message says which.
+class ConsoleError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
 };
 
 #endif

@@ -40,6 +40,8 @@ auto at_safe_point(Operation operation) {
         end_with_error(error.what());
     } catch (const PortError& error) {
         end_with_error(error.what());
+    } catch (const ConsoleError& error) {
+        end_with_error(error.what());
     }
 }
 
