@@ -2,12 +2,14 @@
 # every test. Both install what is missing and build first. `make fuzz` runs
 # each fuzz target for FUZZ_SECONDS from its checked-in corpus (FUZZ_FLAGS
 # go to every target, e.g. -fork=8); what it adds goes to build/fuzz/corpus,
-# the inputs that fail to build/fuzz/crashes.
+# the inputs that fail to build/fuzz/crashes. `make bench` prints the
+# benchmark table from a release build of its own, some ten minutes.
 BUILD ?= build
+BENCH_BUILD ?= build-release
 FUZZ_SECONDS ?= 60
 FUZZ_FLAGS ?=
 
-.PHONY: all deps configure build run test dos-full-test fuzz clean
+.PHONY: all deps configure build run test dos-full-test fuzz bench clean
 
 all: build
 
@@ -39,5 +41,11 @@ fuzz: build
 	        $(FUZZ_FLAGS) $(BUILD)/fuzz/corpus/$$name $$corpus || exit 1; \
 	done
 
+bench:
+	@bash tools/install-deps bench
+	@cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake --build $(BENCH_BUILD) -j $$(nproc) --target fm-lukija speak-trace fm-lukija.com
+	python3 bench/bench.py $(BENCH_BUILD)
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(BENCH_BUILD)

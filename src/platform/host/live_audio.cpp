@@ -15,9 +15,11 @@
 namespace {
 
 // The backlog left in the device's queue after each wait: small enough that
-// the echo is not seen ahead of the voice, large enough that the device never
-// runs dry while the program renders the next span.
-const uint64_t BACKLOG_MS = 40;
+// the echo is not seen ahead of the voice and a key silences the voice soon
+// after the step ends (the backlog and one device buffer, about 30 ms),
+// large enough that the device never runs dry while the program renders the
+// next span (well under a millisecond).
+const uint64_t BACKLOG_MS = 20;
 const uint32_t BACKLOG_BYTES = EmulatedCard::SAMPLE_RATE_HZ * BACKLOG_MS / 1000 * sizeof(int16_t);
 
 // About 10 ms per device buffer at the chip's rate.

@@ -207,7 +207,10 @@ void Ym3812Core::render_channel(Channel& ch, bool late_carrier, int32_t* mix, si
 
         const OperatorRun mod = operator_run(ch, ch.op[0], sample, tremolo);
         const OperatorRun car = operator_run(ch, ch.op[1], sample, tremolo);
-        render_run(ch, mod, car, late_carrier, mix + done, static_cast<size_t>(run));
+        if (ch.feedback != 0)
+            render_run<true>(ch, mod, car, late_carrier, mix + done, static_cast<size_t>(run));
+        else
+            render_run<false>(ch, mod, car, late_carrier, mix + done, static_cast<size_t>(run));
 
         const uint16_t last_timer = static_cast<uint16_t>(sample + run - 1);
         for (Operator& op : ch.op) step_envelope(op, last_timer, ch.key_scale);
@@ -239,12 +242,14 @@ OperatorRun Ym3812Core::operator_run(const Channel& ch, const Operator& op, uint
 // when feedback is on; the carrier, phase-modulated by the modulator unless
 // the connection is additive, when both are heard. Channels 6-8 reach the
 // mix a sample late on the carrier's side, as the chip's slot order has it.
+// Without feedback the modulator's output does not feed back into the next
+// sample's, and the samples need not wait for each other.
+template <bool FEEDBACK>
 void Ym3812Core::render_run(Channel& ch, const OperatorRun& mod, const OperatorRun& car, bool late_carrier,
                             int32_t* mix, size_t count) {
     Operator& m = ch.op[0];
     Operator& c = ch.op[1];
     const int feedback_shift = 9 - ch.feedback;
-    const int feedback_mask = ch.feedback != 0 ? -1 : 0;
     const int modulation_mask = ch.additive ? 0 : -1;
     const int additive_mask = ch.additive ? -1 : 0;
 
@@ -254,7 +259,7 @@ void Ym3812Core::render_run(Channel& ch, const OperatorRun& mod, const OperatorR
     int mod_previous = m.previous_out;
     int car_out = c.out;
     for (size_t i = 0; i < count; ++i) {
-        const int feedback = ((mod_previous + mod_out) >> feedback_shift) & feedback_mask;
+        const int feedback = FEEDBACK ? (mod_previous + mod_out) >> feedback_shift : 0;
         mod_previous = mod_out;
         mod_phase += mod.increment;
         mod_out = output(mod, (mod_phase >> 9) + feedback);

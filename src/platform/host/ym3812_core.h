@@ -49,6 +49,7 @@ private:
     void write_rhythm(uint8_t value);
     void render_block(int16_t* out, size_t count);
     void render_channel(Channel& ch, bool late_carrier, int32_t* mix, size_t count);
+    template <bool FEEDBACK>
     void render_run(Channel& ch, const OperatorRun& mod, const OperatorRun& car, bool late_carrier, int32_t* mix,
                     size_t count);
     void render_rhythm(int32_t* mix, size_t count);

@@ -1,0 +1,374 @@
+#!/usr/bin/env python3
+"""The benchmark table of `make bench`: fm-lukija against espeak-ng and adplay,
+and against its own limits. Every figure is the median of several runs made
+here, and every ratio is taken between figures of the same run.
+
+    bench/bench.py BUILD_DIR     (a release build with fm-lukija, speak-trace
+                                  and fm-lukija.com)
+"""
+import array
+import codecs
+import os
+import platform
+import pty
+import re
+import statistics
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import wave
+
+RATE_HZ = 49716
+# The card's clock counts 1 us for every port access: an opl_write makes 2
+# writes and 41 reads; the probe reads the status twice and waits 0.1 ms
+# (before everything that is timed here).
+WRITE_NS = 43000
+PROBE_NS = 2000 + 100000
+
+RENDER_RUNS = {"ym3812": 7, "nuked": 3, "mame": 5}
+ESPEAK_RUNS = 5
+ADPLAY_RUNS = 5
+LIVE_RUNS = 3
+LIVE_SPAN_S = 60
+KEY_TIMES_S = [2.1, 2.55, 3.0, 3.45, 3.9]
+SILENCE_DB = 40
+
+GOAL_RENDER_X = 1200
+GOAL_LIVE_CPU_PERCENT = 1.0
+GOAL_DRIFT_MS = 5
+GOAL_AFTER_STEP_MS = 50
+COM_LIMIT_BYTES = 65536
+
+
+def cpu_run(argv, env=None):
+    """Runs argv to its end with no input or output; its CPU seconds."""
+    process = subprocess.Popen(argv, env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL)
+    _, status, usage = os.wait4(process.pid, 0)
+    if os.waitstatus_to_exitcode(status) != 0:
+        sys.exit(f"bench: {' '.join(argv)} failed")
+    return usage.ru_utime + usage.ru_stime
+
+
+def wav_seconds(path):
+    with wave.open(path, "rb") as file:
+        return file.getnframes() / file.getframerate()
+
+
+def speed(argv, output, runs, env=None):
+    """Median seconds of audio per second of CPU over the runs."""
+    speeds = []
+    for _ in range(runs):
+        cpu_s = cpu_run(argv, env)
+        speeds.append(wav_seconds(output) / cpu_s)
+    return statistics.median(speeds)
+
+
+def book_text(source):
+    """The stored block as UTF-8 without the verse labels (1:2)."""
+    with open(source, encoding="latin-1") as file:
+        lines = [re.sub(r"^\d+:\d+\s*", "", line) for line in file]
+    return "".join(lines)
+
+
+class Trace:
+    """The whole reading on the recording platform, its display placed on
+    the card's clock."""
+
+    def __init__(self, speak_trace):
+        lines = subprocess.run([speak_trace, "program"], check=True, capture_output=True, text=True).stdout
+        writes = 0
+        self.line_ends_ns = []
+        self.display = []  # (clock_ns, byte) of standard output and the console
+        self.end_ns = 0
+        for line in lines.splitlines():
+            fields = line.split()
+            bus_ns = WRITE_NS * writes + PROBE_NS
+            if fields[0] == "end":
+                self.end_ns = int(fields[1]) * 1000000 + bus_ns
+            elif len(fields) >= 3 and fields[1] == "W":
+                writes += 1
+            elif len(fields) >= 3 and fields[1] in "OC":
+                self.display.append((int(fields[0]) * 1000000 + bus_ns, int(fields[2], 16)))
+                if fields[2] == "0A":
+                    self.line_ends_ns.append(int(fields[0]) * 1000000 + bus_ns)
+
+
+class Terminal:
+    """fm-lukija on a pseudo-terminal; every chunk of its output is kept
+    with the time it arrived."""
+
+    def __init__(self, binary, env):
+        self.pid, self.fd = pty.fork()
+        if self.pid == 0:
+            os.execve(binary, [binary], env)
+        self.start = time.monotonic()
+        self.chunks = []
+        self.reader = threading.Thread(target=self._read, daemon=True)
+        self.reader.start()
+
+    def _read(self):
+        while True:
+            try:
+                data = os.read(self.fd, 65536)
+            except OSError:
+                return
+            if not data:
+                return
+            self.chunks.append((time.monotonic() - self.start, data))
+
+    def key(self):
+        os.write(self.fd, b"x")
+        return time.monotonic() - self.start
+
+    def cpu_ns(self):
+        with open(f"/proc/{self.pid}/schedstat") as file:
+            return int(file.read().split()[0])
+
+    def peak_rss_kib(self):
+        with open(f"/proc/{self.pid}/status") as file:
+            return int(re.search(r"VmHWM:\s+(\d+)", file.read()).group(1))
+
+    def wait(self):
+        os.waitpid(self.pid, 0)
+        self.reader.join(timeout=5)
+        os.close(self.fd)
+
+    def line_end_times(self):
+        return [at for at, data in self.chunks for byte in data if byte == 0x0A]
+
+
+def live_figures(binary, trace):
+    """CPU share over the first 60 s, peak RSS, and drift of the echo's line
+    ends against the card's clock, over the first 60 s and the whole book."""
+    env = dict(os.environ, SDL_AUDIODRIVER="dummy")
+    terminals = [Terminal(binary, env) for _ in range(LIVE_RUNS)]
+    time.sleep(LIVE_SPAN_S)
+    cpu_percent = [100 * t.cpu_ns() / 1e9 / (time.monotonic() - t.start) for t in terminals]
+    rss = [t.peak_rss_kib() for t in terminals]
+    for t in terminals:
+        t.wait()
+
+    def drift_ms(walls, clocks):
+        return ((walls[-1] - walls[0]) - (clocks[-1] - clocks[0]) / 1e9) * 1000
+
+    span, whole, worst = [], [], []
+    for t in terminals:
+        walls = t.line_end_times()
+        clocks = trace.line_ends_ns[:len(walls)]
+        if len(walls) != len(trace.line_ends_ns):
+            sys.exit(f"bench: the live reading showed {len(walls)} line ends, the trace {len(trace.line_ends_ns)}")
+        in_span = [i for i, at in enumerate(walls) if at <= LIVE_SPAN_S]
+        span.append(drift_ms(walls[:in_span[-1] + 1], clocks[:in_span[-1] + 1]))
+        whole.append(drift_ms(walls, clocks))
+        offsets = [(w - walls[0]) * 1000 - (c - clocks[0]) / 1e6 for w, c in zip(walls, clocks)]
+        worst.append(max(offsets, key=abs))
+    return {
+        "cpu": statistics.median(cpu_percent),
+        "rss": statistics.median(rss),
+        "span_drift": statistics.median(span),
+        "book_drift": statistics.median(whole),
+        "worst_drift": statistics.median(worst),
+    }
+
+
+# The program's device buffer (live_audio.cpp). SDL's disk driver writes one
+# such buffer each period through stdio, which hands them on several at a
+# time: a buffer reached the device that many periods before its chunk came.
+DEVICE_BUFFER_SAMPLES = 512
+
+
+class DeviceLog:
+    """What SDL's disk driver writes into a FIFO: the samples and when each
+    buffer of them reached the device."""
+
+    def __init__(self, path):
+        self.path = path
+        self.chunks = []  # (wall, first sample, samples)
+        self.samples = array.array("h")
+        self.thread = threading.Thread(target=self._read, daemon=True)
+
+    def start(self, origin):
+        self.origin = origin
+        self.thread.start()
+
+    def _read(self):
+        with open(self.path, "rb", buffering=0) as fifo:
+            pending = b""
+            while True:
+                data = fifo.read(1 << 16)
+                if not data:
+                    return
+                at = time.monotonic() - self.origin
+                pending += data
+                whole = len(pending) // 2 * 2
+                chunk = array.array("h", pending[:whole])
+                pending = pending[whole:]
+                self.chunks.append((at, len(self.samples), len(chunk)))
+                self.samples.extend(chunk)
+
+    def wall_at(self, position):
+        """When a sample played at the device."""
+        intervals = [b[0] - a[0] for a, b in zip(self.chunks, self.chunks[1:])]
+        buffers = self.chunks[0][2] // DEVICE_BUFFER_SAMPLES
+        period = statistics.median(intervals) / buffers
+        for at, first, count in self.chunks:
+            if position < first + count:
+                buffer, into = divmod(position - first, DEVICE_BUFFER_SAMPLES)
+                return at - (count // DEVICE_BUFFER_SAMPLES - 1 - buffer) * period + into / RATE_HZ
+        return None
+
+
+def ac_rms(samples):
+    mean = sum(samples) / len(samples)
+    return (sum((x - mean) ** 2 for x in samples) / len(samples)) ** 0.5
+
+
+def first_sound(samples):
+    return next(i for i, x in enumerate(samples) if x != 0)
+
+
+def letters(chunks, decode):
+    """The letters of a display, each with its time."""
+    return [(at, char) for at, data in chunks for char in decode(data) if char.isalpha()]
+
+
+def key_latency(binary, trace, rendered, key_at_s, work):
+    """From a key sent through the terminal to the audio at the device falling
+    40 dB below the voice (its AC level over 5 ms), in all and after the end
+    of the step the program was playing: the step begins with its letter on
+    the screen, and the next output comes as it ends."""
+    fifo = os.path.join(work, f"device-{key_at_s}.raw")
+    os.mkfifo(fifo)
+    env = dict(os.environ, SDL_AUDIODRIVER="disk", SDL_DISKAUDIOFILE=fifo)
+    device = DeviceLog(fifo)
+    terminal = Terminal(binary, env)
+    device.start(terminal.start)
+    time.sleep(max(0.0, key_at_s - (time.monotonic() - terminal.start)))
+    key_wall = terminal.key()
+    terminal.wait()
+    device.thread.join(timeout=5)
+
+    decoder_chunks = []
+    decoder = codecs.getincrementaldecoder("utf-8")()
+    for at, data in terminal.chunks:
+        decoder_chunks.append((at, decoder.decode(data)))
+    shown = letters(decoder_chunks, lambda text: text)
+    last_letter_wall = shown[-1][0]
+    step_end_wall = next(at for at, text in decoder_chunks if at > last_letter_wall and text)
+    traced = [i for i, (_, byte) in enumerate(trace.display) if bytes([byte]).decode("cp437").isalpha()]
+    step_end = trace.display[traced[len(shown) - 1] + 1][0] * RATE_HZ // 1000000000
+
+    samples = device.samples
+    # The device's stream starts with what it played before the first audio
+    # was queued; after that it is the offline rendering up to the key.
+    offset = first_sound(samples) - first_sound(rendered)
+    end = step_end + offset
+    if samples[offset:end] != rendered[:step_end]:
+        sys.exit("bench: the live stream is not the offline rendering (the device ran dry?)")
+    window = RATE_HZ // 200
+    threshold = ac_rms(samples[end - RATE_HZ // 10:end]) * 10 ** (-SILENCE_DB / 20)
+    silent = next(p for p in range(end - window, len(samples) - window) if ac_rms(samples[p:p + window]) < threshold)
+    silent_wall = device.wall_at(silent)
+    return (silent_wall - key_wall) * 1000, (silent_wall - step_end_wall) * 1000
+
+
+def machine():
+    model = "unknown CPU"
+    with open("/proc/cpuinfo") as file:
+        match = re.search(r"model name\s*:\s*(.*)", file.read())
+        if match:
+            model = match.group(1).strip()
+    return f"{model}, {os.cpu_count()} cores, {platform.system()} {platform.release()}"
+
+
+def main():
+    build = sys.argv[1] if len(sys.argv) > 1 else "build-release"
+    binary = os.path.join(build, "fm-lukija")
+    speak_trace = os.path.join(build, "tests", "speak-trace")
+    com = os.path.join(build, "fm-lukija.com")
+    source = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "src", "data", "joona.txt")
+    rows = []
+
+    def row(what, figure, goal=""):
+        rows.append((what, figure, goal))
+        print(f"  {what}: {figure}", file=sys.stderr)
+
+    with tempfile.TemporaryDirectory() as work:
+        trace = Trace(speak_trace)
+        print("live readings run in the background", file=sys.stderr)
+        live = {}
+        live_thread = threading.Thread(target=lambda: live.update(live_figures(binary, trace)))
+        live_thread.start()
+
+        wav = os.path.join(work, "book.wav")
+        renders = {}
+        for core, runs in RENDER_RUNS.items():
+            renders[core] = speed([binary, "--wav", wav, "--core", core], wav, runs)
+            goal = f">= {GOAL_RENDER_X} x" if core == "ym3812" else ""
+            row(f"render the book to WAV, {core} core", f"{renders[core]:.0f} x real time", goal)
+
+        cpu_run([binary, "--wav", wav])
+        rendered_s = wav_seconds(wav)
+        with wave.open(wav, "rb") as file:
+            rendered = array.array("h", file.readframes(int(RATE_HZ * (max(KEY_TIMES_S) + 5))))
+        expected_s = trace.end_ns / 1e9
+        difference_ms = (rendered_s - expected_s) * 1000
+        row("rendered length against the trace's waits and write time",
+            f"{rendered_s:.3f} s against {expected_s:.6f} s: {difference_ms:+.3f} ms, "
+            f"{difference_ms / 1000 / expected_s * 1e6:+.2f} ppm")
+
+        text = os.path.join(work, "book.txt")
+        with open(text, "w", encoding="utf-8") as file:
+            file.write(book_text(source))
+        speech = os.path.join(work, "espeak.wav")
+        espeak = speed(["espeak-ng", "-v", "fi", "-f", text, "-w", speech], speech, ESPEAK_RUNS)
+        row("espeak-ng -v fi, the same text to WAV", f"{espeak:.0f} x real time")
+        row("ym3812 render against espeak-ng", f"{renders['ym3812'] / espeak:.2f}", "> 1")
+
+        help_text = subprocess.run([binary, "--help"], capture_output=True, text=True).stdout
+        if "--vgm" in help_text:
+            vgm = os.path.join(work, "book.vgm")
+            cpu_run([binary, "--vgm", vgm])
+            replay = os.path.join(work, "adplay.wav")
+            adplay = speed(["adplay", "-O", "disk", "-d", replay, "-o", "-q", "--mono", "--16bit",
+                            "-f", str(RATE_HZ), vgm], replay, ADPLAY_RUNS)
+            row("adplay, our VGM of the reading to WAV", f"{adplay:.0f} x real time")
+            row("ym3812 render against adplay", f"{renders['ym3812'] / adplay:.2f}")
+        else:
+            row("adplay, our VGM of the reading to WAV", "n/a: this build has no --vgm")
+
+        after_step, total = [], []
+        for key_at in KEY_TIMES_S:
+            key_total, key_after = key_latency(binary, trace, rendered, key_at, work)
+            total.append(key_total)
+            after_step.append(key_after)
+        row("key to silence at the device (40 dB down), live",
+            f"{statistics.median(total):.0f} ms; {statistics.median(after_step):.0f} ms after the step ends",
+            f"< {GOAL_AFTER_STEP_MS} ms after the step")
+
+        live_thread.join()
+        row(f"live reading, CPU share of one core over the first {LIVE_SPAN_S} s",
+            f"{live['cpu']:.2f} %", f"< {GOAL_LIVE_CPU_PERCENT} %")
+        row("live reading, peak resident memory", f"{live['rss'] / 1024:.1f} MiB")
+        row(f"live drift, wall clock against the card's over the first {LIVE_SPAN_S} s",
+            f"{live['span_drift']:+.2f} ms")
+        row("live drift over the whole book: end to end, largest",
+            f"{live['book_drift']:+.2f} ms, {live['worst_drift']:+.2f} ms", f"< {GOAL_DRIFT_MS} ms")
+
+        row("host binary", f"{os.path.getsize(binary)} bytes")
+        com_bytes = os.path.getsize(com)
+        row("DOS .COM", f"{com_bytes} bytes, {100 * com_bytes / COM_LIMIT_BYTES:.0f} % of 64 KiB")
+
+    width = max(len(what) for what, _, _ in rows)
+    figure_width = max(len(figure) for _, figure, _ in rows)
+    print(f"fm-lukija bench on {machine()}")
+    print(f"{'measure':<{width}}  {'figure':<{figure_width}}  goal")
+    for what, figure, goal in rows:
+        print(f"{what:<{width}}  {figure:<{figure_width}}  {goal}".rstrip())
+
+
+if __name__ == "__main__":
+    main()
