@@ -137,41 +137,61 @@ class Terminal:
         os.close(self.fd)
 
     def line_end_times(self):
-        return [at for at, data in self.chunks for byte in data if byte == 0x0A]
+        """The line ends of the reading, without those of the program's own
+        messages (fm-lukija: no audio device ...)."""
+        times, line = [], b""
+        for at, data in self.chunks:
+            for byte in data:
+                if byte != 0x0A:
+                    line += bytes([byte])
+                    continue
+                if not line.startswith(b"fm-lukija: "):
+                    times.append(at)
+                line = b""
+        return times
 
 
-def live_figures(binary, trace):
-    """CPU share over the first 60 s, peak RSS, and drift of the echo's line
-    ends against the card's clock, over the first 60 s and the whole book."""
-    env = dict(os.environ, SDL_AUDIODRIVER="dummy")
-    terminals = [Terminal(binary, env) for _ in range(LIVE_RUNS)]
-    time.sleep(LIVE_SPAN_S)
-    cpu_percent = [100 * t.cpu_ns() / 1e9 / (time.monotonic() - t.start) for t in terminals]
-    rss = [t.peak_rss_kib() for t in terminals]
-    for t in terminals:
-        t.wait()
+class LiveReadings:
+    """Whole live readings side by side, paced by the wall clock as without
+    an audio device: their CPU share over the first 60 s and peak RSS, and
+    the drift of the echo's line ends against the card's clock."""
 
-    def drift_ms(walls, clocks):
-        return ((walls[-1] - walls[0]) - (clocks[-1] - clocks[0]) / 1e9) * 1000
+    def __init__(self, binary):
+        env = dict(os.environ, SDL_AUDIODRIVER="dummy")
+        self.terminals = [Terminal(binary, env) for _ in range(LIVE_RUNS)]
+        self.sampler = threading.Timer(LIVE_SPAN_S, self._sample)
+        self.sampler.start()
 
-    span, whole, worst = [], [], []
-    for t in terminals:
-        walls = t.line_end_times()
-        clocks = trace.line_ends_ns[:len(walls)]
-        if len(walls) != len(trace.line_ends_ns):
-            sys.exit(f"bench: the live reading showed {len(walls)} line ends, the trace {len(trace.line_ends_ns)}")
-        in_span = [i for i, at in enumerate(walls) if at <= LIVE_SPAN_S]
-        span.append(drift_ms(walls[:in_span[-1] + 1], clocks[:in_span[-1] + 1]))
-        whole.append(drift_ms(walls, clocks))
-        offsets = [(w - walls[0]) * 1000 - (c - clocks[0]) / 1e6 for w, c in zip(walls, clocks)]
-        worst.append(max(offsets, key=abs))
-    return {
-        "cpu": statistics.median(cpu_percent),
-        "rss": statistics.median(rss),
-        "span_drift": statistics.median(span),
-        "book_drift": statistics.median(whole),
-        "worst_drift": statistics.median(worst),
-    }
+    def _sample(self):
+        self.cpu_percent = [100 * t.cpu_ns() / 1e9 / (time.monotonic() - t.start) for t in self.terminals]
+        self.rss_kib = [t.peak_rss_kib() for t in self.terminals]
+
+    def figures(self, trace):
+        self.sampler.join()
+        for t in self.terminals:
+            t.wait()
+
+        def drift_ms(walls, clocks):
+            return ((walls[-1] - walls[0]) - (clocks[-1] - clocks[0]) / 1e9) * 1000
+
+        span, whole, worst = [], [], []
+        for t in self.terminals:
+            walls = t.line_end_times()
+            clocks = trace.line_ends_ns
+            if len(walls) != len(clocks):
+                sys.exit(f"bench: the live reading showed {len(walls)} line ends, the trace {len(clocks)}")
+            in_span = sum(1 for at in walls if at <= LIVE_SPAN_S)
+            span.append(drift_ms(walls[:in_span], clocks[:in_span]))
+            whole.append(drift_ms(walls, clocks))
+            offsets = [(w - walls[0]) * 1000 - (c - clocks[0]) / 1e6 for w, c in zip(walls, clocks)]
+            worst.append(max(offsets, key=abs))
+        return {
+            "cpu": statistics.median(self.cpu_percent),
+            "rss": statistics.median(self.rss_kib),
+            "span_drift": statistics.median(span),
+            "book_drift": statistics.median(whole),
+            "worst_drift": statistics.median(worst),
+        }
 
 
 # The program's device buffer (live_audio.cpp). SDL's disk driver writes one
@@ -298,10 +318,8 @@ def main():
 
     with tempfile.TemporaryDirectory() as work:
         trace = Trace(speak_trace)
-        print("live readings run in the background", file=sys.stderr)
-        live = {}
-        live_thread = threading.Thread(target=lambda: live.update(live_figures(binary, trace)))
-        live_thread.start()
+        print("live readings run in the background, about nine minutes", file=sys.stderr)
+        live_readings = LiveReadings(binary)
 
         wav = os.path.join(work, "book.wav")
         renders = {}
@@ -349,7 +367,7 @@ def main():
             f"{statistics.median(total):.0f} ms; {statistics.median(after_step):.0f} ms after the step ends",
             f"< {GOAL_AFTER_STEP_MS} ms after the step")
 
-        live_thread.join()
+        live = live_readings.figures(trace)
         row(f"live reading, CPU share of one core over the first {LIVE_SPAN_S} s",
             f"{live['cpu']:.2f} %", f"< {GOAL_LIVE_CPU_PERCENT} %")
         row("live reading, peak resident memory", f"{live['rss'] / 1024:.1f} MiB")
