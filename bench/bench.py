@@ -8,6 +8,7 @@ here, and every ratio is taken between figures of the same run.
 """
 import array
 import codecs
+import multiprocessing
 import os
 import platform
 import pty
@@ -34,6 +35,8 @@ LIVE_RUNS = 3
 LIVE_SPAN_S = 60
 KEY_TIMES_S = [2.1, 2.55, 3.0, 3.45, 3.9]
 SILENCE_DB = 40
+DRIFT_LETTERS = 25
+MESSAGE_PREFIX = "fm-lukija: "
 
 GOAL_RENDER_X = 1200
 GOAL_LIVE_CPU_PERCENT = 1.0
@@ -42,9 +45,9 @@ GOAL_AFTER_STEP_MS = 50
 COM_LIMIT_BYTES = 65536
 
 
-def cpu_run(argv, env=None):
+def cpu_run(argv):
     """Runs argv to its end with no input or output; its CPU seconds."""
-    process = subprocess.Popen(argv, env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+    process = subprocess.Popen(argv, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                                stderr=subprocess.DEVNULL)
     _, status, usage = os.wait4(process.pid, 0)
     if os.waitstatus_to_exitcode(status) != 0:
@@ -57,11 +60,11 @@ def wav_seconds(path):
         return file.getnframes() / file.getframerate()
 
 
-def speed(argv, output, runs, env=None):
+def speed(argv, output, runs):
     """Median seconds of audio per second of CPU over the runs."""
     speeds = []
     for _ in range(runs):
-        cpu_s = cpu_run(argv, env)
+        cpu_s = cpu_run(argv)
         speeds.append(wav_seconds(output) / cpu_s)
     return statistics.median(speeds)
 
@@ -79,10 +82,8 @@ class Trace:
 
     def __init__(self, speak_trace):
         lines = subprocess.run([speak_trace, "program"], check=True, capture_output=True, text=True).stdout
-        writes = 0
-        self.line_ends_ns = []
         self.display = []  # (clock_ns, byte) of standard output and the console
-        self.end_ns = 0
+        writes = 0
         for line in lines.splitlines():
             fields = line.split()
             bus_ns = WRITE_NS * writes + PROBE_NS
@@ -92,8 +93,8 @@ class Trace:
                 writes += 1
             elif len(fields) >= 3 and fields[1] in "OC":
                 self.display.append((int(fields[0]) * 1000000 + bus_ns, int(fields[2], 16)))
-                if fields[2] == "0A":
-                    self.line_ends_ns.append(int(fields[0]) * 1000000 + bus_ns)
+        # The letters, each at the start of its step, in code page 437.
+        self.letters = [(ns, i) for i, (ns, byte) in enumerate(self.display) if bytes([byte]).decode("cp437").isalpha()]
 
 
 class Terminal:
@@ -136,25 +137,28 @@ class Terminal:
         self.reader.join(timeout=5)
         os.close(self.fd)
 
-    def line_end_times(self):
-        """The line ends of the reading, without those of the program's own
-        messages (fm-lukija: no audio device ...)."""
-        times, line = [], b""
-        for at, data in self.chunks:
-            for byte in data:
-                if byte != 0x0A:
-                    line += bytes([byte])
-                    continue
-                if not line.startswith(b"fm-lukija: "):
-                    times.append(at)
-                line = b""
-        return times
+    def text(self):
+        """The reading's output, each character with its time: decoded from
+        UTF-8, without the program's own messages (fm-lukija: ...)."""
+        decoder = codecs.getincrementaldecoder("utf-8")()
+        chars = [(at, char) for at, data in self.chunks for char in decoder.decode(data)]
+        shown, line = [], []
+        for at, char in chars + [(None, "\n")]:
+            line.append((at, char))
+            if char == "\n":
+                if "".join(c for _, c in line[:len(MESSAGE_PREFIX)]) != MESSAGE_PREFIX:
+                    shown += line
+                line = []
+        return shown[:-1]
+
+    def letter_times(self):
+        return [at for at, char in self.text() if char.isalpha()]
 
 
 class LiveReadings:
     """Whole live readings side by side, paced by the wall clock as without
     an audio device: their CPU share over the first 60 s and peak RSS, and
-    the drift of the echo's line ends against the card's clock."""
+    the drift of the echo's letters against the card's clock."""
 
     def __init__(self, binary):
         env = dict(os.environ, SDL_AUDIODRIVER="dummy")
@@ -166,25 +170,24 @@ class LiveReadings:
         self.cpu_percent = [100 * t.cpu_ns() / 1e9 / (time.monotonic() - t.start) for t in self.terminals]
         self.rss_kib = [t.peak_rss_kib() for t in self.terminals]
 
-    def figures(self, trace):
+    def figures(self, letters_ns):
         self.sampler.join()
         for t in self.terminals:
             t.wait()
-
-        def drift_ms(walls, clocks):
-            return ((walls[-1] - walls[0]) - (clocks[-1] - clocks[0]) / 1e9) * 1000
-
         span, whole, worst = [], [], []
         for t in self.terminals:
-            walls = t.line_end_times()
-            clocks = trace.line_ends_ns
-            if len(walls) != len(clocks):
-                sys.exit(f"bench: the live reading showed {len(walls)} line ends, the trace {len(clocks)}")
-            in_span = sum(1 for at in walls if at <= LIVE_SPAN_S)
-            span.append(drift_ms(walls[:in_span], clocks[:in_span]))
-            whole.append(drift_ms(walls, clocks))
-            offsets = [(w - walls[0]) * 1000 - (c - clocks[0]) / 1e6 for w, c in zip(walls, clocks)]
-            worst.append(max(offsets, key=abs))
+            walls = t.letter_times()
+            if len(walls) != len(letters_ns):
+                sys.exit(f"bench: the live reading showed {len(walls)} letters, the trace {len(letters_ns)}")
+            # Each letter's lateness against the card's clock, from that of
+            # the first ones; a median over DRIFT_LETTERS takes out the jitter.
+            # The very first letter comes before the pacing starts.
+            late_ms = [(wall - ns / 1e9) * 1000 for wall, ns in zip(walls, letters_ns)]
+            start = statistics.median(late_ms[:DRIFT_LETTERS])
+            in_span = [late for late, wall in zip(late_ms, walls) if wall <= LIVE_SPAN_S]
+            span.append(statistics.median(in_span[-DRIFT_LETTERS:]) - start)
+            whole.append(statistics.median(late_ms[-DRIFT_LETTERS:]) - start)
+            worst.append(max((late - start for late in late_ms[DRIFT_LETTERS:]), key=abs))
         return {
             "cpu": statistics.median(self.cpu_percent),
             "rss": statistics.median(self.rss_kib),
@@ -192,6 +195,15 @@ class LiveReadings:
             "book_drift": statistics.median(whole),
             "worst_drift": statistics.median(worst),
         }
+
+
+def live_worker(binary, letters_ns, connection):
+    """The live readings in a process of their own, where nothing else
+    holds up the threads that time their output."""
+    try:
+        connection.send(LiveReadings(binary).figures(letters_ns))
+    except SystemExit as failure:
+        connection.send(str(failure))
 
 
 # The program's device buffer (live_audio.cpp). SDL's disk driver writes one
@@ -250,11 +262,6 @@ def first_sound(samples):
     return next(i for i, x in enumerate(samples) if x != 0)
 
 
-def letters(chunks, decode):
-    """The letters of a display, each with its time."""
-    return [(at, char) for at, data in chunks for char in decode(data) if char.isalpha()]
-
-
 def key_latency(binary, trace, rendered, key_at_s, work):
     """From a key sent through the terminal to the audio at the device falling
     40 dB below the voice (its AC level over 5 ms), in all and after the end
@@ -271,15 +278,9 @@ def key_latency(binary, trace, rendered, key_at_s, work):
     terminal.wait()
     device.thread.join(timeout=5)
 
-    decoder_chunks = []
-    decoder = codecs.getincrementaldecoder("utf-8")()
-    for at, data in terminal.chunks:
-        decoder_chunks.append((at, decoder.decode(data)))
-    shown = letters(decoder_chunks, lambda text: text)
-    last_letter_wall = shown[-1][0]
-    step_end_wall = next(at for at, text in decoder_chunks if at > last_letter_wall and text)
-    traced = [i for i, (_, byte) in enumerate(trace.display) if bytes([byte]).decode("cp437").isalpha()]
-    step_end = trace.display[traced[len(shown) - 1] + 1][0] * RATE_HZ // 1000000000
+    shown = terminal.letter_times()
+    step_end_wall = next(at for at, _ in terminal.text() if at > shown[-1])
+    step_end = trace.display[trace.letters[len(shown) - 1][1] + 1][0] * RATE_HZ // 1000000000
 
     samples = device.samples
     # The device's stream starts with what it played before the first audio
@@ -319,7 +320,9 @@ def main():
     with tempfile.TemporaryDirectory() as work:
         trace = Trace(speak_trace)
         print("live readings run in the background, about nine minutes", file=sys.stderr)
-        live_readings = LiveReadings(binary)
+        live_results, live_end = multiprocessing.Pipe()
+        live_process = multiprocessing.Process(target=live_worker, args=(binary, [ns for ns, _ in trace.letters], live_end))
+        live_process.start()
 
         wav = os.path.join(work, "book.wav")
         renders = {}
@@ -346,17 +349,13 @@ def main():
         row("espeak-ng -v fi, the same text to WAV", f"{espeak:.0f} x real time")
         row("ym3812 render against espeak-ng", f"{renders['ym3812'] / espeak:.2f}", "> 1")
 
-        help_text = subprocess.run([binary, "--help"], capture_output=True, text=True).stdout
-        if "--vgm" in help_text:
-            vgm = os.path.join(work, "book.vgm")
-            cpu_run([binary, "--vgm", vgm])
-            replay = os.path.join(work, "adplay.wav")
-            adplay = speed(["adplay", "-O", "disk", "-d", replay, "-o", "-q", "--mono", "--16bit",
-                            "-f", str(RATE_HZ), vgm], replay, ADPLAY_RUNS)
-            row("adplay, our VGM of the reading to WAV", f"{adplay:.0f} x real time")
-            row("ym3812 render against adplay", f"{renders['ym3812'] / adplay:.2f}")
-        else:
-            row("adplay, our VGM of the reading to WAV", "n/a: this build has no --vgm")
+        vgm = os.path.join(work, "book.vgm")
+        cpu_run([binary, "--vgm", vgm])
+        replay = os.path.join(work, "adplay.wav")
+        adplay = speed(["adplay", "-O", "disk", "-d", replay, "-o", "-q", "--mono", "--16bit", "-f", str(RATE_HZ), vgm],
+                       replay, ADPLAY_RUNS)
+        row("adplay (its default emulator), our VGM of the reading to WAV", f"{adplay:.0f} x real time")
+        row("ym3812 render against adplay", f"{renders['ym3812'] / adplay:.2f}")
 
         after_step, total = [], []
         for key_at in KEY_TIMES_S:
@@ -367,14 +366,17 @@ def main():
             f"{statistics.median(total):.0f} ms; {statistics.median(after_step):.0f} ms after the step ends",
             f"< {GOAL_AFTER_STEP_MS} ms after the step")
 
-        live = live_readings.figures(trace)
+        live = live_results.recv()
+        live_process.join()
+        if isinstance(live, str):
+            sys.exit(live)
         row(f"live reading, CPU share of one core over the first {LIVE_SPAN_S} s",
             f"{live['cpu']:.2f} %", f"< {GOAL_LIVE_CPU_PERCENT} %")
         row("live reading, peak resident memory", f"{live['rss'] / 1024:.1f} MiB")
         row(f"live drift, wall clock against the card's over the first {LIVE_SPAN_S} s",
             f"{live['span_drift']:+.2f} ms")
-        row("live drift over the whole book: end to end, largest",
-            f"{live['book_drift']:+.2f} ms, {live['worst_drift']:+.2f} ms", f"< {GOAL_DRIFT_MS} ms")
+        row("live drift over the whole book", f"{live['book_drift']:+.2f} ms", f"< {GOAL_DRIFT_MS} ms")
+        row("live, the one letter furthest off the first ones (jitter)", f"{live['worst_drift']:+.2f} ms")
 
         row("host binary", f"{os.path.getsize(binary)} bytes")
         com_bytes = os.path.getsize(com)
