@@ -4,9 +4,10 @@
 #define FM_LUKIJA_CONSOLE_H
 
 #include <cstddef>
-#include <stdexcept>
 
 #include <termios.h>
+
+#include "platform/host/host_error.h"
 
 class Console {
 public:
@@ -40,9 +41,9 @@ private:
 };
 
 // Standard output or the terminal cannot be written; the message says which.
-class ConsoleError : public std::runtime_error {
+class ConsoleError : public HostError {
 public:
-    using std::runtime_error::runtime_error;
+    using HostError::HostError;
 };
 
 #endif

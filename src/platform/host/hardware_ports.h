@@ -10,7 +10,8 @@
 #define FM_LUKIJA_HARDWARE_PORTS_H
 
 #include <cstdint>
-#include <stdexcept>
+
+#include "platform/host/host_error.h"
 
 class HardwarePorts {
 public:
@@ -31,9 +32,9 @@ private:
 };
 
 // A port refused or denied; the message says which and why.
-class PortError : public std::runtime_error {
+class PortError : public HostError {
 public:
-    using std::runtime_error::runtime_error;
+    using HostError::HostError;
 };
 
 // Blocks for at least ns of real time, whatever signals arrive.

@@ -36,11 +36,7 @@ auto at_safe_point(Operation operation) {
     }
     try {
         return operation();
-    } catch (const SinkError& error) {
-        end_with_error(error.what());
-    } catch (const PortError& error) {
-        end_with_error(error.what());
-    } catch (const ConsoleError& error) {
+    } catch (const HostError& error) {
         end_with_error(error.what());
     }
 }

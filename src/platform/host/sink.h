@@ -5,7 +5,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <stdexcept>
+
+#include "platform/host/host_error.h"
 
 enum class Ending {
     finished,     // the reading is over: let what was sent play out
@@ -36,9 +37,9 @@ public:
 };
 
 // A sink that cannot write its file; the message names the file.
-class SinkError : public std::runtime_error {
+class SinkError : public HostError {
 public:
-    using std::runtime_error::runtime_error;
+    using HostError::HostError;
 };
 
 #endif
