@@ -20,9 +20,9 @@ struct PhonemeRecord {
     uint8_t car_wave;             // 0xE3 + op, bits 1-0 only
     uint8_t feedback_connection;  // 0xC0 + channel, whole
     uint8_t unused_12;
-    uint8_t base_rate_low;        // little-endian unsigned 16-bit: 8363 plays the voice's pitch
+    uint8_t base_rate_low;  // little-endian unsigned 16-bit: 8363 plays the voice's pitch
     uint8_t base_rate_high;
-    uint8_t key;                  // the byte (display encoding) the record is filed under
+    uint8_t key;  // the byte (display encoding) the record is filed under
 };
 static_assert(sizeof(PhonemeRecord) == 16, "a record is 16 bytes");
 

@@ -28,9 +28,7 @@ const uint32_t FNUM_MAX = 511;
 
 bool valid_channel(int16_t channel) { return channel >= 0 && channel < 9; }
 
-const PhonemeRecord* record_in(uint16_t slot) {
-    return slot < PHONEME_SLOT_COUNT ? phoneme_slots[slot] : nullptr;
-}
+const PhonemeRecord* record_in(uint16_t slot) { return slot < PHONEME_SLOT_COUNT ? phoneme_slots[slot] : nullptr; }
 
 uint8_t scaled_level(uint8_t scale_level, int16_t volume) {
     const int16_t level = scale_level & TOTAL_LEVEL_BITS;

@@ -32,7 +32,8 @@ int DosboxRun::sound_peak() const {
     const std::string sound = read_file(work / "sound.raw");
     int peak = 0;
     for (size_t i = 0; i + 1 < sound.size(); i += 2) {
-        const int sample = static_cast<int16_t>(static_cast<uint8_t>(sound[i]) | static_cast<uint8_t>(sound[i + 1]) << 8);
+        const int sample =
+            static_cast<int16_t>(static_cast<uint8_t>(sound[i]) | static_cast<uint8_t>(sound[i + 1]) << 8);
         peak = std::max(peak, std::abs(sample));
     }
     return peak;

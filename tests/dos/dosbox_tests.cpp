@@ -14,9 +14,10 @@ const int RUN_BOUND_S = 60;
 // BLASTERX stands before BLASTER in the environment block: the lookup must
 // match the whole name.
 TEST(Dosbox, ReportsAMissingChipAndExits255) {
-    const DosboxRun run = run_in_dosbox(
-        "missing_chip", std::string("@echo off\nset BLASTER=\nset BLASTERX=A220\nset BLASTER=A240\n") + RUN_PROGRAM_BATCH,
-        RUN_BOUND_S, false);
+    const DosboxRun run =
+        run_in_dosbox("missing_chip",
+                      std::string("@echo off\nset BLASTER=\nset BLASTERX=A220\nset BLASTER=A240\n") + RUN_PROGRAM_BATCH,
+                      RUN_BOUND_S, false);
     ASSERT_EQ(run.status, 0) << "DOSBox did not finish; see " << run.work;
     EXPECT_EQ(run.drive_file("OUT.TXT"), "OPL2 not detected at 0x240\r\n");
     EXPECT_EQ(run.drive_file("LEVEL.TXT"), "errorlevel 255\r\n");
@@ -30,9 +31,9 @@ TEST(Dosbox, ReportsAMissingChipAndExits255) {
 // comes just after the last letter that DOSBox echoed.
 TEST(Dosbox, AKeyOrABreakEndsTheReadingAsTraced) {
     for (const char* stuff_key : {"STUFFKEY.COM", "STUFFKEY.COM BREAK"}) {
-        const DosboxRun run = run_in_dosbox(*(stuff_key + 12) ? "break" : "key",
-                                            std::string("@echo off\n") + stuff_key + "\n" + RUN_PROGRAM_BATCH,
-                                            RUN_BOUND_S, false);
+        const DosboxRun run =
+            run_in_dosbox(*(stuff_key + 12) ? "break" : "key",
+                          std::string("@echo off\n") + stuff_key + "\n" + RUN_PROGRAM_BATCH, RUN_BOUND_S, false);
         ASSERT_EQ(run.status, 0) << stuff_key << ": the reading did not end; see " << run.work;
         EXPECT_EQ(run.drive_file("LEVEL.TXT"), "errorlevel 0\r\n") << stuff_key;
 

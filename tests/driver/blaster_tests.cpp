@@ -37,12 +37,12 @@ INSTANTIATE_TEST_SUITE_P(Values, BlasterTest,
                                          BlasterCase{"A-1", -1},                       //
                                          BlasterCase{"A+220", 0x220},                  //
                                          BlasterCase{"A2a0", 0x2A0},                   //
-                                         BlasterCase{"A123456789", -1},        // saturates at 0x7FFFFFFF
-                                         BlasterCase{"A-123456789", 0},        // saturates at -0x80000000
-                                         BlasterCase{"A7FFFFFFFF0220", -1},    // far past 32 bits
-                                         BlasterCase{"I5  A220", 0x220},       // two spaces: an empty token
-                                         BlasterCase{"T6 IA220 DA300", 0},     // only a token's first letter
-                                         BlasterCase{"A220\tI5", 0x220}));     // a tab ends the number
+                                         BlasterCase{"A123456789", -1},                // saturates at 0x7FFFFFFF
+                                         BlasterCase{"A-123456789", 0},                // saturates at -0x80000000
+                                         BlasterCase{"A7FFFFFFFF0220", -1},            // far past 32 bits
+                                         BlasterCase{"I5  A220", 0x220},               // two spaces: an empty token
+                                         BlasterCase{"T6 IA220 DA300", 0},             // only a token's first letter
+                                         BlasterCase{"A220\tI5", 0x220}));             // a tab ends the number
 
 TEST(Blaster, UnsetVariableLeavesThePortAtZero) {
     reset_recording();

@@ -43,7 +43,7 @@ TEST(HeadingWords, OrdinalsByDigits) {
         {150, "sadas viides kymmenes  luku."},
         {171, "sadas seitsemäs kymmenes ensimmäinen luku."},  // the longest
         {199, "sadas yhdeksäs kymmenes yhdeksäs luku."},
-        {200, " luku."},   // only a hundreds digit of 1 is spoken
+        {200, " luku."},  // only a hundreds digit of 1 is spoken
         {250, "viides kymmenes  luku."},
         {1100, "sadas  luku."},
         {0, " luku."},
@@ -57,6 +57,7 @@ TEST(HeadingWords, OrdinalsByDigits) {
 }
 
 TEST(DecimalValue, ReadsTheNumberAfterBlanks) {
+    // clang-format off
     const struct {
         const char* text;
         int16_t value;
@@ -73,6 +74,7 @@ TEST(DecimalValue, ReadsTheNumberAfterBlanks) {
         {"4294967297", 1},  // wraps in 32 bits first
         {"", 0},
     };
+    // clang-format on
     for (const auto& c : cases) EXPECT_EQ(decimal_value(c.text), c.value) << '"' << c.text << '"';
 }
 

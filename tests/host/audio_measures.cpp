@@ -67,8 +67,9 @@ SoundFileContents read_sound_file(const std::string& path) {
     contents.channels = info.channels;
     contents.format = info.format;
     contents.samples.resize(static_cast<size_t>(info.frames * info.channels));
-    contents.readable = sf_read_short(file, contents.samples.data(), static_cast<sf_count_t>(contents.samples.size())) ==
-                        static_cast<sf_count_t>(contents.samples.size());
+    contents.readable =
+        sf_read_short(file, contents.samples.data(), static_cast<sf_count_t>(contents.samples.size())) ==
+        static_cast<sf_count_t>(contents.samples.size());
     sf_close(file);
     return contents;
 }

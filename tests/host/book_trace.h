@@ -19,9 +19,9 @@ struct TracedWrite {
 
 struct BookTrace {
     std::vector<TracedWrite> writes;
-    std::string display_bytes;  // standard output and direct console, in order, code page 437
+    std::string display_bytes;         // standard output and direct console, in order, code page 437
     std::vector<uint64_t> display_ns;  // when each of them was shown
-    uint64_t end_ns = 0;        // the card's clock when the program ends
+    uint64_t end_ns = 0;               // the card's clock when the program ends
 };
 
 BookTrace trace_book();

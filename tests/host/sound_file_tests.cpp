@@ -33,7 +33,8 @@ TEST(SoundFile, HoldsEverySampleAtTheChipsRate) {
         const char* name;
         int format;
     };
-    for (const Case& c : {Case{"out.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16}, Case{"out.flac", SF_FORMAT_FLAC | SF_FORMAT_PCM_16}}) {
+    for (const Case& c :
+         {Case{"out.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16}, Case{"out.flac", SF_FORMAT_FLAC | SF_FORMAT_PCM_16}}) {
         Scratch scratch;
         Capture capture;
         uint64_t end_sample = 0;

@@ -53,7 +53,8 @@ TEST(WholeBook, RendersToWavAsTheTraceReadsIt) {
         ++notes;
         const auto start = file.samples.begin() + static_cast<long>(EmulatedCard::sample_at(write.clock_ns));
         ASSERT_LE(start + static_cast<long>(window), file.samples.end());
-        EXPECT_GT(rms({start, start + static_cast<long>(window)}), 100) << "note-on at " << write.clock_ns / 1e9 << " s";
+        EXPECT_GT(rms({start, start + static_cast<long>(window)}), 100)
+            << "note-on at " << write.clock_ns / 1e9 << " s";
     }
     EXPECT_GT(notes, 4000u);
 }

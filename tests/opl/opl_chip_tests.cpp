@@ -31,17 +31,18 @@ TEST_P(ProbeTest, ChipIsPresentOnlyForTheTimerOneAnswer) {
     EXPECT_EQ(opl_detect(), GetParam().present);
     EXPECT_EQ(opl_present, GetParam().present);
     // The same six writes whatever the answers, the timer stopped at the end.
-    EXPECT_EQ(register_writes(), (Writes{{0x04, 0x60}, {0x04, 0x80}, {0x02, 0xFF}, {0x04, 0x21}, {0x04, 0x60}, {0x04, 0x80}}));
+    EXPECT_EQ(register_writes(),
+              (Writes{{0x04, 0x60}, {0x04, 0x80}, {0x02, 0xFF}, {0x04, 0x21}, {0x04, 0x60}, {0x04, 0x80}}));
     const std::string w = ONE_WRITE_AT_388;
     EXPECT_EQ(port_signature(), w + " " + w + " r388 " + w + " " + w + " p0 r388 " + w + " " + w);
 }
 
 INSTANTIATE_TEST_SUITE_P(StatusAnswers, ProbeTest,
                          testing::Values(ProbeCase{0x00, 0xC0, 1}, ProbeCase{0x1F, 0xDF, 1},  // low bits ignored
-                                         ProbeCase{0x20, 0xC0, 0}, ProbeCase{0x40, 0xC0, 0},
-                                         ProbeCase{0x80, 0xC0, 0}, ProbeCase{0x00, 0xE0, 0},  // timer 2 flag too
-                                         ProbeCase{0x00, 0x80, 0}, ProbeCase{0x00, 0x40, 0},
-                                         ProbeCase{0x00, 0x00, 0}, ProbeCase{0xFF, 0xFF, 0}));  // empty bus
+                                         ProbeCase{0x20, 0xC0, 0}, ProbeCase{0x40, 0xC0, 0}, ProbeCase{0x80, 0xC0, 0},
+                                         ProbeCase{0x00, 0xE0, 0},  // timer 2 flag too
+                                         ProbeCase{0x00, 0x80, 0}, ProbeCase{0x00, 0x40, 0}, ProbeCase{0x00, 0x00, 0},
+                                         ProbeCase{0xFF, 0xFF, 0}));  // empty bus
 
 struct PortCase {
     int16_t blaster;

@@ -36,19 +36,21 @@ TEST_P(NoteOnTest, HalvesTheFrequencyIntoNineBitsAndABlock) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Frequencies, NoteOnTest,
-                         testing::Values(NoteCase{0, 0x00, 0x20}, NoteCase{511, 0xFF, 0x21},
-                                         NoteCase{512, 0x00, 0x25}, NoteCase{1023, 0xFF, 0x25},
-                                         NoteCase{5000, 0x38, 0x31}, NoteCase{6000, 0x77, 0x31},
-                                         NoteCase{8363, 0x05, 0x35}, NoteCase{12000, 0x77, 0x35},
-                                         NoteCase{16726, 0x05, 0x39}, NoteCase{65535, 0xFF, 0x3D},
+                         testing::Values(NoteCase{0, 0x00, 0x20}, NoteCase{511, 0xFF, 0x21}, NoteCase{512, 0x00, 0x25},
+                                         NoteCase{1023, 0xFF, 0x25}, NoteCase{5000, 0x38, 0x31},
+                                         NoteCase{6000, 0x77, 0x31}, NoteCase{8363, 0x05, 0x35},
+                                         NoteCase{12000, 0x77, 0x35}, NoteCase{16726, 0x05, 0x39},
+                                         NoteCase{65535, 0xFF, 0x3D},
                                          NoteCase{65536, 0x00, 0x21},  // eight halvings: block wraps to 0
                                          NoteCase{0xFFFFFFFF, 0xFF, 0x3D}));
 
 TEST_F(VoiceTest, SetInstrumentProgramsRecordAOnChannelZero) {
     opl_set_instrument(0, 0);
+    // clang-format off
     EXPECT_EQ(register_writes(), (Writes{{0x20, 0x40}, {0x60, 0xF0}, {0x80, 0xF0}, {0xE0, 0x00},  // wave FC masked
                                          {0x23, 0x02}, {0x63, 0xF0}, {0x83, 0xF0}, {0xE3, 0x02},
                                          {0xC0, 0x00}}));
+    // clang-format on
 }
 
 TEST_F(VoiceTest, SetInstrumentFollowsTheOperatorOffsets) {

@@ -29,6 +29,9 @@ std::string screen() {
 
 const char* const PHRASE = "Sen kala ui, talo on suuri.";
 
+// Timelines are laid out a step a line, as the chip sees them, and the
+// tables' comments in columns.
+// clang-format off
 // The phrase up to the phrase end behind UI, with its pause and space.
 ExpectedTimeline phrase_through_ui() {
     return ExpectedTimeline()
@@ -163,3 +166,4 @@ TEST_F(LineSpeakerTest, LongTextIsCutAt1023Characters) {
 }
 
 }  // namespace
+// clang-format on

@@ -47,6 +47,9 @@ struct Case {
     Timeline expected;  // ends with at(the time the call returns)
 };
 
+// Timelines are laid out a step a line, as the chip sees them, and the
+// tables' comments in columns.
+// clang-format off
 TEST_F(PlayerTest, LongVowelDoubledPlosiveXAndPlosiveBeforeASpace) {
     const std::vector<Case> cases = {
         // A long vowel.
@@ -279,3 +282,4 @@ TEST_F(PlayerTest, KeyDuringTheFirstOfTwoEqualVowelsLeavesItSounding) {
 }
 
 }  // namespace
+// clang-format on

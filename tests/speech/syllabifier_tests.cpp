@@ -57,8 +57,8 @@ TEST(Syllabifier, SpaceTravelsIntoASyllableBeforeAConsonant) {
         {"SEN KANSSA", {"SEN ", "KANS", "SA"}},
         {"SEN AIKA", {"SEN", "AI", "KA"}},
         {"SEN KRUUNU", {"SEN K", "RUU", "NU"}},
-        {"SEN ", {"SEN "}},                 // the cursor stays on the terminator
-        {"SEN 5", {"SEN"}},                 // a space before a non-letter stays out
+        {"SEN ", {"SEN "}},  // the cursor stays on the terminator
+        {"SEN 5", {"SEN"}},  // a space before a non-letter stays out
         {"SEN -KALA", {"SEN", "KA", "LA"}},
     });
 }
@@ -71,7 +71,9 @@ TEST(Syllabifier, PairStepTakesAnyByteBeforeAConsonant) {
         {"KAN\tTA", {"KAN\t", "TA"}},
         {"KAN\xFFTA", {"KAN\xFF", "TA"}},
         {"KA\x8FLA", {"KA", "LA"}},  // after a vowel the same byte ends the syllable and is skipped
-        {"K\x8F" "A", {"K", "A"}},
+        {"K\x8F"
+         "A",
+         {"K", "A"}},
     });
 }
 
@@ -117,8 +119,7 @@ TEST(Syllabifier, LongConsonantRunEndsWhenTheBufferIsFull) {
     Syllables cut = {"A" + std::string(31, 'K')};
     cut.insert(cut.end(), 9, "K");
     expect_syllables({
-        {"A" + run, cut},
-        {"AA" + std::string(30, 'K'), {"AA" + std::string(30, 'K')}},  // 32 fit
+        {"A" + run, cut}, {"AA" + std::string(30, 'K'), {"AA" + std::string(30, 'K')}},  // 32 fit
     });
     EXPECT_EQ(syllable_buffer[SYLLABLE_MAX], 0);
 }

@@ -1,7 +1,7 @@
 #include "support/program_trace.h"
 
-#include <cstdio>
 #include <sys/wait.h>
+#include <cstdio>
 
 std::string ProgramTrace::bytes_of(const std::string& kinds) const {
     std::string bytes;

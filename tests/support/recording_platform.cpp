@@ -44,8 +44,7 @@ std::string port_signature() {
         while (i + run < ports.size() && ports[i + run].kind == ports[i].kind && ports[i + run].port == ports[i].port)
             ++run;
         char token[32];
-        snprintf(token, sizeof token, "%s%c%X", result.empty() ? "" : " ", ports[i].kind,
-                 ports[i].port);
+        snprintf(token, sizeof token, "%s%c%X", result.empty() ? "" : " ", ports[i].kind, ports[i].port);
         result += token;
         if (run > 1) result += "x" + std::to_string(run);
         i += run;

@@ -7,5 +7,8 @@ void console_put(char c) {
     // Some BIOSes lose BP while scrolling; it is saved as a 32-bit slot, as
     // gcc's -m16 code keeps its stack.
     uint16_t ax = static_cast<uint16_t>(0x0E00 | static_cast<uint8_t>(c));
-    asm volatile("pushl %%ebp\n\tint $0x10\n\tpopl %%ebp" : "+a"(ax) : "b"(uint16_t{0x0007}) : "si", "di", "cc", "memory");
+    asm volatile("pushl %%ebp\n\tint $0x10\n\tpopl %%ebp"
+                 : "+a"(ax)
+                 : "b"(uint16_t{0x0007})
+                 : "si", "di", "cc", "memory");
 }

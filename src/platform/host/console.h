@@ -34,8 +34,8 @@ public:
     void resume();
 
 private:
-    int tty_fd_ = -1;         // the controlling terminal, for the direct console
-    bool keyboard_ = false;   // standard input is a terminal we set up
+    int tty_fd_ = -1;        // the controlling terminal, for the direct console
+    bool keyboard_ = false;  // standard input is a terminal we set up
     bool saved_ = false;
     termios saved_modes_{};
 };

@@ -27,7 +27,7 @@ const char* const CONTROL_GLYPHS[31] = {
     "☺", "☻", "♥", "♦", "♣", "♠", "•", "◘",  // 0x01
     "○", "◙", "♂", "♀", "♪", "♫", "☼", "►",  // 0x09
     "◄", "↕", "‼", "¶", "§", "▬", "↨", "↑",  // 0x11
-    "↓", "→", "←", "∟", "↔", "▲", "▼",  // 0x19
+    "↓", "→", "←", "∟", "↔", "▲", "▼",       // 0x19
 };
 
 }  // namespace
@@ -44,7 +44,8 @@ std::string cp437_to_utf8(const char* bytes, size_t count) {
             text += HIGH_HALF[byte - 0x80];
         else if (byte == 0x7F)
             text += "⌂";
-        else if (byte >= 0x01 && byte < 0x20 && byte != '\n' && byte != '\r' && byte != '\t' && byte != '\b' && byte != '\a')
+        else if (byte >= 0x01 && byte < 0x20 && byte != '\n' && byte != '\r' && byte != '\t' && byte != '\b' &&
+                 byte != '\a')
             text += CONTROL_GLYPHS[byte - 1];
         else
             text += static_cast<char>(byte);

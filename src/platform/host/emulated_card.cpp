@@ -16,9 +16,7 @@ const uint8_t STATUS_IRQ = 0x80;
 // A YM3812 reads 0b110 in status bits 2-1 (an OPL3 reads 0 there).
 const uint8_t STATUS_IDLE_BITS = 0x06;
 
-bool is_address_port(uint16_t port) {
-    return port == ADLIB_PORT || port == BLASTER_BASE || port == BLASTER_FM_MIRROR;
-}
+bool is_address_port(uint16_t port) { return port == ADLIB_PORT || port == BLASTER_BASE || port == BLASTER_FM_MIRROR; }
 
 }  // namespace
 

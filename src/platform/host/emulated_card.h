@@ -37,9 +37,9 @@ private:
     struct Timer {
         uint64_t tick_ns;
         uint8_t preset_reg;
-        uint8_t flag;        // its status bit
-        uint8_t mask;        // its bit in register 0x04
-        uint8_t start;       // its bit in register 0x04
+        uint8_t flag;   // its status bit
+        uint8_t mask;   // its bit in register 0x04
+        uint8_t start;  // its bit in register 0x04
         bool running = false;
         uint64_t loaded_ns = 0;  // when the counter last took the preset
     };

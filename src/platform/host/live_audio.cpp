@@ -143,7 +143,8 @@ void LiveAudio::pace_by_wall_clock(uint64_t clock_ns) {
 void LiveAudio::finish(uint64_t, Ending ending) {
     if (device_ != 0 && ending == Ending::finished) {
         const auto give_up = std::chrono::steady_clock::now() + LONGEST_DRAIN;
-        while (SDL_GetQueuedAudioSize(device_) > 0 && caught_signal() == 0 && std::chrono::steady_clock::now() < give_up)
+        while (SDL_GetQueuedAudioSize(device_) > 0 && caught_signal() == 0 &&
+               std::chrono::steady_clock::now() < give_up)
             sleep_ns(NS_PER_MS);
         sleep_ns(2 * DEVICE_BUFFER_SAMPLES * 1000000000ull / EmulatedCard::SAMPLE_RATE_HZ);
     }

@@ -23,9 +23,7 @@ public:
         OPLWrite(chip_, 1, value);
     }
 
-    void generate(int16_t* out, size_t count) override {
-        YM3812UpdateOne(chip_, out, static_cast<int>(count));
-    }
+    void generate(int16_t* out, size_t count) override { YM3812UpdateOne(chip_, out, static_cast<int>(count)); }
 
 private:
     FM_OPL* chip_;

@@ -11,12 +11,12 @@ bool is_wave_select(uint8_t reg) { return reg >= REG_WAVE_SELECT_FIRST && reg <=
 
 std::unique_ptr<SynthCore> make_core(CoreKind core) {
     switch (core) {
-        case CoreKind::nuked:
-            return make_nuked_core();
-        case CoreKind::mame:
-            return make_mame_core();
-        default:
-            return make_ym3812_core();
+    case CoreKind::nuked:
+        return make_nuked_core();
+    case CoreKind::mame:
+        return make_mame_core();
+    default:
+        return make_ym3812_core();
     }
 }
 

@@ -25,8 +25,8 @@ const uint64_t VGM_RATE_HZ = 44100;
 
 // Waits shorter than this are held back and joined to the next: libadplug's
 // VGM player skips waits under 40 samples, and there the 43 us between the
-// writes of one burst would add up to seconds of drift over a book. A write is thus logged at most 39 samples (0.9 ms) before
-// its time, never after it, and the error never builds up.
+// writes of one burst would add up to seconds of drift over a book. A write is thus logged at most 39 samples (0.9 ms)
+// before its time, never after it, and the error never builds up.
 const uint64_t SHORTEST_WAIT = 40;
 
 // The sample period of VGM time that clock time ns falls in.

@@ -48,43 +48,43 @@ Ym3812Core::Ym3812Core() : mix_(BLOCK_SAMPLES) {}
 void Ym3812Core::write(uint8_t reg, uint8_t value) {
     const int index = reg & 0x0F;
     switch (reg & 0xF0) {
-        case 0x00:
-            if (reg == 0x08) note_select_ = (value & 0x40) != 0;
-            break;
-        case 0xA0:
-            if (index < CHANNELS) {
-                Channel& ch = channels_[index];
-                ch.fnum = static_cast<uint16_t>((ch.fnum & 0x300) | value);
-                write_frequency(ch);
+    case 0x00:
+        if (reg == 0x08) note_select_ = (value & 0x40) != 0;
+        break;
+    case 0xA0:
+        if (index < CHANNELS) {
+            Channel& ch = channels_[index];
+            ch.fnum = static_cast<uint16_t>((ch.fnum & 0x300) | value);
+            write_frequency(ch);
+        }
+        break;
+    case 0xB0:
+        if (reg == 0xBD) {
+            tremolo_shift_ = (value & 0x80) ? 2 : 4;
+            vibrato_shift_ = (value & 0x40) ? 0 : 1;
+            write_rhythm(value);
+        } else if (index < CHANNELS) {
+            Channel& ch = channels_[index];
+            ch.fnum = static_cast<uint16_t>((ch.fnum & 0xFF) | (value & 0x03) << 8);
+            ch.block = (value >> 2) & 0x07;
+            write_frequency(ch);
+            for (Operator& op : ch.op) {
+                if (value & 0x20)
+                    key_on(op, KEY_MELODIC, ch.key_scale);
+                else
+                    key_off(op, KEY_MELODIC, ch.key_scale);
             }
-            break;
-        case 0xB0:
-            if (reg == 0xBD) {
-                tremolo_shift_ = (value & 0x80) ? 2 : 4;
-                vibrato_shift_ = (value & 0x40) ? 0 : 1;
-                write_rhythm(value);
-            } else if (index < CHANNELS) {
-                Channel& ch = channels_[index];
-                ch.fnum = static_cast<uint16_t>((ch.fnum & 0xFF) | (value & 0x03) << 8);
-                ch.block = (value >> 2) & 0x07;
-                write_frequency(ch);
-                for (Operator& op : ch.op) {
-                    if (value & 0x20)
-                        key_on(op, KEY_MELODIC, ch.key_scale);
-                    else
-                        key_off(op, KEY_MELODIC, ch.key_scale);
-                }
-            }
-            break;
-        case 0xC0:
-            if (index < CHANNELS) {
-                channels_[index].feedback = (value >> 1) & 0x07;
-                channels_[index].additive = (value & 0x01) != 0;
-            }
-            break;
-        default:
-            write_operator(reg, value);
-            break;
+        }
+        break;
+    case 0xC0:
+        if (index < CHANNELS) {
+            channels_[index].feedback = (value >> 1) & 0x07;
+            channels_[index].additive = (value & 0x01) != 0;
+        }
+        break;
+    default:
+        write_operator(reg, value);
+        break;
     }
 }
 
@@ -95,32 +95,32 @@ void Ym3812Core::write_operator(uint8_t reg, uint8_t value) {
     Channel& ch = channels_[at >> 1];
     Operator& op = ch.op[at & 1];
     switch (group) {
-        case 0x20:
-            op.tremolo = (value & 0x80) != 0;
-            op.vibrato = (value & 0x40) != 0;
-            op.sustaining = (value & 0x20) != 0;
-            op.key_scale_rate = (value & 0x10) != 0;
-            op.multiple = value & 0x0F;
-            update_rate(op, ch.key_scale);
-            break;
-        case 0x40:
-            op.key_scale_level = value >> 6;
-            op.total_level = value & 0x3F;
-            break;
-        case 0x60:
-            op.attack_rate = value >> 4;
-            op.decay_rate = value & 0x0F;
-            update_rate(op, ch.key_scale);
-            break;
-        case 0x80:
-            op.sustain_level = value >> 4;
-            if (op.sustain_level == 0x0F) op.sustain_level = 0x1F;
-            op.release_rate = value & 0x0F;
-            update_rate(op, ch.key_scale);
-            break;
-        case 0xE0:
-            op.wave = value & 0x03;
-            break;
+    case 0x20:
+        op.tremolo = (value & 0x80) != 0;
+        op.vibrato = (value & 0x40) != 0;
+        op.sustaining = (value & 0x20) != 0;
+        op.key_scale_rate = (value & 0x10) != 0;
+        op.multiple = value & 0x0F;
+        update_rate(op, ch.key_scale);
+        break;
+    case 0x40:
+        op.key_scale_level = value >> 6;
+        op.total_level = value & 0x3F;
+        break;
+    case 0x60:
+        op.attack_rate = value >> 4;
+        op.decay_rate = value & 0x0F;
+        update_rate(op, ch.key_scale);
+        break;
+    case 0x80:
+        op.sustain_level = value >> 4;
+        if (op.sustain_level == 0x0F) op.sustain_level = 0x1F;
+        op.release_rate = value & 0x0F;
+        update_rate(op, ch.key_scale);
+        break;
+    case 0xE0:
+        op.wave = value & 0x03;
+        break;
     }
 }
 

@@ -20,13 +20,13 @@ const uint8_t FIRST_FAST = 13;  // rate / 4
 
 uint8_t register_rate(const Operator& op) {
     switch (op.stage) {
-        case EnvelopeStage::off:
-        case EnvelopeStage::attack:
-            return op.attack_rate;
-        case EnvelopeStage::decay:
-            return op.decay_rate;
-        default:
-            return op.release_rate;
+    case EnvelopeStage::off:
+    case EnvelopeStage::attack:
+        return op.attack_rate;
+    case EnvelopeStage::decay:
+        return op.decay_rate;
+    default:
+        return op.release_rate;
     }
 }
 
@@ -58,12 +58,12 @@ bool releasing(const Operator& op) {
 // A stage that ends on the next step whatever the timer says.
 bool stage_ends(const Operator& op) {
     switch (op.stage) {
-        case EnvelopeStage::attack:
-            return op.envelope == 0;
-        case EnvelopeStage::decay:
-            return op.envelope >= op.sustain_level << 4;
-        default:
-            return releasing(op) && op.envelope >= ENVELOPE_SILENT;
+    case EnvelopeStage::attack:
+        return op.envelope == 0;
+    case EnvelopeStage::decay:
+        return op.envelope >= op.sustain_level << 4;
+    default:
+        return releasing(op) && op.envelope >= ENVELOPE_SILENT;
     }
 }
 
@@ -113,32 +113,32 @@ void key_off(Operator& op, uint8_t key, uint8_t key_scale) {
 void step_envelope(Operator& op, uint16_t timer, uint8_t key_scale) {
     const int inc = increment(op.rate, timer);
     switch (op.stage) {
-        case EnvelopeStage::off:
-            return;
-        case EnvelopeStage::attack:
-            if (op.envelope == 0) {
-                enter(op, EnvelopeStage::decay, key_scale);
-            } else {
-                const int level = op.envelope + ((~op.envelope * inc) >> 3);
-                op.envelope = static_cast<int16_t>(level < 0 ? 0 : level);
-            }
-            return;
-        case EnvelopeStage::decay:
-            if (op.envelope >= op.sustain_level << 4)
-                enter(op, EnvelopeStage::sustain, key_scale);
-            else
-                op.envelope = static_cast<int16_t>(op.envelope + inc);
-            return;
-        case EnvelopeStage::sustain:
-        case EnvelopeStage::release:
-            if (!releasing(op)) return;
-            if (op.envelope >= ENVELOPE_SILENT) {
-                enter(op, EnvelopeStage::off, key_scale);
-                op.envelope = ENVELOPE_SILENT;
-            } else {
-                op.envelope = static_cast<int16_t>(op.envelope + inc);
-            }
-            return;
+    case EnvelopeStage::off:
+        return;
+    case EnvelopeStage::attack:
+        if (op.envelope == 0) {
+            enter(op, EnvelopeStage::decay, key_scale);
+        } else {
+            const int level = op.envelope + ((~op.envelope * inc) >> 3);
+            op.envelope = static_cast<int16_t>(level < 0 ? 0 : level);
+        }
+        return;
+    case EnvelopeStage::decay:
+        if (op.envelope >= op.sustain_level << 4)
+            enter(op, EnvelopeStage::sustain, key_scale);
+        else
+            op.envelope = static_cast<int16_t>(op.envelope + inc);
+        return;
+    case EnvelopeStage::sustain:
+    case EnvelopeStage::release:
+        if (!releasing(op)) return;
+        if (op.envelope >= ENVELOPE_SILENT) {
+            enter(op, EnvelopeStage::off, key_scale);
+            op.envelope = ENVELOPE_SILENT;
+        } else {
+            op.envelope = static_cast<int16_t>(op.envelope + inc);
+        }
+        return;
     }
 }
 
