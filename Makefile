@@ -4,12 +4,14 @@
 # go to every target, e.g. -fork=8); what it adds goes to build/fuzz/corpus,
 # the inputs that fail to build/fuzz/crashes. `make bench` prints the
 # benchmark table from a release build of its own, some ten minutes.
+# `make web` builds the page into build/web with Debian's emscripten;
+# `make web-serve` serves it on localhost.
 BUILD ?= build
 BENCH_BUILD ?= build-release
 FUZZ_SECONDS ?= 60
 FUZZ_FLAGS ?=
 
-.PHONY: all deps configure build run test dos-full-test fuzz bench clean
+.PHONY: all deps configure build run test dos-full-test fuzz bench clean web-deps web web-serve
 
 all: build
 
@@ -25,8 +27,20 @@ build: configure
 run: build
 	./$(BUILD)/fm-lukija
 
-test: build
+test: build web
 	ctest --test-dir $(BUILD) --output-on-failure -j $$(nproc)
+
+web-deps:
+	@bash tools/install-deps web
+
+# emscripten's optimizer loads acorn from NODE_PATH, where Debian puts it.
+web: web-deps
+	@NODE_PATH=/usr/share/nodejs emcmake cmake -S src/platform/web -B $(BUILD)/web-build \
+	    -DCMAKE_BUILD_TYPE=Release -DWEB_OUTPUT=$(abspath $(BUILD))/web >/dev/null
+	@NODE_PATH=/usr/share/nodejs cmake --build $(BUILD)/web-build -j $$(nproc)
+
+web-serve: web
+	node tools/web_serve.mjs $(BUILD)/web
 
 # The whole reading in DOSBox, some nine minutes; not part of `make test`.
 dos-full-test: build

@@ -94,7 +94,7 @@ RegisterLog book_log() {
 }
 
 std::vector<int16_t> render(CoreKind core, const RegisterLog& log) {
-    Synthesizer synth(core);
+    Synthesizer synth(make_core(core));
     std::vector<int16_t> out;
     out.reserve(log.end_sample);
     for (const LoggedWrite& write : log.writes) {

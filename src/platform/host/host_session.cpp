@@ -12,7 +12,7 @@ HostSession::HostSession(CoreKind core) : core_(core) {
 // A sink that takes audio after the first writes would miss the chip's
 // state; sinks are added before the reading begins.
 void HostSession::add_sink(std::unique_ptr<Sink> sink) {
-    if (sink->takes_audio() && !synth_) synth_ = std::make_unique<Synthesizer>(core_);
+    if (sink->takes_audio() && !synth_) synth_ = std::make_unique<Synthesizer>(make_core(core_));
     sinks_.push_back(std::move(sink));
 }
 

@@ -25,5 +25,6 @@ public:
 std::unique_ptr<SynthCore> make_ym3812_core();
 std::unique_ptr<SynthCore> make_nuked_core();
 std::unique_ptr<SynthCore> make_mame_core();
+std::unique_ptr<SynthCore> make_core(CoreKind core);
 
 #endif

@@ -1,5 +1,7 @@
 #include "platform/host/synthesizer.h"
 
+#include <utility>
+
 namespace {
 
 const uint8_t REG_TEST = 0x01;
@@ -9,20 +11,9 @@ const uint8_t REG_WAVE_SELECT_LAST = 0xF5;
 
 bool is_wave_select(uint8_t reg) { return reg >= REG_WAVE_SELECT_FIRST && reg <= REG_WAVE_SELECT_LAST; }
 
-std::unique_ptr<SynthCore> make_core(CoreKind core) {
-    switch (core) {
-    case CoreKind::nuked:
-        return make_nuked_core();
-    case CoreKind::mame:
-        return make_mame_core();
-    default:
-        return make_ym3812_core();
-    }
-}
-
 }  // namespace
 
-Synthesizer::Synthesizer(CoreKind core) : core_(make_core(core)) {}
+Synthesizer::Synthesizer(std::unique_ptr<SynthCore> core) : core_(std::move(core)) {}
 
 void Synthesizer::render_to(uint64_t end, std::vector<int16_t>& out) {
     if (end <= position_) return;

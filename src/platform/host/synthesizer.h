@@ -12,7 +12,7 @@
 
 class Synthesizer {
 public:
-    explicit Synthesizer(CoreKind core);
+    explicit Synthesizer(std::unique_ptr<SynthCore> core);
 
     // Appends the output from the rendered position up to, not including,
     // sample `end` to out; nothing when `end` is not ahead.

@@ -1,8 +1,6 @@
-// A VGM register log of the reading: every register write that reached the
-// chip, in order, as YM3812 write commands, with the waits between them in
-// VGM's 44100 Hz samples. Any VGM player plays it back on its own emulator
-// or on a real chip. The header and the GD3 tag are completed when the
-// reading ends, however it ends.
+// A VGM register log of the reading in a file (see vgm_encoder.h). Any VGM
+// player plays it back on its own emulator or on a real chip. The header
+// and the GD3 tag are completed when the reading ends, however it ends.
 #ifndef FM_LUKIJA_VGM_LOG_H
 #define FM_LUKIJA_VGM_LOG_H
 
@@ -12,6 +10,7 @@
 #include <vector>
 
 #include "platform/host/sink.h"
+#include "platform/host/vgm_encoder.h"
 
 class VgmLog : public Sink {
 public:
@@ -26,15 +25,12 @@ public:
     void finish(uint64_t end_ns, Ending ending) override;
 
 private:
-    void wait_until(uint64_t sample);
     void put(const std::vector<uint8_t>& bytes);
     [[noreturn]] void fail() const;
 
     std::string path_;
-    std::string title_;
+    VgmEncoder encoder_;
     std::FILE* file_ = nullptr;
-    uint64_t logged_samples_ = 0;  // where the commands so far have brought a player
-    uint32_t size_ = 0;            // bytes written so far
 };
 
 #endif

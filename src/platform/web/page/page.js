@@ -1,0 +1,146 @@
+// The page: Read and Stop, any key as a key to the program, the echo on the
+// text screen, the rate, and the downloads.
+import { LiveReading, preload, renderReading } from './reading.js';
+import { SAMPLE_RATE_HZ } from './chip.js';
+import { wavFile } from './wav.js';
+
+const $ = (id) => document.getElementById(id);
+const ui = {
+    read: $('read'),
+    stop: $('stop'),
+    wav: $('wav'),
+    vgm: $('vgm'),
+    rate: $('rate'),
+    rateShown: $('rate-shown'),
+    text: $('text'),
+    status: $('status'),
+    screen: $('screen'),
+    echo: $('echo'),
+};
+
+// Keys that make no character on their own, as on a PC keyboard: they do not
+// stop the reading.
+const MODIFIERS = new Set(['Shift', 'Control', 'Alt', 'AltGraph', 'Meta', 'CapsLock', 'NumLock', 'ScrollLock']);
+
+let context = null;    // the AudioContext, made at the first Read
+let reading = null;    // the LiveReading under way
+let rendering = false;
+
+function options() {
+    return { rate: Number(ui.rate.value) };
+}
+
+function say(text) {
+    ui.status.textContent = text;
+}
+
+function showRate() {
+    const text = `${ui.rate.value} %`;
+    ui.rateShown.value = text;
+    ui.rate.setAttribute('aria-valuetext', text);
+}
+
+function setBusy() {
+    const busy = reading !== null || rendering;
+    ui.read.disabled = busy;
+    ui.wav.disabled = busy;
+    ui.vgm.disabled = busy;
+    ui.rate.disabled = busy;
+    ui.stop.disabled = reading === null;
+}
+
+// The screen shows what the program writes; the view follows its end.
+function echo(text) {
+    ui.echo.textContent += text;
+    ui.screen.scrollTop = ui.screen.scrollHeight;
+}
+
+async function audioContext() {
+    context ??= new AudioContext({ sampleRate: SAMPLE_RATE_HZ, latencyHint: 'interactive' });
+    if (context.audioWorklet && !context.chipLoaded) {
+        context.chipLoaded = context.audioWorklet.addModule('chip_worklet.js');
+    }
+    await context.chipLoaded;
+    await context.resume();
+    return context;
+}
+
+async function read() {
+    if (reading || rendering) return;
+    const live = new LiveReading(await audioContext(), options(), echo);
+    reading = live;
+    window.fmLukija.reading = live;
+    ui.echo.textContent = '';
+    setBusy();
+    ui.stop.focus();
+    say('Reading. Any key stops it.');
+    try {
+        const code = await live.play(window.fmLukija.captureSamples);
+        say(code === 0 ? (live.keySeenAtMs === null ? 'The reading is over.' : 'Stopped.') : 'No chip answered.');
+    } catch (error) {
+        say(`The reading failed: ${error.message}`);
+    } finally {
+        reading = null;
+        setBusy();
+        if (document.activeElement === ui.stop || document.activeElement === document.body) ui.read.focus();
+    }
+}
+
+function stop() {
+    reading?.stop();
+}
+
+function download(blob, name) {
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(blob);
+    link.download = name;
+    document.body.append(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+}
+
+async function render(withSound) {
+    if (reading || rendering) return;
+    rendering = true;
+    setBusy();
+    const kind = withSound ? 'WAV' : 'VGM';
+    say(`Making the ${kind} file…`);
+    try {
+        const made = await renderReading(options(), withSound, (seconds) =>
+            say(`Making the ${kind} file… ${Math.floor(seconds)} s of the reading`));
+        const blob = withSound ? wavFile(made.samples, made.count)
+                               : new Blob([made.vgm], { type: 'application/octet-stream' });
+        window.fmLukija.lastDownload = blob;
+        download(blob, withSound ? 'fm-lukija.wav' : 'fm-lukija.vgm');
+        say(`The ${kind} file is ready: ${Math.round(blob.size / 1024)} KiB.`);
+    } catch (error) {
+        say(`Making the ${kind} file failed: ${error.message}`);
+    } finally {
+        rendering = false;
+        setBusy();
+    }
+}
+
+// Any key while the program reads is a key to the program, and only to it.
+document.addEventListener('keydown', (event) => {
+    if (!reading || MODIFIERS.has(event.key)) return;
+    event.preventDefault();
+    reading.stop();
+}, true);
+
+ui.read.addEventListener('click', read);
+ui.stop.addEventListener('click', stop);
+ui.wav.addEventListener('click', () => render(true));
+ui.vgm.addEventListener('click', () => render(false));
+ui.rate.addEventListener('input', showRate);
+
+// For the tests and the curious: the reading under way, the last download.
+window.fmLukija = { reading: null, lastDownload: null, captureSamples: 0 };
+
+preload().then(
+    () => {
+        say('Ready.');
+        setBusy();
+    },
+    (error) => say(`The page could not load: ${error.message}`));
