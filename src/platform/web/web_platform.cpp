@@ -38,8 +38,8 @@ EM_ASYNC_JS(void, web_pace, (double clock_sample), {
 EM_JS(void, web_echo, (double clock_sample, const char* text, size_t count), {
     Module.echo(clock_sample, UTF8ToString(text, count));
 });
-EM_JS(int, web_key_waiting, (uint32_t waited_ms), {
-    return Module.keyWaiting(waited_ms) ? 1 : 0;
+EM_JS(int, web_key_waiting, (uint32_t waited_ms, double clock_sample), {
+    return Module.keyWaiting(waited_ms, clock_sample) ? 1 : 0;
 });
 EM_JS(void, web_key_read, (), {
     Module.keyRead();
@@ -72,7 +72,9 @@ void stdout_write(const char* bytes, size_t count) {
 
 void console_put(char c) { stdout_write(&c, 1); }
 
-int key_waiting() { return web_key_waiting(web_reading.waited_ms); }
+int key_waiting() {
+    return web_key_waiting(web_reading.waited_ms, static_cast<double>(web_reading.card.clock_sample()));
+}
 
 void key_read() { web_key_read(); }
 

@@ -42,6 +42,10 @@ class ChipProcessor extends AudioWorkletProcessor {
         });
         if (at < out.length) {
             if (this.ended) {
+                const capture = this.capture;
+                if (capture && capture.length < capture.samples.length) {
+                    this.port.postMessage({ captured: capture.samples.slice(0, capture.length) });
+                }
                 this.port.postMessage({ played: true });
                 return false;
             }

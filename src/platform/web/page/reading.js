@@ -49,7 +49,12 @@ export class LiveReading {
         this.options = options;
         this.onEcho = onEcho;
         this.keys = 0;
-        this.keySeenAtMs = null;  // the core's waited time when it first saw a key
+        // When a key was made waiting, on the audio clock; and when the core
+        // first saw it: its waits so far (the clock of speak-trace's
+        // --key-at) and the card's clock, in samples.
+        this.keyMadeAtSample = null;
+        this.keySeenAtMs = null;
+        this.keySeenAtSample = null;
         this.origin = null;       // the context frame of card sample 0
         this.echoes = [];         // [card sample, text], not yet shown
         this.echoTimer = null;
@@ -58,6 +63,7 @@ export class LiveReading {
     }
 
     stop() {
+        this.keyMadeAtSample ??= this.audioPosition();
         this.keys += 1;
     }
 
@@ -103,8 +109,11 @@ export class LiveReading {
                 this.echoes.push([clockSample, text]);
                 this.scheduleEcho();
             },
-            keyWaiting: (waitedMs) => {
-                if (this.keys > 0 && this.keySeenAtMs === null) this.keySeenAtMs = waitedMs;
+            keyWaiting: (waitedMs, clockSample) => {
+                if (this.keys > 0 && this.keySeenAtMs === null) {
+                    this.keySeenAtMs = waitedMs;
+                    this.keySeenAtSample = clockSample;
+                }
                 return this.keys > 0;
             },
             keyRead: () => {

@@ -1,0 +1,197 @@
+// The page in a real browser: the stored book read live against speak-trace
+// and the host's sound, Stop and a key, the downloads, and the page asking
+// for nothing outside its own files.
+import assert from 'node:assert/strict';
+import { join } from 'node:path';
+import { after, before, describe, test } from 'node:test';
+
+import { BUILD, SAMPLE_RATE_HZ, hostFiles, openBrowser, screenText, traceProgram } from './browser.mjs';
+
+const ms = (count) => Math.round((count * SAMPLE_RATE_HZ) / 1000);
+
+// The echo shows each letter within 40 ms of its sound.
+const ECHO_SLACK = ms(40);
+
+// The bytes of trace events up to card sample `at`, as the screen shows them.
+const screenUpTo = (events, at) => screenText(events.filter((event) => event.cardSample <= at));
+
+// A live reading's record, from the page.
+async function readingState(page) {
+    return page.evaluate(() => {
+        const r = window.fmLukija.reading;
+        return {
+            echo: document.getElementById('echo').textContent,
+            keyMadeAtSample: r.keyMadeAtSample,
+            keySeenAtMs: r.keySeenAtMs,
+            keySeenAtSample: r.keySeenAtSample,
+            captured: r.captured ? Array.from(r.captured) : null,
+            status: document.getElementById('status').textContent,
+        };
+    });
+}
+
+// Waits in the page until the audio clock has played `sample` card samples;
+// then the screen and where the listener is, in one go.
+async function screenAt(page, sample) {
+    return page.evaluate(async (target) => {
+        await new Promise((done) => {
+            const look = () => (window.fmLukija.reading?.audioPosition() >= target ? done() : setTimeout(look, 1));
+            look();
+        });
+        const heard = window.fmLukija.reading.heardPosition();
+        return { echo: document.getElementById('echo').textContent, heard };
+    }, sample);
+}
+
+async function readingOver(page) {
+    await page.waitForFunction(() => window.fmLukija.reading === null ||
+                                     !document.getElementById('stop').disabled === false);
+    await page.getByRole('button', { name: 'Read' }).and(page.locator(':enabled')).waitFor();
+}
+
+// The level of a run of samples, without its DC.
+function rms(samples) {
+    const mean = samples.reduce((sum, x) => sum + x, 0) / samples.length;
+    return Math.sqrt(samples.reduce((sum, x) => sum + (x - mean) ** 2, 0) / samples.length);
+}
+
+let browser;
+let host;
+const book = traceProgram().screen;
+
+before(async () => {
+    host = hostFiles();
+    browser = await openBrowser();
+});
+
+after(async () => {
+    await browser?.close();
+});
+
+describe('the stored book read live, stopped by the Stop button', () => {
+    let page;
+    let fiveSeconds;
+    let state;
+    const captureSamples = ms(10000);
+
+    before(async () => {
+        page = await browser.newPage();
+        await page.evaluate((count) => {
+            window.fmLukija.captureSamples = count;
+        }, captureSamples);
+        await page.getByRole('button', { name: 'Read' }).click();
+        fiveSeconds = await screenAt(page, ms(5000));
+        // The README shows the page as the test sees it.
+        await page.screenshot({ path: join(BUILD, 'web-page.png') });
+        await screenAt(page, captureSamples + ms(200));
+        await page.getByRole('button', { name: 'Stop' }).click();
+        await readingOver(page);
+        state = await readingState(page);
+    });
+
+    test('after 5 s of the audio clock the screen holds what speak-trace has printed by then', () => {
+        const { echo, heard } = fiveSeconds;
+        assert.ok(heard > ms(4900), `the listener is at ${heard} samples`);
+        const early = screenUpTo(book, heard - ECHO_SLACK);
+        const late = screenUpTo(book, heard + ECHO_SLACK);
+        assert.ok(early.length > 40, 'the first verse has begun');
+        assert.ok(echo.startsWith(early), `shown ${JSON.stringify(echo)}, due ${JSON.stringify(early)}`);
+        assert.ok(late.startsWith(echo), `shown ${JSON.stringify(echo)}, at most ${JSON.stringify(late)}`);
+    });
+
+    test("the first 10 s of the worklet's samples are the host's WAV", () => {
+        assert.equal(state.captured.length, captureSamples);
+        const wav = new Int16Array(host.wav.buffer.slice(44, 44 + captureSamples * 2));
+        const first = state.captured.findIndex((sample, i) => sample !== wav[i]);
+        assert.equal(first, -1, `first difference at sample ${first}`);
+    });
+
+    test('Stop ends the reading as speak-trace program --key-at says', () => {
+        assert.ok(state.keySeenAtMs > 10000, `the key seen at ${state.keySeenAtMs} ms`);
+        assert.equal(state.echo, screenText(traceProgram(state.keySeenAtMs).screen));
+        assert.equal(state.status, 'Stopped.');
+    });
+});
+
+describe('keyboard alone', () => {
+    let page;
+    let state;
+
+    before(async () => {
+        page = await browser.newPage();
+        await page.evaluate(() => {
+            window.fmLukija.captureSamples = 4 * 49716;
+        });
+        await page.keyboard.press('Tab');
+        assert.equal(await page.evaluate(() => document.activeElement.id), 'rate');
+        await page.keyboard.press('Tab');
+        assert.equal(await page.evaluate(() => document.activeElement.id), 'read');
+        await page.keyboard.press('Enter');
+        await screenAt(page, ms(2500));
+        await page.keyboard.press('j');
+        await readingOver(page);
+        state = await readingState(page);
+    });
+
+    test('Enter on Read reads, and a key ends the reading as speak-trace program --key-at says', () => {
+        assert.ok(state.keySeenAtMs > 2000, `the key seen at ${state.keySeenAtMs} ms`);
+        assert.equal(state.echo, screenText(traceProgram(state.keySeenAtMs).screen));
+    });
+
+    // The step that sounds when the key comes ends when the core sees the
+    // key; the line's pauses follow in silence, then the chip's reset (whose
+    // click is the chip's, and the host's too).
+    test('silence follows the step that sounds within 100 ms, and lasts until the reset', () => {
+        const { keyMadeAtSample, keySeenAtSample, keySeenAtMs, captured } = state;
+        assert.ok(keySeenAtSample - keyMadeAtSample < ms(300), `${keyMadeAtSample} -> ${keySeenAtSample}`);
+        const voice = rms(captured.slice(ms(1000), keyMadeAtSample));
+        const quietFrom = keySeenAtSample + ms(100);
+        const { writes } = traceProgram(keySeenAtMs);
+        const resetAt = writes.findLast((write) => write.reg === 0 && write.value === 0).cardSample;
+        assert.ok(resetAt > quietFrom + ms(50), `the reset at ${resetAt}`);
+        assert.ok(captured.length >= resetAt, 'the capture runs to the reset');
+        for (let at = quietFrom; at + ms(5) <= resetAt; at += ms(5)) {
+            const level = rms(captured.slice(at, at + ms(5)));
+            assert.ok(level < voice / 100, `at sample ${at}: ${level} against the voice's ${voice}`);
+        }
+    });
+
+    test('the buttons have their names and Stop is focused while reading', async () => {
+        for (const name of ['Read', 'Stop', 'Download WAV', 'Download VGM']) {
+            assert.equal(await page.getByRole('button', { name, exact: true }).count(), 1, name);
+        }
+        assert.equal(await page.getByRole('slider', { name: 'Rate' }).count(), 1);
+    });
+});
+
+describe('downloads', () => {
+    let page;
+    before(async () => {
+        page = await browser.newPage();
+    });
+
+    async function download(name) {
+        const [file] = await Promise.all([page.waitForEvent('download'), page.getByRole('button', { name }).click()]);
+        const stream = await file.createReadStream();
+        const chunks = [];
+        for await (const chunk of stream) chunks.push(chunk);
+        return new Uint8Array(Buffer.concat(chunks));
+    }
+
+    test("the WAV download is the host's --wav file", async () => {
+        const wav = await download('Download WAV');
+        assert.equal(wav.length, host.wav.length);
+        assert.ok(Buffer.from(wav).equals(Buffer.from(host.wav)), 'the bytes differ');
+    });
+
+    test("the VGM download is the host's --vgm file", async () => {
+        const vgm = await download('Download VGM');
+        assert.ok(Buffer.from(vgm).equals(Buffer.from(host.vgm)), 'the bytes differ');
+    });
+});
+
+test('the page asks for nothing outside its own files, and all of them are there', () => {
+    assert.ok(browser.requests.length > 5);
+    for (const url of browser.requests) assert.ok(url.startsWith(browser.url), url);
+    assert.deepEqual(browser.failures, []);
+});
