@@ -47,6 +47,7 @@ export async function openBrowser() {
     return {
         url,
         context,
+        profile,
         requests,
         failures,
         async newPage() {

@@ -49,9 +49,11 @@ function setBusy() {
     ui.stop.disabled = reading === null;
 }
 
-// The screen shows what the program writes; the view follows its end.
+// The screen shows what the program writes; the view follows its end. Each
+// piece is a text node of its own, so that the browser lays out only the
+// new letters.
 function echo(text) {
-    ui.echo.textContent += text;
+    ui.echo.append(text);
     ui.screen.scrollTop = ui.screen.scrollHeight;
 }
 
@@ -128,6 +130,11 @@ document.addEventListener('keydown', (event) => {
     event.preventDefault();
     reading.stop();
 }, true);
+
+// The text mode's cursor blinks at about 2 Hz; a timer, not a CSS animation,
+// which would keep the browser drawing frames all the while.
+const cursor = document.querySelector('.cursor');
+setInterval(() => cursor.classList.toggle('off'), 267);
 
 ui.read.addEventListener('click', read);
 ui.stop.addEventListener('click', stop);
