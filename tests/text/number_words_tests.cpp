@@ -31,154 +31,160 @@ void expect_words(NumberWords number_words, const std::vector<Case>& cases) {
 }
 
 TEST(CardinalWords, UpToAHundred) {
-    expect_words(cardinal_words, {
-                                     {"0", "nolla"},
-                                     {"1", "yksi"},
-                                     {"2", "kaksi"},
-                                     {"3", "kolme"},
-                                     {"4", "neljä"},
-                                     {"5", "viisi"},
-                                     {"6", "kuusi"},
-                                     {"7", "seitsemän"},
-                                     {"8", "kahdeksan"},
-                                     {"9", "yhdeksän"},
-                                     {"10", "kymmenen"},
-                                     {"11", "yksitoista"},
-                                     {"12", "kaksitoista"},
-                                     {"13", "kolmetoista"},
-                                     {"14", "neljätoista"},
-                                     {"15", "viisitoista"},
-                                     {"16", "kuusitoista"},
-                                     {"17", "seitsemäntoista"},
-                                     {"18", "kahdeksantoista"},
-                                     {"19", "yhdeksäntoista"},
-                                     {"20", "kaksikymmentä"},
-                                     {"21", "kaksikymmentäyksi"},
-                                     {"30", "kolmekymmentä"},
-                                     {"40", "neljäkymmentä"},
-                                     {"50", "viisikymmentä"},
-                                     {"60", "kuusikymmentä"},
-                                     {"70", "seitsemänkymmentä"},
-                                     {"80", "kahdeksankymmentä"},
-                                     {"90", "yhdeksänkymmentä"},
-                                     {"99", "yhdeksänkymmentäyhdeksän"},
-                                 });
+    const std::vector<Case> cases = {
+        {"0", "nolla"},
+        {"1", "yksi"},
+        {"2", "kaksi"},
+        {"3", "kolme"},
+        {"4", "neljä"},
+        {"5", "viisi"},
+        {"6", "kuusi"},
+        {"7", "seitsemän"},
+        {"8", "kahdeksan"},
+        {"9", "yhdeksän"},
+        {"10", "kymmenen"},
+        {"11", "yksitoista"},
+        {"12", "kaksitoista"},
+        {"13", "kolmetoista"},
+        {"14", "neljätoista"},
+        {"15", "viisitoista"},
+        {"16", "kuusitoista"},
+        {"17", "seitsemäntoista"},
+        {"18", "kahdeksantoista"},
+        {"19", "yhdeksäntoista"},
+        {"20", "kaksikymmentä"},
+        {"21", "kaksikymmentäyksi"},
+        {"30", "kolmekymmentä"},
+        {"40", "neljäkymmentä"},
+        {"50", "viisikymmentä"},
+        {"60", "kuusikymmentä"},
+        {"70", "seitsemänkymmentä"},
+        {"80", "kahdeksankymmentä"},
+        {"90", "yhdeksänkymmentä"},
+        {"99", "yhdeksänkymmentäyhdeksän"},
+    };
+    expect_words(cardinal_words, cases);
 }
 
 TEST(CardinalWords, HundredsAndThousandsAreOneWord) {
-    expect_words(cardinal_words, {
-                                     {"100", "sata"},
-                                     {"101", "satayksi"},
-                                     {"110", "satakymmenen"},
-                                     {"115", "sataviisitoista"},
-                                     {"200", "kaksisataa"},
-                                     {"999", "yhdeksänsataayhdeksänkymmentäyhdeksän"},
-                                     {"1000", "tuhat"},
-                                     {"1001", "tuhatyksi"},
-                                     {"1100", "tuhatsata"},
-                                     {"2000", "kaksituhatta"},
-                                     {"2026", "kaksituhattakaksikymmentäkuusi"},
-                                     {"10000", "kymmenentuhatta"},
-                                     {"11000", "yksitoistatuhatta"},
-                                     {"100000", "satatuhatta"},
-                                     {"101000", "satayksituhatta"},
-                                     {"999999",
-                                      "yhdeksänsataayhdeksänkymmentäyhdeksäntuhatta"
-                                      "yhdeksänsataayhdeksänkymmentäyhdeksän"},
-                                 });
+    const std::vector<Case> cases = {
+        {"100", "sata"},
+        {"101", "satayksi"},
+        {"110", "satakymmenen"},
+        {"115", "sataviisitoista"},
+        {"200", "kaksisataa"},
+        {"999", "yhdeksänsataayhdeksänkymmentäyhdeksän"},
+        {"1000", "tuhat"},
+        {"1001", "tuhatyksi"},
+        {"1100", "tuhatsata"},
+        {"2000", "kaksituhatta"},
+        {"2026", "kaksituhattakaksikymmentäkuusi"},
+        {"10000", "kymmenentuhatta"},
+        {"11000", "yksitoistatuhatta"},
+        {"100000", "satatuhatta"},
+        {"101000", "satayksituhatta"},
+        {"999999",
+         "yhdeksänsataayhdeksänkymmentäyhdeksäntuhatta"
+         "yhdeksänsataayhdeksänkymmentäyhdeksän"},
+    };
+    expect_words(cardinal_words, cases);
 }
 
 TEST(CardinalWords, MillionsAndMilliardsAreWordsApart) {
-    expect_words(cardinal_words,
-                 {
-                     {"1000000", "miljoona"},
-                     {"1000001", "miljoona yksi"},
-                     {"1001000", "miljoona tuhat"},
-                     {"2000000", "kaksi miljoonaa"},
-                     {"2500000", "kaksi miljoonaa viisisataatuhatta"},
-                     {"10000000", "kymmenen miljoonaa"},
-                     {"1000000000", "miljardi"},
-                     {"1001000000", "miljardi miljoona"},
-                     {"2000000005", "kaksi miljardia viisi"},
-                     {"1234567890",
-                      "miljardi kaksisataakolmekymmentäneljä miljoonaa "
-                      "viisisataakuusikymmentäseitsemäntuhattakahdeksansataayhdeksänkymmentä"},
-                     {"999999999999",
-                      "yhdeksänsataayhdeksänkymmentäyhdeksän miljardia "
-                      "yhdeksänsataayhdeksänkymmentäyhdeksän miljoonaa "
-                      "yhdeksänsataayhdeksänkymmentäyhdeksäntuhattayhdeksänsataayhdeksänkymmentäyhdeksän"},
-                 });
+    const std::vector<Case> cases = {
+        {"1000000", "miljoona"},
+        {"1000001", "miljoona yksi"},
+        {"1001000", "miljoona tuhat"},
+        {"2000000", "kaksi miljoonaa"},
+        {"2500000", "kaksi miljoonaa viisisataatuhatta"},
+        {"10000000", "kymmenen miljoonaa"},
+        {"1000000000", "miljardi"},
+        {"1001000000", "miljardi miljoona"},
+        {"2000000005", "kaksi miljardia viisi"},
+        {"1234567890",
+         "miljardi kaksisataakolmekymmentäneljä miljoonaa "
+         "viisisataakuusikymmentäseitsemäntuhattakahdeksansataayhdeksänkymmentä"},
+        {"999999999999",
+         "yhdeksänsataayhdeksänkymmentäyhdeksän miljardia "
+         "yhdeksänsataayhdeksänkymmentäyhdeksän miljoonaa "
+         "yhdeksänsataayhdeksänkymmentäyhdeksäntuhattayhdeksänsataayhdeksänkymmentäyhdeksän"},
+    };
+    expect_words(cardinal_words, cases);
 }
 
 TEST(CardinalWords, LeadingZerosAreSkipped) {
-    expect_words(cardinal_words, {
-                                     {"000", "nolla"},
-                                     {"007", "seitsemän"},
-                                     {"02026", "kaksituhattakaksikymmentäkuusi"},
-                                     // the zeros do not count towards the twelve digits
-                                     {"00000000000000001000000", "miljoona"},
-                                 });
+    const std::vector<Case> cases = {
+        {"000", "nolla"},
+        {"007", "seitsemän"},
+        {"02026", "kaksituhattakaksikymmentäkuusi"},
+        // the zeros do not count towards the twelve digits
+        {"00000000000000001000000", "miljoona"},
+    };
+    expect_words(cardinal_words, cases);
 }
 
 TEST(OrdinalWords, EveryPartInflected) {
-    expect_words(ordinal_words, {
-                                    {"0", "nollas"},
-                                    {"1", "ensimmäinen"},
-                                    {"2", "toinen"},
-                                    {"3", "kolmas"},
-                                    {"4", "neljäs"},
-                                    {"5", "viides"},
-                                    {"6", "kuudes"},
-                                    {"7", "seitsemäs"},
-                                    {"8", "kahdeksas"},
-                                    {"9", "yhdeksäs"},
-                                    {"10", "kymmenes"},
-                                    {"11", "yhdestoista"},
-                                    {"12", "kahdestoista"},
-                                    {"13", "kolmastoista"},
-                                    {"19", "yhdeksästoista"},
-                                    {"20", "kahdeskymmenes"},
-                                    {"21", "kahdeskymmenesensimmäinen"},
-                                    {"22", "kahdeskymmenestoinen"},
-                                    {"24", "kahdeskymmenesneljäs"},
-                                    {"30", "kolmaskymmenes"},
-                                    {"99", "yhdeksäskymmenesyhdeksäs"},
-                                    {"100", "sadas"},
-                                    {"101", "sadasensimmäinen"},
-                                    {"111", "sadasyhdestoista"},
-                                    {"112", "sadaskahdestoista"},
-                                    {"200", "kahdessadas"},
-                                    {"1000", "tuhannes"},
-                                    {"1001", "tuhannesensimmäinen"},
-                                    {"2000", "kahdestuhannes"},
-                                    {"2026", "kahdestuhanneskahdeskymmeneskuudes"},
-                                    {"10000", "kymmenestuhannes"},
-                                    {"100000", "sadastuhannes"},
-                                    {"0012", "kahdestoista"},
-                                });
+    const std::vector<Case> cases = {
+        {"0", "nollas"},
+        {"1", "ensimmäinen"},
+        {"2", "toinen"},
+        {"3", "kolmas"},
+        {"4", "neljäs"},
+        {"5", "viides"},
+        {"6", "kuudes"},
+        {"7", "seitsemäs"},
+        {"8", "kahdeksas"},
+        {"9", "yhdeksäs"},
+        {"10", "kymmenes"},
+        {"11", "yhdestoista"},
+        {"12", "kahdestoista"},
+        {"13", "kolmastoista"},
+        {"19", "yhdeksästoista"},
+        {"20", "kahdeskymmenes"},
+        {"21", "kahdeskymmenesensimmäinen"},
+        {"22", "kahdeskymmenestoinen"},
+        {"24", "kahdeskymmenesneljäs"},
+        {"30", "kolmaskymmenes"},
+        {"99", "yhdeksäskymmenesyhdeksäs"},
+        {"100", "sadas"},
+        {"101", "sadasensimmäinen"},
+        {"111", "sadasyhdestoista"},
+        {"112", "sadaskahdestoista"},
+        {"200", "kahdessadas"},
+        {"1000", "tuhannes"},
+        {"1001", "tuhannesensimmäinen"},
+        {"2000", "kahdestuhannes"},
+        {"2026", "kahdestuhanneskahdeskymmeneskuudes"},
+        {"10000", "kymmenestuhannes"},
+        {"100000", "sadastuhannes"},
+        {"0012", "kahdestoista"},
+    };
+    expect_words(ordinal_words, cases);
 }
 
 // A group that multiplies a thousand or more ends in its multiplier, as 2
 // is "kahdes" in kahdestuhannes: 1 and 2 are "ensimmäinen" and "toinen" only
 // at the number's end.
 TEST(OrdinalWords, MultipliersOfTheScalesTakeTheStem) {
-    expect_words(ordinal_words, {
-                                    {"21000", "kahdeskymmenesyhdestuhannes"},
-                                    {"22000", "kahdeskymmeneskahdestuhannes"},
-                                    {"101000", "sadasyhdestuhannes"},
-                                    {"2000000", "kahdes miljoonas"},
-                                    {"22000002", "kahdeskymmeneskahdes miljoonas toinen"},
-                                });
+    const std::vector<Case> cases = {
+        {"21000", "kahdeskymmenesyhdestuhannes"},
+        {"22000", "kahdeskymmeneskahdestuhannes"},
+        {"101000", "sadasyhdestuhannes"},
+        {"2000000", "kahdes miljoonas"},
+        {"22000002", "kahdeskymmeneskahdes miljoonas toinen"},
+    };
+    expect_words(ordinal_words, cases);
 }
 
 TEST(OrdinalWords, MillionsAndMilliardsAreWordsApart) {
-    expect_words(ordinal_words, {
-                                    {"1000000", "miljoonas"},
-                                    {"1000001", "miljoonas ensimmäinen"},
-                                    {"2500000", "kahdes miljoonas viidessadastuhannes"},
-                                    {"1000000000", "miljardis"},
-                                    {"3000001000", "kolmas miljardis tuhannes"},
-                                });
+    const std::vector<Case> cases = {
+        {"1000000", "miljoonas"},
+        {"1000001", "miljoonas ensimmäinen"},
+        {"2500000", "kahdes miljoonas viidessadastuhannes"},
+        {"1000000000", "miljardis"},
+        {"3000001000", "kolmas miljardis tuhannes"},
+    };
+    expect_words(ordinal_words, cases);
 }
 
 TEST(NumberWords, NotANumberGivesTheEmptyText) {
