@@ -55,7 +55,7 @@ fuzz: build
 	        $(FUZZ_FLAGS) $(BUILD)/fuzz/corpus/$$name $$corpus || exit 1; \
 	done
 
-bench:
+bench: web
 	@bash tools/install-deps bench
 	@cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
 	@cmake --build $(BENCH_BUILD) -j $$(nproc) --target fm-lukija speak-trace fm-lukija.com

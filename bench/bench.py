@@ -8,6 +8,7 @@ here, and every ratio is taken between figures of the same run.
 """
 import array
 import codecs
+import json
 import multiprocessing
 import os
 import platform
@@ -296,6 +297,13 @@ def key_latency(binary, trace, rendered, key_at_s, work):
     return (silent_wall - key_wall) * 1000, (silent_wall - step_end_wall) * 1000
 
 
+def web_rows(build):
+    """The page's rows, from bench/web_bench.mjs in headless chromium."""
+    script = os.path.join(os.path.dirname(os.path.abspath(__file__)), "web_bench.mjs")
+    output = subprocess.run(["node", script, build], check=True, stdout=subprocess.PIPE, text=True).stdout
+    return json.loads(output)
+
+
 def machine():
     model = "unknown CPU"
     with open("/proc/cpuinfo") as file:
@@ -377,6 +385,9 @@ def main():
             f"{live['span_drift']:+.2f} ms")
         row("live drift over the whole book", f"{live['book_drift']:+.2f} ms", f"< {GOAL_DRIFT_MS} ms")
         row("live, the one letter furthest off the first ones (jitter)", f"{live['worst_drift']:+.2f} ms")
+
+        for web_row in web_rows(build):
+            row(web_row["what"], web_row["figure"], web_row["goal"])
 
         row("host binary", f"{os.path.getsize(binary)} bytes")
         com_bytes = os.path.getsize(com)

@@ -59,9 +59,9 @@ function echo(text) {
 
 async function audioContext() {
     context ??= new AudioContext({ sampleRate: SAMPLE_RATE_HZ, latencyHint: 'interactive' });
-    if (context.audioWorklet && !context.chipLoaded) {
-        context.chipLoaded = context.audioWorklet.addModule('chip_worklet.js');
-    }
+    // Browsers give audio worklets only to pages from https or localhost.
+    if (!context.audioWorklet) throw new Error('the sound needs the page from https or from localhost');
+    context.chipLoaded ??= context.audioWorklet.addModule('chip_worklet.js');
     await context.chipLoaded;
     await context.resume();
     return context;
@@ -69,7 +69,13 @@ async function audioContext() {
 
 async function read() {
     if (reading || rendering) return;
-    const live = new LiveReading(await audioContext(), options(), echo);
+    let live;
+    try {
+        live = new LiveReading(await audioContext(), options(), echo);
+    } catch (error) {
+        say(`No sound: ${error.message}. The downloads still work.`);
+        return;
+    }
     reading = live;
     window.fmLukija.reading = live;
     ui.echo.textContent = '';
