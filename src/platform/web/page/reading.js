@@ -159,6 +159,19 @@ export class LiveReading {
     }
 }
 
+// Resolves in a task of its own, so that the browser can handle input and
+// draw in between; a message, since a timer nested this deep waits 4 ms.
+function nextTask() {
+    const channel = new MessageChannel();
+    return new Promise((resolve) => {
+        channel.port1.onmessage = () => {
+            channel.port1.close();
+            resolve();
+        };
+        channel.port2.postMessage(null);
+    });
+}
+
 // The reading as fast as it goes, for a file. With sound, resolves with
 // { samples: [Int16Array...], count }; else with { vgm: Uint8Array }.
 // onProgress(seconds of the reading done) now and then.
@@ -177,7 +190,7 @@ export async function renderReading(options, withSound, onProgress) {
         },
         pace: (clockSample) => {
             onProgress?.(clockSample / SAMPLE_RATE_HZ);
-            return new Promise((resolve) => setTimeout(resolve, 0));
+            return nextTask();
         },
         echo: () => {},
         keyWaiting: () => false,
