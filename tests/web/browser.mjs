@@ -76,21 +76,23 @@ export function traceProgram(keyAtMs = null) {
     return parseTrace(text);
 }
 
-// A trace's screen bytes ({ cardSample, byte }) and register writes
-// ({ cardSample, reg, value }), with their times on the emulated card's
+// A trace's screen bytes ({ cardSample, byte }), register writes
+// ({ cardSample, reg, value }) and end (endMs), with their times on the emulated card's
 // clock: the trace's clock counts the waits alone, the card's also 1 us for
 // every port access (43 for each register write: two writes and 41 reads).
 export function parseTrace(text) {
     const screen = [];
     const writes = [];
+    let endMs = null;
     for (const line of text.split('\n')) {
         const [ms, kind, first, second] = line.split(' ');
+        if (ms === 'end') endMs = Number(kind);
         if (kind !== 'W' && kind !== 'O' && kind !== 'C') continue;
         const cardSample = ((Number(ms) + writes.length * 0.043) * SAMPLE_RATE_HZ) / 1000;
         if (kind === 'W') writes.push({ cardSample, reg: parseInt(first, 16), value: parseInt(second, 16) });
         else screen.push({ cardSample, byte: parseInt(first, 16) });
     }
-    return { screen, writes };
+    return { screen, writes, endMs };
 }
 
 // The screen's text: the bytes as code page 437, of which the speech prints

@@ -188,6 +188,26 @@ describe('downloads', () => {
         const vgm = await download('Download VGM');
         assert.ok(Buffer.from(vgm).equals(Buffer.from(host.vgm)), 'the bytes differ');
     });
+
+    // At 200 % every wait lasts half as long (500 us a millisecond, with
+    // nothing to round); the bus time of the writes (43 us each) and the
+    // probe's wait (100 us and two status reads) stay as they are.
+    test('at a rate of 200 % the same writes in half the waits', async () => {
+        await page.getByRole('slider', { name: 'Rate' }).fill('200');
+        const vgm = await download('Download VGM');
+        await page.getByRole('slider', { name: 'Rate' }).fill('100');
+        const { writes, endMs } = traceProgram();
+        const endNs = endMs * 500000 + writes.length * 43000 + 102000;
+        const header = new DataView(vgm.buffer);
+        assert.equal(header.getUint32(0x18, true), Math.floor((endNs * 44100) / 1e9));
+        const logged = [];
+        // The log holds writes (0x5A) and waits (0x61), three bytes each.
+        for (let at = 0x80; vgm[at] !== 0x66; at += 3) {
+            assert.ok(vgm[at] === 0x5a || vgm[at] === 0x61, `command ${vgm[at]} at ${at}`);
+            if (vgm[at] === 0x5a) logged.push([vgm[at + 1], vgm[at + 2]]);
+        }
+        assert.deepEqual(logged, writes.map(({ reg, value }) => [reg, value]));
+    });
 });
 
 test('the page asks for nothing outside its own files, and all of them are there', () => {
