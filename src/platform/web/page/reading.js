@@ -84,24 +84,7 @@ export class LiveReading {
     // tests (this.captured).
     async play(captureSamples = 0) {
         const { bytes } = await compiled('chip.wasm');
-        const node = new AudioWorkletNode(this.context, 'chip', {
-            numberOfInputs: 0,
-            outputChannelCount: [1],
-            processorOptions: { chipWasm: bytes },
-        });
-        node.connect(this.context.destination);
-        const played = new Promise((resolve) => {
-            node.port.onmessage = ({ data }) => {
-                if (data.origin !== undefined) {
-                    this.origin = data.origin;
-                    this.wakeUp?.();
-                    this.scheduleEcho();
-                }
-                if (data.captured) this.captured = data.captured;
-                if (data.played) resolve();
-            };
-        });
-        if (captureSamples > 0) node.port.postMessage({ capture: captureSamples });
+        let node = null;
         const program = await instance({
             takeWrites: (writes, horizon) => node.port.postMessage({ writes: writes.slice(), horizon }),
             pace: (clockSample) => this.pace(clockSample),
@@ -120,12 +103,33 @@ export class LiveReading {
                 this.keys -= 1;
             },
         });
-        const code = await run(program, true, this.options, false);
-        node.port.postMessage({ ended: true });
-        await played;
-        node.disconnect();
-        this.showEcho(Infinity);
-        return code;
+        node = new AudioWorkletNode(this.context, 'chip', {
+            numberOfInputs: 0,
+            outputChannelCount: [1],
+            processorOptions: { chipWasm: bytes },
+        });
+        try {
+            node.connect(this.context.destination);
+            const played = new Promise((resolve) => {
+                node.port.onmessage = ({ data }) => {
+                    if (data.origin !== undefined) {
+                        this.origin = data.origin;
+                        this.wakeUp?.();
+                        this.scheduleEcho();
+                    }
+                    if (data.captured) this.captured = data.captured;
+                    if (data.played) resolve();
+                };
+            });
+            if (captureSamples > 0) node.port.postMessage({ capture: captureSamples });
+            const code = await run(program, true, this.options, false);
+            node.port.postMessage({ ended: true });
+            await played;
+            this.showEcho(Infinity);
+            return code;
+        } finally {
+            node.disconnect();
+        }
     }
 
     // Resolves when the audio clock is within the backlog of clockSample.
