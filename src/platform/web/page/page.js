@@ -61,6 +61,7 @@ async function audioContext() {
     context ??= new AudioContext({ sampleRate: SAMPLE_RATE_HZ, latencyHint: 'interactive' });
     // Browsers give audio worklets only to pages from https or localhost.
     if (!context.audioWorklet) throw new Error('the sound needs the page from https or from localhost');
+    if (context.sampleRate !== SAMPLE_RATE_HZ) throw new Error(`the browser runs audio at ${context.sampleRate} Hz only`);
     context.chipLoaded ??= context.audioWorklet.addModule('chip_worklet.js');
     await context.chipLoaded;
     await context.resume();
