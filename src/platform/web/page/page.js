@@ -53,6 +53,8 @@ function setBusy() {
 // piece is a text node of its own, so that the browser lays out only the
 // new letters.
 function echo(text) {
+    lastEcho = performance.now();
+    cursor.classList.remove('off');
     ui.echo.append(text);
     ui.screen.scrollTop = ui.screen.scrollHeight;
 }
@@ -138,10 +140,14 @@ document.addEventListener('keydown', (event) => {
     reading.stop();
 }, true);
 
-// The text mode's cursor blinks at about 2 Hz; a timer, not a CSS animation,
-// which would keep the browser drawing frames all the while.
+// The text mode's cursor blinks at about 2 Hz, and stands still while the
+// letters come, as a terminal's does; a timer, not a CSS animation, which
+// would keep the browser drawing frames all the while.
 const cursor = document.querySelector('.cursor');
-setInterval(() => cursor.classList.toggle('off'), 267);
+let lastEcho = 0;
+setInterval(() => {
+    if (performance.now() - lastEcho > 500) cursor.classList.toggle('off');
+}, 267);
 
 ui.read.addEventListener('click', read);
 ui.stop.addEventListener('click', stop);
