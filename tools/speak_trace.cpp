@@ -31,10 +31,10 @@
 #include "data/phoneme_bank.h"
 #include "driver/entry.h"
 #include "driver/reading_loop.h"
+#include "platform/recording/recording_platform.h"
 #include "speech/line_speaker.h"
 #include "speech/phoneme_player.h"
 #include "speech/syllabifier.h"
-#include "support/recording_platform.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "data/phoneme_bank.h"
 #include "driver/reading_loop.h"
 #include "platform/platform.h"
-#include "support/recording_platform.h"
+#include "platform/recording/recording_platform.h"
 
 namespace {
 

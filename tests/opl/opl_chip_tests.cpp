@@ -6,7 +6,7 @@
 
 #include "driver/blaster.h"
 #include "opl/opl_chip.h"
-#include "support/recording_platform.h"
+#include "platform/recording/recording_platform.h"
 
 namespace {
 

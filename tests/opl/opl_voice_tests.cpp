@@ -6,7 +6,7 @@
 #include "data/phoneme_bank.h"
 #include "opl/opl_chip.h"
 #include "opl/opl_voice.h"
-#include "support/recording_platform.h"
+#include "platform/recording/recording_platform.h"
 
 namespace {
 

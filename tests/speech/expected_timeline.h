@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "support/recording_platform.h"
+#include "platform/recording/recording_platform.h"
 
 class ExpectedTimeline {
 public:

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "data/phoneme_bank.h"
+#include "platform/recording/recording_platform.h"
 #include "speech/expected_timeline.h"
 #include "speech/line_speaker.h"
-#include "support/recording_platform.h"
 
 namespace {
 

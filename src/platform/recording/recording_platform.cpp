@@ -1,4 +1,4 @@
-#include "support/recording_platform.h"
+#include "platform/recording/recording_platform.h"
 
 #include <cstdio>
 
