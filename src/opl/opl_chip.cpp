@@ -22,7 +22,6 @@
 // Status register: bit 7 IRQ, bit 6 timer 1 flag, bit 5 timer 2 flag.
 #include "opl/opl_chip.h"
 
-#include "driver/blaster.h"
 #include "platform/platform.h"
 
 uint16_t opl_port = 0;
@@ -70,7 +69,7 @@ void opl_write(uint16_t reg, uint16_t value) {
     for (int i = 0; i < DATA_RECOVERY_READS; ++i) port_read(static_cast<uint16_t>(opl_port + 1));
 }
 
-int16_t opl_detect() {
+int16_t opl_detect(int16_t blaster_port) {
     opl_present = 1;
     opl_port = blaster_port > 0 ? static_cast<uint16_t>(blaster_port) : DEFAULT_PORT;
 

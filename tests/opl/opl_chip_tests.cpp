@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "driver/blaster.h"
 #include "opl/opl_chip.h"
 #include "platform/recording/recording_platform.h"
 
@@ -28,7 +27,7 @@ TEST_P(ProbeTest, ChipIsPresentOnlyForTheTimerOneAnswer) {
     reset_recording();
     recording.status_before_wait = GetParam().before_wait;
     recording.status_after_wait = GetParam().after_wait;
-    EXPECT_EQ(opl_detect(), GetParam().present);
+    EXPECT_EQ(opl_detect(0), GetParam().present);
     EXPECT_EQ(opl_present, GetParam().present);
     // The same six writes whatever the answers, the timer stopped at the end.
     EXPECT_EQ(register_writes(),
@@ -56,8 +55,7 @@ class PortChoiceTest : public testing::TestWithParam<PortCase> {};
 TEST_P(PortChoiceTest, ProbesTheBlasterPortOrTheDefault) {
     reset_recording();
     script_chip(GetParam().answers);
-    blaster_port = GetParam().blaster;
-    opl_detect();
+    opl_detect(GetParam().blaster);
     EXPECT_EQ(opl_port, GetParam().port);
     EXPECT_STREQ(status_text, GetParam().status);
     for (const PortAccess& access : recording.ports) {
@@ -110,7 +108,7 @@ TEST(OplReset, ClearsRegisters00ToF3InOrder) {
 TEST(OplReset, AfterAFailedProbeTouchesNoPort) {
     reset_recording();
     script_chip(false);
-    opl_detect();
+    opl_detect(0);
     recording.ports.clear();
     EXPECT_EQ(opl_reset(), 0);
     EXPECT_TRUE(recording.ports.empty());

@@ -84,12 +84,13 @@ void port_write(uint16_t port, uint8_t value) {
     } else {
         recording.address_port = port;
         recording.address_value = value;
+        recording.status_port = port;
     }
 }
 
 uint8_t port_read(uint16_t port) {
     if (recording.record_port_reads) recording.ports.push_back({recording.now_ms, 'r', port, 0});
-    if (port != opl_port) return 0xFF;
+    if (port != recording.status_port) return 0xFF;
     return recording.probe_waits == 0 ? recording.status_before_wait : recording.status_after_wait;
 }
 

@@ -46,6 +46,9 @@ struct Recording {
     // Ports of the last address-port write, for pairing it with its value.
     int address_port = -1;
     uint8_t address_value = 0;
+    // The chip sits where the driver last wrote a register number: the status
+    // port reads there.
+    int status_port = -1;
 };
 
 extern Recording recording;
