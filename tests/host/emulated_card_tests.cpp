@@ -3,6 +3,7 @@
 #include "opl/opl_chip.h"
 #include "platform/host/emulated_card.h"
 #include "platform/host/host_platform.h"
+#include "platform/ym3812.h"
 
 namespace {
 
@@ -90,7 +91,7 @@ TEST(EmulatedCard, BusAccessesAdvanceTheClock) {
     EmulatedCard card;
     for (int i = 0; i < 35; ++i) card.read(0x389);
     EXPECT_GE(card.clock_ns(), 23000u);
-    EXPECT_EQ(EmulatedCard::SAMPLE_RATE_HZ, 49716u);
+    EXPECT_EQ(SAMPLE_RATE_HZ, 49716u);
 }
 
 }  // namespace

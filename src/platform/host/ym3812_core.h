@@ -14,6 +14,7 @@
 #include "platform/host/synth_core.h"
 #include "platform/host/ym3812_operator.h"
 #include "platform/host/ym3812_tables.h"
+#include "platform/ym3812.h"
 
 struct Channel {
     std::array<Operator, 2> op;  // modulator, carrier
@@ -40,9 +41,7 @@ public:
     void generate(int16_t* out, size_t count) override;
 
 private:
-    static const int CHANNELS = 9;
     static const int FIRST_DRUM_CHANNEL = 6;
-    static const uint8_t RHYTHM_MODE = 0x20;
 
     void write_operator(uint8_t reg, uint8_t value);
     void write_frequency(Channel& ch);
@@ -60,7 +59,7 @@ private:
     uint8_t tremolo_for(uint64_t sample) const;
 
     const Ym3812Tables tables_;
-    std::array<Channel, CHANNELS> channels_;
+    std::array<Channel, CHANNEL_COUNT> channels_;
     uint64_t sample_ = 0;  // samples made since the reset; its low 16 bits are the envelope timer
     uint8_t tremolo_ = 0;  // the tremolo in envelope levels, as last computed
     uint8_t tremolo_shift_ = 4;

@@ -9,12 +9,7 @@ namespace {
 
 const uint32_t NOISE_TAPS = 0x800302;
 
-// The drum key bits of register 0xBD.
-const uint8_t KEY_HI_HAT = 0x01;
-const uint8_t KEY_CYMBAL = 0x02;
-const uint8_t KEY_TOM_TOM = 0x04;
-const uint8_t KEY_SNARE = 0x08;
-const uint8_t KEY_BASS_DRUM = 0x10;
+const uint8_t RHYTHM_BITS = RHYTHM_MODE | KEY_BASS_DRUM | KEY_SNARE | KEY_TOM_TOM | KEY_CYMBAL | KEY_HI_HAT;
 
 void key_drum(Operator& op, bool on, uint8_t key_scale) {
     if (on)
@@ -34,12 +29,12 @@ unsigned ring_bit(unsigned hi_hat, unsigned cymbal) {
 
 // Leaving rhythm mode lifts the drum keys; the channels' own keys stay.
 void Ym3812Core::write_rhythm(uint8_t value) {
-    rhythm_ = value & 0x3F;
+    rhythm_ = value & RHYTHM_BITS;
     Channel& bass = channels_[6];
     Channel& hi_hat_snare = channels_[7];
     Channel& tom_cymbal = channels_[8];
     if (!(rhythm_ & RHYTHM_MODE)) {
-        for (int index = FIRST_DRUM_CHANNEL; index < CHANNELS; ++index)
+        for (int index = FIRST_DRUM_CHANNEL; index < CHANNEL_COUNT; ++index)
             for (Operator& op : channels_[index].op) key_off(op, KEY_DRUM, channels_[index].key_scale);
         return;
     }
@@ -78,7 +73,7 @@ void Ym3812Core::render_rhythm(int32_t* mix, size_t count) {
 
         Operator& bass_mod = bass.op[0];
         const int feedback = bass.feedback != 0 ? (bass_mod.previous_out + bass_mod.out) >> (9 - bass.feedback) : 0;
-        for (int index = FIRST_DRUM_CHANNEL; index < CHANNELS; ++index)
+        for (int index = FIRST_DRUM_CHANNEL; index < CHANNEL_COUNT; ++index)
             channels_[index].op[0].previous_out = channels_[index].op[0].out;
         const OperatorRun bass_mod_run = advance(bass, bass_mod);
         const OperatorRun hi_hat_run = advance(hi_hat_snare, hi_hat);
