@@ -58,7 +58,7 @@ TEST_P(PortChoiceTest, ProbesTheBlasterPortOrTheDefault) {
     opl_detect(GetParam().blaster);
     EXPECT_EQ(opl_port, GetParam().port);
     EXPECT_STREQ(status_text, GetParam().status);
-    for (const PortAccess& access : recording.ports) {
+    for (const RecordedPortAccess& access : recording.ports) {
         if (access.kind == 'p') continue;
         EXPECT_TRUE(access.port == opl_port || access.port == opl_port + 1);
     }

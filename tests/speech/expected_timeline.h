@@ -30,7 +30,7 @@ private:
     void run(const std::function<void()>& calls);
 
     uint32_t ms_ = 0;
-    std::vector<Event> events_;
+    std::vector<RecordedEvent> events_;
 };
 
 #endif

@@ -58,18 +58,18 @@ void Ym3812Core::write(uint8_t reg, uint8_t value) {
     switch (reg & CHANNEL_GROUP_BITS) {
     case REG_FNUM_LOW:
         if (index < CHANNEL_COUNT) {
-            Channel& ch = channels_[index];
+            Ym3812Channel& ch = channels_[index];
             ch.fnum = static_cast<uint16_t>((ch.fnum & 0x300) | value);
             write_frequency(ch);
         }
         break;
     case REG_KEY_BLOCK_FNUM:
         if (index < CHANNEL_COUNT) {
-            Channel& ch = channels_[index];
+            Ym3812Channel& ch = channels_[index];
             ch.fnum = static_cast<uint16_t>((ch.fnum & 0xFF) | field_of(value, FNUM_HIGH_BITS) << 8);
             ch.block = field_of(value, BLOCK_BITS);
             write_frequency(ch);
-            for (Operator& op : ch.op) {
+            for (Ym3812Operator& op : ch.op) {
                 if (value & KEY_ON)
                     key_on(op, KEY_MELODIC, ch.key_scale);
                 else
@@ -92,8 +92,8 @@ void Ym3812Core::write(uint8_t reg, uint8_t value) {
 void Ym3812Core::write_operator(uint8_t reg, uint8_t value) {
     const int at = OPERATOR_AT_OFFSET[reg & OPERATOR_OFFSET_BITS];
     if (at < 0) return;
-    Channel& ch = channels_[at >> 1];
-    Operator& op = ch.op[at & 1];
+    Ym3812Channel& ch = channels_[at >> 1];
+    Ym3812Operator& op = ch.op[at & 1];
     switch (reg & OPERATOR_GROUP_BITS) {
     case REG_CHARACTER:
         op.tremolo = (value & TREMOLO) != 0;
@@ -126,12 +126,12 @@ void Ym3812Core::write_operator(uint8_t reg, uint8_t value) {
 
 // The key scale and the key-scale level follow the F-number and block as
 // they are written.
-void Ym3812Core::write_frequency(Channel& ch) {
+void Ym3812Core::write_frequency(Ym3812Channel& ch) {
     const int top_bit = note_select_ ? 8 : 9;
     ch.key_scale = static_cast<uint8_t>(ch.block << 1 | ((ch.fnum >> top_bit) & 1));
     const int ksl = (KSL_ROM[ch.fnum >> 6] << 2) - ((8 - ch.block) << 5);
     ch.ksl_attenuation = static_cast<uint8_t>(ksl < 0 ? 0 : ksl);
-    for (Operator& op : ch.op) update_rate(op, ch.key_scale);
+    for (Ym3812Operator& op : ch.op) update_rate(op, ch.key_scale);
 }
 
 void Ym3812Core::generate(int16_t* out, size_t count) {
@@ -158,7 +158,7 @@ void Ym3812Core::render_block(int16_t* out, size_t count) {
     std::fill(mix, mix + count, 0);
     const bool rhythm = (rhythm_ & RHYTHM_MODE) != 0;
     for (int index = 0; index < (rhythm ? FIRST_DRUM_CHANNEL : CHANNEL_COUNT); ++index) {
-        Channel& ch = channels_[index];
+        Ym3812Channel& ch = channels_[index];
         if (!silent(ch)) render_channel(ch, index >= FIRST_DRUM_CHANNEL, mix, count);
     }
     if (rhythm) render_rhythm(mix, count);
@@ -169,10 +169,10 @@ void Ym3812Core::render_block(int16_t* out, size_t count) {
 
 // A channel whose operators are off, whose phases stand still and whose
 // outputs are zero and would stay zero adds nothing until it is written to.
-bool Ym3812Core::silent(const Channel& ch) const {
+bool Ym3812Core::silent(const Ym3812Channel& ch) const {
     const uint16_t deepest_vibrato = static_cast<uint16_t>(ch.fnum + ((ch.fnum >> 7) & 7));
-    for (const Operator& op : ch.op) {
-        if (op.stage != EnvelopeStage::off || op.out != 0 || op.previous_out != 0) return false;
+    for (const Ym3812Operator& op : ch.op) {
+        if (op.stage != Ym3812EnvelopeStage::off || op.out != 0 || op.previous_out != 0) return false;
         if (phase_increment(op, deepest_vibrato, ch.block) != 0) return false;
         // Fully attenuated, an operator still gives -1 where the sine is negated.
         if (tables_.wave[op.wave][(op.phase >> 9) & PHASE_MASK] >= 0x8000) return false;
@@ -184,13 +184,13 @@ bool Ym3812Core::silent(const Channel& ch) const {
 // moves on for an operator that uses it, or at the end of the block. The
 // envelope steps inside a run are no-ops, so only its last sample's step is
 // taken.
-void Ym3812Core::render_channel(Channel& ch, bool late_carrier, int32_t* mix, size_t count) {
+void Ym3812Core::render_channel(Ym3812Channel& ch, bool late_carrier, int32_t* mix, size_t count) {
     uint64_t sample = sample_;
     size_t done = 0;
     while (done < count) {
         const uint16_t timer = static_cast<uint16_t>(sample);
         uint64_t run = count - done;
-        for (const Operator& op : ch.op) {
+        for (const Ym3812Operator& op : ch.op) {
             const uint32_t steady = envelope_steady_samples(op, timer);
             if (steady != RUN_FOREVER) run = std::min<uint64_t>(run, uint64_t{steady} + 1);
         }
@@ -205,21 +205,22 @@ void Ym3812Core::render_channel(Channel& ch, bool late_carrier, int32_t* mix, si
         if (ch.op[0].vibrato || ch.op[1].vibrato)
             run = std::min<uint64_t>(run, VIBRATO_STEP_SAMPLES - sample % VIBRATO_STEP_SAMPLES);
 
-        const OperatorRun mod = operator_run(ch, ch.op[0], sample, tremolo);
-        const OperatorRun car = operator_run(ch, ch.op[1], sample, tremolo);
+        const Ym3812OperatorRun mod = operator_run(ch, ch.op[0], sample, tremolo);
+        const Ym3812OperatorRun car = operator_run(ch, ch.op[1], sample, tremolo);
         if (ch.feedback != 0)
             render_run<true>(ch, mod, car, late_carrier, mix + done, static_cast<size_t>(run));
         else
             render_run<false>(ch, mod, car, late_carrier, mix + done, static_cast<size_t>(run));
 
         const uint16_t last_timer = static_cast<uint16_t>(sample + run - 1);
-        for (Operator& op : ch.op) step_envelope(op, last_timer, ch.key_scale);
+        for (Ym3812Operator& op : ch.op) step_envelope(op, last_timer, ch.key_scale);
         sample += run;
         done += static_cast<size_t>(run);
     }
 }
 
-OperatorRun Ym3812Core::operator_run(const Channel& ch, const Operator& op, uint64_t sample, uint8_t tremolo) const {
+Ym3812OperatorRun Ym3812Core::operator_run(const Ym3812Channel& ch, const Ym3812Operator& op, uint64_t sample,
+                                           uint8_t tremolo) const {
     uint16_t fnum = ch.fnum;
     if (op.vibrato) {
         // The top three F-number bits set the depth: full at steps 2 and 6,
@@ -245,10 +246,10 @@ OperatorRun Ym3812Core::operator_run(const Channel& ch, const Operator& op, uint
 // Without feedback the modulator's output does not feed back into the next
 // sample's, and the samples need not wait for each other.
 template <bool FEEDBACK>
-void Ym3812Core::render_run(Channel& ch, const OperatorRun& mod, const OperatorRun& car, bool late_carrier,
-                            int32_t* mix, size_t count) {
-    Operator& m = ch.op[0];
-    Operator& c = ch.op[1];
+void Ym3812Core::render_run(Ym3812Channel& ch, const Ym3812OperatorRun& mod, const Ym3812OperatorRun& car,
+                            bool late_carrier, int32_t* mix, size_t count) {
+    Ym3812Operator& m = ch.op[0];
+    Ym3812Operator& c = ch.op[1];
     const int feedback_shift = 9 - ch.feedback;
     const int modulation_mask = ch.additive ? 0 : -1;
     const int additive_mask = ch.additive ? -1 : 0;

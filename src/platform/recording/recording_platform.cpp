@@ -23,16 +23,16 @@ void script_chip(bool answers) {
     recording.status_after_wait = answers ? 0xC0 : 0xFF;
 }
 
-std::vector<Event> events_of(char kind) {
-    std::vector<Event> result;
-    for (const Event& event : recording.events)
+std::vector<RecordedEvent> events_of(char kind) {
+    std::vector<RecordedEvent> result;
+    for (const RecordedEvent& event : recording.events)
         if (event.kind == kind) result.push_back(event);
     return result;
 }
 
 std::vector<std::pair<uint8_t, uint8_t>> register_writes() {
     std::vector<std::pair<uint8_t, uint8_t>> result;
-    for (const Event& event : events_of('W')) result.emplace_back(event.reg, event.value);
+    for (const RecordedEvent& event : events_of('W')) result.emplace_back(event.reg, event.value);
     return result;
 }
 
@@ -54,12 +54,12 @@ std::string port_signature() {
 
 std::string output_of(char kind) {
     std::string result;
-    for (const Event& event : recording.events)
+    for (const RecordedEvent& event : recording.events)
         if (event.kind == kind) result += static_cast<char>(event.value);
     return result;
 }
 
-std::string event_line(const Event& event) {
+std::string event_line(const RecordedEvent& event) {
     char line[48];
     if (event.kind == 'W')
         snprintf(line, sizeof line, "%u W %02X %02X", unsigned(event.ms), event.reg, event.value);
@@ -70,9 +70,9 @@ std::string event_line(const Event& event) {
     return line;
 }
 
-std::string timeline_of(const std::vector<Event>& events) {
+std::string timeline_of(const std::vector<RecordedEvent>& events) {
     std::string result;
-    for (const Event& event : events) result += event_line(event) + "\n";
+    for (const RecordedEvent& event : events) result += event_line(event) + "\n";
     return result;
 }
 
