@@ -50,7 +50,6 @@ struct TraceOptions {
 // The recording as a timed mode starts: a chip that takes every write, the
 // stored bank loaded, and the key of --key-at.
 void start_recording(const TraceOptions& options) {
-    reset_recording();
     recording.record_port_reads = false;
     if (options.key_at_given) recording.key_times_ms.push_back(options.key_at_ms);
     load_phoneme_bank();
@@ -162,5 +161,6 @@ int main(int argc, char** argv) {
 
     std::string input;
     if (mode->options & TEXT) input.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+    reset_recording();
     return mode->run(input, options);
 }

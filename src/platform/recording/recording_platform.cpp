@@ -2,20 +2,16 @@
 
 #include <cstdio>
 
-#include "data/phoneme_bank.h"
-#include "driver/blaster.h"
-#include "opl/opl_chip.h"
+#include "driver/core_state.h"
 #include "platform/platform.h"
 
 Recording recording;
 
+// Like start-up code, the platform starts the core afresh: the one call it
+// makes into the layers above it.
 void reset_recording() {
     recording = Recording{};
-    blaster_port = 0;
-    opl_port = 0;
-    opl_present = 1;
-    status_text[0] = 0;
-    for (auto& slot : phoneme_slots) slot = nullptr;
+    reset_core_state();
 }
 
 void script_chip(bool answers) {

@@ -53,8 +53,8 @@ struct Recording {
 
 extern Recording recording;
 
-// A fresh recording, and the core's globals as they are when the program
-// starts (no chip chosen, no bank loaded).
+// A fresh recording, and the core as the program starts (reset_core_state:
+// no chip chosen, no bank loaded).
 void reset_recording();
 
 // The chip as the probe finds it: answering (0x00, 0xC0) or absent.
