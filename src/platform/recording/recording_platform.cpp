@@ -4,8 +4,15 @@
 
 #include "driver/core_state.h"
 #include "platform/platform.h"
+#include "platform/ym3812.h"
 
 Recording recording;
+
+namespace {
+
+const uint8_t EMPTY_BUS = 0xFF;
+
+}  // namespace
 
 // Like start-up code, the platform starts the core afresh: the one call it
 // makes into the layers above it.
@@ -15,8 +22,8 @@ void reset_recording() {
 }
 
 void script_chip(bool answers) {
-    recording.status_before_wait = answers ? 0x00 : 0xFF;
-    recording.status_after_wait = answers ? 0xC0 : 0xFF;
+    recording.status_before_wait = answers ? 0 : EMPTY_BUS;
+    recording.status_after_wait = answers ? STATUS_IRQ | STATUS_TIMER1 : EMPTY_BUS;
 }
 
 std::vector<RecordedEvent> events_of(char kind) {
@@ -86,7 +93,7 @@ void port_write(uint16_t port, uint8_t value) {
 
 uint8_t port_read(uint16_t port) {
     if (recording.record_port_reads) recording.ports.push_back({recording.now_ms, 'r', port, 0});
-    if (port != recording.status_port) return 0xFF;
+    if (port != recording.status_port) return EMPTY_BUS;
     return recording.probe_waits == 0 ? recording.status_before_wait : recording.status_after_wait;
 }
 
