@@ -45,8 +45,8 @@ constexpr uint16_t BLASTER_BASE_STEP = 0x10;
 constexpr uint16_t FACTORY_BLASTER_BASE = 0x220;
 constexpr uint16_t BLASTER_FM_MIRROR = 8;  // the FM ports again, above the base
 
-// The clock, a 3.579545 MHz colour-burst crystal on every such card; the
-// chip makes one sample every 72 clocks.
+// The clock: 3.579545 MHz, the NTSC colour-burst frequency, from a crystal
+// on the card. The chip makes one sample every 72 clocks.
 constexpr uint32_t CLOCK_HZ = 3579545;
 constexpr uint32_t SAMPLE_RATE_HZ = 49716;
 static_assert((CLOCK_HZ + 36) / 72 == SAMPLE_RATE_HZ, "one sample every 72 clocks");
