@@ -66,13 +66,19 @@ async function audioContext() {
     if (context.sampleRate !== SAMPLE_RATE_HZ) throw new Error(`the browser runs audio at ${context.sampleRate} Hz only`);
     context.chipLoaded ??= context.audioWorklet.addModule('chip_worklet.js');
     await context.chipLoaded;
-    await context.resume();
+    // Without an audio device some browsers never start the context.
+    const started = await Promise.race([
+        context.resume().then(() => true),
+        new Promise((resolve) => setTimeout(() => resolve(false), 3000)),
+    ]);
+    if (!started) throw new Error('no audio device answers');
     return context;
 }
 
 async function read() {
     if (reading || rendering) return;
     let live;
+    say('Starting the sound…');
     try {
         live = new LiveReading(await audioContext(), options(), echo);
     } catch (error) {
