@@ -44,7 +44,7 @@ fuzz: build
 bench:
 	@bash tools/install-deps bench
 	@cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
-	@cmake --build $(BENCH_BUILD) -j $$(nproc) --target fm-lukija speak-trace fm-lukija.com
+	@cmake --build $(BENCH_BUILD) -j $$(nproc) --target fm-lukija speak-trace fm-lukija-com
 	python3 bench/bench.py $(BENCH_BUILD)
 
 clean:
