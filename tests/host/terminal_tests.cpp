@@ -229,6 +229,38 @@ TEST(Terminal, AResizedOrSuspendedTerminalReadsOn) {
     }
 }
 
+// The direct console's terminal and the files are closed however the reading
+// ends, and what fails in that is said; an ending signal still decides the
+// exit status.
+TEST(Terminal, AFailedCloseIsNamedWhenAKeyOrASignalEndsTheReading) {
+    Scratch scratch;
+    const std::string wav = std::filesystem::weakly_canonical(scratch.path("out.wav"));
+    ProgramCommand terminal({}, LIVE_AUDIO);
+    terminal.fail_closing("/dev/tty");
+    ProgramCommand sound_file({"--wav", wav}, NO_AUDIO);
+    sound_file.fail_closing(wav);
+    TerminalAction signal;
+    signal.cue = VERSE_CUE;
+    signal.signal = SIGTERM;
+    struct Case {
+        ProgramCommand command;
+        TerminalAction action;
+        std::string err;
+        int status;
+    };
+    const Case cases[] = {
+        {terminal, at_title("x"), "fm-lukija: the terminal: Input/output error\n", 2},
+        {sound_file, signal, "fm-lukija: " + wav + ": Input/output error\n", 128 + SIGTERM},
+    };
+    for (const Case& c : cases) {
+        const TerminalRun run = run_in_terminal(c.command, c.action);
+        EXPECT_TRUE(run.acted) << c.err;
+        EXPECT_EQ(run.err, c.err);
+        EXPECT_EQ(run.status, c.status) << c.err;
+        EXPECT_TRUE(run.modes_kept) << c.err;
+    }
+}
+
 TEST(Terminal, AnErrorThatEndsTheProgramRestoresTheTerminal) {
     Scratch scratch;
     ProgramCommand full_disk({"--wav", scratch.path("out.wav"), "--vgm", "/dev/full"}, NO_AUDIO);

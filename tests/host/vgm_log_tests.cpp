@@ -42,7 +42,7 @@ struct LoggedNotes {
         }
         opl_reset();
         end_ns = session.card.clock_ns();
-        EXPECT_EQ(session.close(Ending::finished), "");
+        EXPECT_TRUE(session.close(Ending::finished).empty());
         host_session = nullptr;
     }
 };
