@@ -13,7 +13,6 @@
 #include "host/run_program.h"
 #include "host/scratch.h"
 #include "host/vgm_file.h"
-#include "platform/host/cp437.h"
 
 namespace {
 
@@ -112,16 +111,18 @@ TEST(Terminal, AnAudioDeviceThatStopsMidReadingWarnsOnceAndReadsOn) {
     EXPECT_EQ(std::filesystem::file_size(played), static_cast<uintmax_t>(played_bytes));
 }
 
-// How many of the trace's display bytes the screen shows, in UTF-8 with each
-// newline as the terminal's CR LF; the screen must show nothing else.
-size_t bytes_shown(const BookTrace& trace, const std::string& screen) {
+// How many of the book's display bytes the screen shows: the screen must be
+// the start of the book's echo, each newline as the terminal's CR LF, and
+// each display byte is one character of the echo.
+size_t bytes_shown(const std::string& screen) {
+    const std::string echo = book_echo();
     size_t at = 0;
     size_t shown = 0;
-    for (; shown < trace.display_bytes.size(); ++shown) {
-        std::string piece = cp437_to_utf8(&trace.display_bytes[shown], 1);
-        if (piece == "\n") piece = "\r\n";
+    for (size_t i = 0; i < echo.size(); ++i) {
+        const std::string piece = echo[i] == '\n' ? "\r\n" : std::string(1, echo[i]);
         if (screen.compare(at, piece.size(), piece) != 0) break;
         at += piece.size();
+        if ((echo[i] & 0xC0) != 0x80) ++shown;  // not a continuation byte of UTF-8
     }
     EXPECT_EQ(at, screen.size()) << "the screen goes on: " << screen.substr(at, 40);
     return shown;
@@ -133,7 +134,7 @@ size_t bytes_shown(const BookTrace& trace, const std::string& screen) {
 void expect_files_up_to_signal(const std::string& wav, const std::string& vgm, const std::string& screen) {
     const double margin_s = 0.002;  // the probe's time, which the trace leaves out, and rounding
     const BookTrace trace = trace_book();
-    const size_t shown = bytes_shown(trace, screen);
+    const size_t shown = bytes_shown(screen);
     ASSERT_GT(shown, 0u);
     const double last_shown_s = trace.display_ns[shown - 1] / 1e9;
     const double next_s = (shown < trace.display_ns.size() ? trace.display_ns[shown] : trace.end_ns) / 1e9;
