@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "driver/blaster.h"
 #include "opl/opl_chip.h"
 #include "platform/host/emulated_card.h"
 #include "platform/host/host_platform.h"
@@ -25,11 +24,9 @@ TEST(EmulatedCard, ProbeFindsTheChipOnlyWhereACardDecodes) {
     for (const Case& c : {Case{0, 1}, Case{0x220, 1}, Case{0x228, 1}, Case{0x240, 0}, Case{0x388 + 2, 0}}) {
         HostSession session;
         host_session = &session;
-        blaster_port = c.blaster;
-        EXPECT_EQ(opl_detect(), c.present) << std::hex << c.blaster;
+        EXPECT_EQ(opl_detect(c.blaster), c.present) << std::hex << c.blaster;
         host_session = nullptr;
     }
-    blaster_port = 0;
 }
 
 TEST(EmulatedCard, EmptyBusFloats) {

@@ -17,7 +17,7 @@
 #include "host/book_trace.h"
 #include "host/run_program.h"
 #include "host/scratch.h"
-#include "platform/host/emulated_card.h"
+#include "platform/ym3812.h"
 
 namespace {
 
@@ -91,7 +91,7 @@ TEST(LiveAudio, TheEchoRunsAheadOfTheDevicesAudioByTensOfMillisecondsAtMost) {
     for (size_t i = 0; i < run.out.size() && shown < trace.display_ns.size(); ++i) {
         if ((run.out[i] & 0xC0) == 0x80) continue;  // a continuation byte of UTF-8
         const double card_s = trace.display_ns[shown++] / 1e9;
-        const double device_s = run.device_bytes[i] / sizeof(int16_t) / double(EmulatedCard::SAMPLE_RATE_HZ);
+        const double device_s = run.device_bytes[i] / sizeof(int16_t) / double(SAMPLE_RATE_HZ);
         if (card_s > 1.0) ahead_ms.push_back((card_s - device_s) * 1000);
     }
     ASSERT_GE(ahead_ms.size(), 20u) << run.out;
