@@ -10,6 +10,8 @@ BUILD ?= build
 BENCH_BUILD ?= build-release
 FUZZ_SECONDS ?= 60
 FUZZ_FLAGS ?=
+# Extra CMake settings, e.g. CMAKE_FLAGS=-DFM_LUKIJA_WERROR=ON (what CI uses).
+CMAKE_FLAGS ?=
 
 .PHONY: all deps configure build run test dos-full-test fuzz bench clean web-deps web web-serve
 
@@ -19,7 +21,7 @@ deps:
 	@bash tools/install-deps
 
 configure: deps
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $$(nproc)
@@ -36,7 +38,7 @@ web-deps:
 # emscripten's optimizer loads acorn from NODE_PATH, where Debian puts it.
 web: web-deps
 	@NODE_PATH=/usr/share/nodejs emcmake cmake -S src/platform/web -B $(BUILD)/web-build \
-	    -DCMAKE_BUILD_TYPE=Release -DWEB_OUTPUT=$(abspath $(BUILD))/web >/dev/null
+	    -DCMAKE_BUILD_TYPE=Release -DWEB_OUTPUT=$(abspath $(BUILD))/web $(CMAKE_FLAGS) >/dev/null
 	@NODE_PATH=/usr/share/nodejs cmake --build $(BUILD)/web-build -j $$(nproc)
 
 web-serve: web
@@ -58,7 +60,7 @@ fuzz: build
 bench: web
 	@bash tools/install-deps bench
 	@cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
-	@cmake --build $(BENCH_BUILD) -j $$(nproc) --target fm-lukija speak-trace fm-lukija.com
+	@cmake --build $(BENCH_BUILD) -j $$(nproc) --target fm-lukija speak-trace fm-lukija-com
 	python3 bench/bench.py $(BENCH_BUILD)
 
 clean:
