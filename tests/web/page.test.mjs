@@ -30,16 +30,24 @@ async function readingState(page) {
     });
 }
 
-// Waits in the page until the audio clock has played `sample` card samples;
-// then the screen and where the listener is, in one go.
-async function screenAt(page, sample) {
+// Waits in the page until the audio clock has played `sample` card samples,
+// looking at the screen and where the listener is every few milliseconds;
+// returns what it saw, the last look at or past `sample`.
+async function screenUpToSample(page, sample) {
     return page.evaluate(async (target) => {
+        const looks = [];
         await new Promise((done) => {
-            const look = () => (window.fmLukija.reading?.audioPosition() >= target ? done() : setTimeout(look, 1));
+            const look = () => {
+                const reading = window.fmLukija.reading;
+                if (reading?.origin !== null && reading?.origin !== undefined) {
+                    looks.push({ echo: document.getElementById('echo').textContent, heard: reading.heardPosition() });
+                    if (reading.audioPosition() >= target) return done();
+                }
+                setTimeout(look, 7);
+            };
             look();
         });
-        const heard = window.fmLukija.reading.heardPosition();
-        return { echo: document.getElementById('echo').textContent, heard };
+        return looks;
     }, sample);
 }
 
@@ -70,7 +78,7 @@ after(async () => {
 
 describe('the stored book read live, stopped by the Stop button', () => {
     let page;
-    let fiveSeconds;
+    let looks;
     let state;
     const captureSamples = ms(10000);
 
@@ -80,23 +88,29 @@ describe('the stored book read live, stopped by the Stop button', () => {
             window.fmLukija.captureSamples = count;
         }, captureSamples);
         await page.getByRole('button', { name: 'Read' }).click();
-        fiveSeconds = await screenAt(page, ms(5000));
+        looks = await screenUpToSample(page, ms(5000));
         // The README shows the page as the test sees it.
         await page.screenshot({ path: join(BUILD, 'web-page.png') });
-        await screenAt(page, captureSamples + ms(200));
+        await screenUpToSample(page, captureSamples + ms(200));
         await page.getByRole('button', { name: 'Stop' }).click();
         await readingOver(page);
         state = await readingState(page);
     });
 
+    // Every look at the screen on the way, the last after 5 s: each letter
+    // shows within 40 ms of its sound.
     test('after 5 s of the audio clock the screen holds what speak-trace has printed by then', () => {
-        const { echo, heard } = fiveSeconds;
-        assert.ok(heard > ms(4900), `the listener is at ${heard} samples`);
-        const early = screenUpTo(book, heard - ECHO_SLACK);
-        const late = screenUpTo(book, heard + ECHO_SLACK);
-        assert.ok(early.length > 40, 'the first verse has begun');
-        assert.ok(echo.startsWith(early), `shown ${JSON.stringify(echo)}, due ${JSON.stringify(early)}`);
-        assert.ok(late.startsWith(echo), `shown ${JSON.stringify(echo)}, at most ${JSON.stringify(late)}`);
+        assert.ok(looks.length > 100, `${looks.length} looks`);
+        const last = looks.at(-1);
+        assert.ok(last.heard > ms(4900), `the listener is at ${last.heard} samples`);
+        assert.ok(screenUpTo(book, last.heard - ECHO_SLACK).length > 40, 'the first verse has begun');
+        for (const { echo, heard } of looks) {
+            const early = screenUpTo(book, heard - ECHO_SLACK);
+            const late = screenUpTo(book, heard + ECHO_SLACK);
+            const at = `at sample ${heard.toFixed(0)}`;
+            assert.ok(echo.startsWith(early), `${at} shown ${JSON.stringify(echo)}, due ${JSON.stringify(early)}`);
+            assert.ok(late.startsWith(echo), `${at} shown ${JSON.stringify(echo)}, at most ${JSON.stringify(late)}`);
+        }
     });
 
     test("the first 10 s of the worklet's samples are the host's WAV", () => {
@@ -127,7 +141,7 @@ describe('keyboard alone', () => {
         await page.keyboard.press('Tab');
         assert.equal(await page.evaluate(() => document.activeElement.id), 'read');
         await page.keyboard.press('Enter');
-        await screenAt(page, ms(2500));
+        await screenUpToSample(page, ms(2500));
         await page.keyboard.press('j');
         await readingOver(page);
         state = await readingState(page);
