@@ -22,21 +22,38 @@ const row = (what, figure, goal = '') => {
     console.error(`  ${what}: ${figure}`);
 };
 
+// A thread's CPU time in ticks, and its name.
+function threadTicks(pid, tid) {
+    const stat = readFileSync(`/proc/${pid}/task/${tid}/stat`, 'latin1');
+    const fields = stat.slice(stat.lastIndexOf(') ') + 2).split(' ');
+    return { name: stat.slice(stat.indexOf('(') + 1, stat.lastIndexOf(')')), ticks: Number(fields[11]) + Number(fields[12]) };
+}
+
 // The CPU time, in seconds, of every process whose command line names the
-// browser's profile folder.
+// browser's profile folder (all), and of the threads that run the page's
+// own code (page): each renderer's main thread and its audio worklet.
 function browserCpuSeconds(profile) {
-    let ticks = 0;
+    let all = 0;
+    let page = 0;
     for (const pid of readdirSync('/proc').filter((name) => /^\d+$/.test(name))) {
         try {
-            if (!readFileSync(`/proc/${pid}/cmdline`, 'latin1').includes(profile)) continue;
-            const fields = readFileSync(`/proc/${pid}/stat`, 'latin1').split(') ')[1].split(' ');
-            ticks += Number(fields[11]) + Number(fields[12]);  // utime, stime
+            const command = readFileSync(`/proc/${pid}/cmdline`, 'latin1');
+            if (!command.includes(profile)) continue;
+            for (const tid of readdirSync(`/proc/${pid}/task`)) {
+                const { name, ticks } = threadTicks(pid, tid);
+                all += ticks;
+                if (command.includes('--type=renderer') && (tid === pid || name.startsWith('Realtime AudioW'))) {
+                    page += ticks;
+                }
+            }
         } catch {
             // the process ended meanwhile
         }
     }
-    return ticks / CLOCK_TICKS_HZ;
+    return { all: all / CLOCK_TICKS_HZ, page: page / CLOCK_TICKS_HZ };
 }
+
+const share = (seconds) => `${((100 * seconds) / LIVE_SPAN_S).toFixed(1)} %`;
 
 const web = join(BUILD, 'web');
 const bytes = readdirSync(web).reduce((sum, name) => sum + statSync(join(web, name)).size, 0);
@@ -104,15 +121,17 @@ try {
     await page.getByRole('status').filter({ hasText: 'Ready.' }).waitFor();
     const idleStart = browserCpuSeconds(browser.profile);
     await page.waitForTimeout(LIVE_SPAN_S * 1000);
-    const idle = browserCpuSeconds(browser.profile) - idleStart;
+    const idleEnd = browserCpuSeconds(browser.profile);
     await page.getByRole('button', { name: 'Read' }).click();
     await page.waitForTimeout(1000);
     const liveStart = browserCpuSeconds(browser.profile);
     await page.waitForTimeout(LIVE_SPAN_S * 1000);
-    const live = browserCpuSeconds(browser.profile) - liveStart;
+    const liveEnd = browserCpuSeconds(browser.profile);
     await page.keyboard.press('Escape');
-    row(`the page, live reading, CPU share of one core over ${LIVE_SPAN_S} s (all chromium)`,
-        `${((100 * live) / LIVE_SPAN_S).toFixed(1)} %; idle ${((100 * idle) / LIVE_SPAN_S).toFixed(1)} %`, '< 5 %');
+    row(`the page, live reading, CPU share of one core over ${LIVE_SPAN_S} s, all of chromium`,
+        `${share(liveEnd.all - liveStart.all)}; idle ${share(idleEnd.all - idleStart.all)}`, '< 5 %');
+    row('the page, the same, its main thread and audio worklet alone',
+        `${share(liveEnd.page - liveStart.page)}; idle ${share(idleEnd.page - idleStart.page)}`);
 } finally {
     await browser.close();
 }
