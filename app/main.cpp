@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
         return report(error.what());
     }
     host_session = &session;
-    const int code = fm_lukija_entry();
+    const int code = fm_lukija_entry(STORED_BOOK);
     const std::string error = session.close(Ending::finished);
     host_session = nullptr;
     if (const int signal = caught_signal()) die_of(signal);

@@ -1,6 +1,7 @@
 #include "support/recording_platform.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "data/phoneme_bank.h"
 #include "driver/blaster.h"
@@ -120,4 +121,13 @@ void wait_ms(uint16_t wait_ms) { recording.now_ms += wait_ms; }
 void probe_wait() {
     recording.ports.push_back({recording.now_ms, 'p', 0, 0});
     ++recording.probe_waits;
+}
+
+size_t text_read(char* buffer, size_t size) {
+    if (recording.text_chunk != 0 && size > recording.text_chunk) size = recording.text_chunk;
+    if (recording.text_file != nullptr) return std::fread(buffer, 1, size, recording.text_file);
+    if (size > recording.text.size() - recording.text_at) size = recording.text.size() - recording.text_at;
+    std::memcpy(buffer, recording.text.data() + recording.text_at, size);
+    recording.text_at += size;
+    return size;
 }

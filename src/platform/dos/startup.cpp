@@ -9,7 +9,7 @@
 
 extern "C" [[noreturn]] void dos_main() {
     install_ctrl_break_handler();
-    dos_exit(fm_lukija_entry());
+    dos_exit(fm_lukija_entry(STORED_BOOK));
 }
 
 // The linker script puts .startup first, at 0x100; the stack lies above the
