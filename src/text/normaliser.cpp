@@ -17,14 +17,19 @@ uint16_t read_sentence_marks(uint16_t at) {
     return at;
 }
 
-// A dash: inside a compound (linja-auto, SDP-läinen) a space; after a word
-// whose compound is left open (alku- ja loppupää) nothing; standing free
-// between words a pause, as at the start of a line of dialogue.
+// A dash: between two numbers a range, read with a pause (9.00-18.00);
+// inside a compound (linja-auto, SDP-läinen) or before the part that joins
+// a compound written apart (www.esimerkki.fi -sivulla) a space; after a
+// word whose compound is left open (alku- ja loppupää) nothing; standing
+// free between words a pause, as at the start of a line of dialogue.
 uint16_t read_dash(uint16_t at) {
     const bool after_word = at > 0 && (is_letter_at(at - 1) || static_cast<uint8_t>(char_at(at - 1)) >= 0x80);
-    if (after_word && is_letter_at(at + 1))
+    const bool before_space = is_space_at(at + 1) || at + 1 >= scan_length;
+    if (is_digit_at(at - 1) && is_digit_at(at + 1))
+        output_mark('-');
+    else if (is_letter_at(at + 1))
         output_space();
-    else if (!(after_word && (is_space_at(at + 1) || at + 1 >= scan_length)))
+    else if (!(after_word && before_space))
         output_pause();
     return static_cast<uint16_t>(at + 1);
 }
@@ -87,9 +92,9 @@ uint16_t read_next(uint16_t at) {
         output_space();
         return static_cast<uint16_t>(at + 1);
     }
-    if (address_starts_at(at)) return read_address(at);
-    if (number_starts_at(at)) return read_number(at);
     if (is_letter_at(at)) return read_word(at);
+    if (is_digit_at(at) && address_starts_at(at)) return read_address(at);
+    if (number_starts_at(at)) return read_number(at);
     return read_mark(at);
 }
 

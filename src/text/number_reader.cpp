@@ -7,9 +7,6 @@
 
 namespace {
 
-// The longest written form of a counted word, in bytes (km/h, milj.).
-const uint16_t COUNTED_WRITTEN_MAX = 8;
-
 // A number's digits, its thousands groups joined.
 struct Digits {
     char digits[NUMBER_DIGITS_MAX + 1];
@@ -92,15 +89,21 @@ bool is_one(const Digits& number) {
     return number.count <= NUMBER_DIGITS_MAX && i + 1 == number.count && number.digits[i] == '1';
 }
 
-// A counted word written at at and ending there as a word does; its
-// written length in length.
+// The longest counted word written at at and ending there as a word does;
+// its written length in length.
 const CountedWord* counted_word_at(uint16_t at, uint16_t& length) {
-    for (length = COUNTED_WRITTEN_MAX; length > 0; --length) {
-        if (at + length > scan_length) continue;
-        const CountedWord* word = find_counted_word(at_text(at), length);
-        if (word != nullptr && !is_letter_at(at + length) && !is_digit_at(at + length)) return word;
+    const CountedWord* found = nullptr;
+    length = 0;
+    for (uint16_t row = 0; row < COUNTED_WORD_COUNT; ++row) {
+        const char* written = COUNTED_WORDS[row].written;
+        uint16_t size = 0;
+        while (written[size] != 0 && written[size] == char_at(at + size)) ++size;
+        if (written[size] != 0 || size <= length) continue;
+        if (is_letter_at(at + size) || is_digit_at(at + size)) continue;
+        found = &COUNTED_WORDS[row];
+        length = size;
     }
-    return nullptr;
+    return found;
 }
 
 // A currency written right before a number, as English writes it (€5,
@@ -230,16 +233,9 @@ bool ordinal_follows(uint16_t at) {
 }  // namespace
 
 void output_cardinal(const char* digits, uint16_t count) {
-    uint16_t zeros = 0;
-    while (zeros + 1 < count && digits[zeros] == '0') ++zeros;
-    const uint16_t rest = static_cast<uint16_t>(count - zeros);
-    if (rest > NUMBER_DIGITS_MAX || (zeros > 0 && rest > 3)) {
-        output_digit_names(digits, count);
-        return;
-    }
-    output_digit_names(digits, zeros);
+    if (count > NUMBER_DIGITS_MAX || (count > 1 && digits[0] == '0')) return output_digit_names(digits, count);
     char words[NUMBER_WORDS_SIZE];
-    cardinal_words(digits + zeros, rest, words);
+    cardinal_words(digits, count, words);
     output_words(words);
 }
 
@@ -263,8 +259,7 @@ uint16_t read_number(uint16_t at) {
     }
 
     const uint16_t run_end = digits_end(at);
-    if (char_at(run_end) == '.' && is_digit_at(run_end + 1) && currency == nullptr)
-        return read_dotted_digits(at);
+    if (char_at(run_end) == '.' && is_digit_at(run_end + 1) && currency == nullptr) return read_dotted_digits(at);
     if (char_at(run_end) == ':' && is_hour(at, run_end) && is_minute(run_end + 1, digits_end(run_end + 1)))
         return read_time(at, run_end);
 
@@ -277,6 +272,16 @@ uint16_t read_number(uint16_t at) {
         }
     }
     output_number(at, number);
+    // A number with a leading zero is a telephone number, whose groups after
+    // it are read digit by digit too (040 123 4567).
+    if (number.count > 1 && char_at(at) == '0') {
+        while (char_at(end) == ' ' && is_digit_at(end + 1)) {
+            const uint16_t group_end = digits_end(end + 1);
+            output_digit_names(at_text(end + 1), static_cast<uint16_t>(group_end - end - 1));
+            end = group_end;
+        }
+        return end;
+    }
     bool one = is_one(number);
     if (char_at(end) == ',' && is_digit_at(end + 1)) {
         const uint16_t fraction_end = digits_end(end + 1);

@@ -14,9 +14,9 @@ bool number_starts_at(uint16_t at);
 // goes on.
 uint16_t read_number(uint16_t at);
 
-// count digits as one number: a cardinal of up to twelve digits, each
-// leading zero as "nolla"; a longer run, or a run of four or more after
-// leading zeros (a telephone or account number), digit by digit.
+// count digits as one number: a cardinal of up to twelve digits; a longer
+// run, or one with a leading zero (a telephone number, a postcode, the
+// minutes 05), digit by digit.
 void output_cardinal(const char* digits, uint16_t count);
 
 #endif

@@ -24,9 +24,7 @@ bool is_letter(uint8_t c) {
            c == DISPLAY_SMALL_O_UMLAUT || c == DISPLAY_CAPITAL_A_UMLAUT || c == DISPLAY_CAPITAL_O_UMLAUT;
 }
 
-bool is_mark(uint8_t c) {
-    return c == '.' || c == ',' || c == ':' || c == ';' || c == '-' || c == '?' || c == '!';
-}
+bool is_mark(uint8_t c) { return c == '.' || c == ',' || c == ':' || c == ';' || c == '-' || c == '?' || c == '!'; }
 
 bool is_sentence_mark(uint8_t c) { return c == '.' || c == '?' || c == '!'; }
 
@@ -123,7 +121,20 @@ void spoken_lines_begin(LineCut cut) {
 }
 
 void spoken_lines_put(const char* text, uint16_t count) {
-    for (uint16_t i = 0; i < count && !reading_stopped; ++i) put_byte(static_cast<uint8_t>(text[i]));
+    for (uint16_t i = 0; i < count && !reading_stopped;) {
+        // ASCII letters and spaces inside a line, the bulk of it, straight
+        // to the line.
+        uint16_t length = line_length;
+        while (i < count && length < SPOKEN_LINE_MAX && length > 0) {
+            const char c = text[i];
+            if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == ' ')) break;
+            line[length++] = c;
+            ++i;
+        }
+        if (length != line_length) lead_byte = 0;
+        line_length = length;
+        if (i < count) put_byte(static_cast<uint8_t>(text[i++]));
+    }
 }
 
 void spoken_lines_end(bool line_end) {

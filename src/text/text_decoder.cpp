@@ -123,7 +123,17 @@ void decoder_start() {
 
 uint16_t decode_bytes(const char* bytes, uint16_t count, char* out) {
     char* end = out;
-    for (uint16_t i = 0; i < count; ++i) end = decode_byte(end, static_cast<uint8_t>(bytes[i]));
+    for (uint16_t i = 0; i < count;) {
+        // Printable ASCII between characters, the bulk of a text, as it is.
+        if (bytes_to_come == 0 && !carriage_return_pending) {
+            const uint16_t start = i;
+            while (i < count && static_cast<uint8_t>(bytes[i]) >= 0x20 && static_cast<uint8_t>(bytes[i]) < 0x7F)
+                *end++ = bytes[i++];
+            if (i > start) at_text_start = false;
+            if (i == count) break;
+        }
+        end = decode_byte(end, static_cast<uint8_t>(bytes[i++]));
+    }
     return static_cast<uint16_t>(end - out);
 }
 

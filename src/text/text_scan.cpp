@@ -5,9 +5,6 @@ uint16_t scan_length = 0;
 
 namespace {
 
-// The second bytes of ä ö (C3 A4, C3 B6) and Ä Ö (C3 84, C3 96).
-bool is_umlaut_second(uint8_t c) { return c == 0xA4 || c == 0xB6 || c == 0x84 || c == 0x96; }
-
 bool is_ascii_vowel(char c) {
     switch (c) {
     case 'a':
@@ -40,21 +37,6 @@ bool is_opening_at(uint16_t at) {
 
 }  // namespace
 
-char char_at(uint16_t at) { return at < scan_length ? scan_text[at] : 0; }
-
-bool is_space_at(uint16_t at) {
-    const char c = char_at(at);
-    return c == ' ' || c == '\t' || c == '\n';
-}
-
-bool is_digit_at(uint16_t at) { return char_at(at) >= '0' && char_at(at) <= '9'; }
-
-bool is_letter_at(uint16_t at) {
-    const char c = char_at(at);
-    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) return true;
-    return static_cast<uint8_t>(c) == 0xC3 && is_umlaut_second(static_cast<uint8_t>(char_at(at + 1)));
-}
-
 bool is_upper_at(uint16_t at) {
     const char c = char_at(at);
     if (c >= 'A' && c <= 'Z') return true;
@@ -67,8 +49,6 @@ bool is_vowel_at(uint16_t at) {
     return is_ascii_vowel(char_at(at)) || (is_letter_at(at) && static_cast<uint8_t>(char_at(at)) >= 0x80);
 }
 
-bool is_quote_at(uint16_t at) { return char_at(at) == '"' || char_at(at) == '\''; }
-
 uint16_t character_size_at(uint16_t at) {
     const uint8_t lead = static_cast<uint8_t>(char_at(at));
     if (lead < 0xC0) return 1;
@@ -79,6 +59,18 @@ uint16_t character_size_at(uint16_t at) {
 uint16_t digits_end(uint16_t at) {
     while (is_digit_at(at)) ++at;
     return at;
+}
+
+uint16_t letters_end(uint16_t at) {
+    for (;;) {
+        const char c = char_at(at);
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))
+            ++at;
+        else if (is_letter_at(at))
+            at = static_cast<uint16_t>(at + 2);
+        else
+            return at;
+    }
 }
 
 bool sentence_follows(uint16_t at) {

@@ -12,13 +12,6 @@ namespace {
 
 const char* at_text(uint16_t at) { return scan_text + at; }
 
-uint16_t letters_end(uint16_t at) {
-    while (is_letter_at(at)) at = static_cast<uint16_t>(at + character_size_at(at));
-    return at;
-}
-
-bool is_small_ascii_at(uint16_t at) { return char_at(at) >= 'a' && char_at(at) <= 'z'; }
-
 bool is_name_character_at(uint16_t at) { return is_letter_at(at) || is_digit_at(at); }
 
 bool has_vowel(uint16_t at, uint16_t end) {
@@ -86,13 +79,19 @@ uint16_t address_end(uint16_t at) {
 
 bool is_lower_ascii(char c) { return c >= 'a' && c <= 'z'; }
 
+// What follows the first name of every address.
+bool is_address_mark(char c) { return c == '.' || c == '@' || c == ':' || c == '/' || c == '_' || c == '-'; }
+
 char lower_ascii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 0x20) : c; }
 
 }  // namespace
 
 bool address_starts_at(uint16_t at) {
-    if (!is_name_character_at(at)) return false;
     if (at > 0 && !is_space_at(at - 1) && !is_quote_at(at - 1) && char_at(at - 1) != '(') return false;
+    // Every address has one of these marks right after its first name.
+    uint16_t name_end = at;
+    for (uint16_t end = digits_end(letters_end(at)); end > name_end; end = digits_end(letters_end(end))) name_end = end;
+    if (!is_address_mark(char_at(name_end))) return false;
     const uint16_t end = address_end(at);
     if (end - at >= 4 && lower_ascii(char_at(at)) == 'w' && lower_ascii(char_at(at + 1)) == 'w' &&
         lower_ascii(char_at(at + 2)) == 'w' && char_at(at + 3) == '.')
@@ -103,7 +102,7 @@ bool address_starts_at(uint16_t at) {
         if (c == ':' && char_at(i + 1) == '/' && char_at(i + 2) == '/') return true;
         if (c == '@' && is_name_character_at(i - 1) && is_name_character_at(i + 1)) at_sign = true;
         if (c == '.' && at_sign) return true;
-        if (c == '.' && is_lower_ascii(char_at(i - 1)) && is_small_ascii_at(i + 1)) return true;
+        if (c == '.' && is_lower_ascii(char_at(i - 1)) && is_lower_ascii(char_at(i + 1))) return true;
     }
     return false;
 }
@@ -133,6 +132,7 @@ uint16_t read_address(uint16_t at) {
 
 uint16_t read_word(uint16_t at) {
     uint16_t end = letters_end(at);
+    if ((is_address_mark(char_at(end)) || is_digit_at(end)) && address_starts_at(at)) return read_address(at);
     while (is_quote_at(end) && is_letter_at(end + 1)) end = letters_end(end + 1);
     const uint16_t length = static_cast<uint16_t>(end - at);
 
@@ -151,8 +151,7 @@ uint16_t read_word(uint16_t at) {
     uint16_t ending_end = end;
     if (char_at(end) == ':' && is_letter_at(end + 1)) {
         ending_end = letters_end(end + 1);
-        if (const Abbreviation* abbreviation =
-                find_abbreviation(at_text(at), static_cast<uint16_t>(ending_end - at)))
+        if (const Abbreviation* abbreviation = find_abbreviation(at_text(at), static_cast<uint16_t>(ending_end - at)))
             return read_abbreviation(*abbreviation, ending_end);
     }
     if (const Abbreviation* abbreviation = find_abbreviation(at_text(at), length))
@@ -161,7 +160,6 @@ uint16_t read_word(uint16_t at) {
         spell(at, end);
     else
         output_as_written(at, end);
-    if (ending_end > end)
-        output_word_continued(at_text(end + 1), static_cast<uint16_t>(ending_end - end - 1));
+    if (ending_end > end) output_word_continued(at_text(end + 1), static_cast<uint16_t>(ending_end - end - 1));
     return ending_end;
 }

@@ -18,7 +18,8 @@ bool address_starts_at(uint16_t at);
 uint16_t read_address(uint16_t at);
 
 // Reads the word at at (a letter) with the full stop or the case ending
-// after a colon that belongs to it; returns where the text goes on.
+// after a colon that belongs to it, or the address that begins with it;
+// returns where the text goes on.
 uint16_t read_word(uint16_t at);
 
 #endif

@@ -1,0 +1,3 @@
+#include "platform/platform.h"
+
+size_t text_read(char*, size_t) { return 0; }
