@@ -23,7 +23,7 @@ std::string book_title() {
 
 // Files are written as fast as they can be; only without one does the sound
 // go to the speakers.
-void add_sinks(HostSession& session, const Options& options) {
+void add_sinks(HostSession& session, const HostOptions& options) {
     if (!options.wav_path.empty()) session.add_sink(std::make_unique<SoundFile>(options.wav_path));
     if (!options.vgm_path.empty()) session.add_sink(std::make_unique<VgmLog>(options.vgm_path, book_title()));
     if (options.wav_path.empty() && options.vgm_path.empty()) session.add_sink(std::make_unique<LiveAudio>());
@@ -37,7 +37,7 @@ int report(const std::string& error) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const Options options = parse_options(argc, argv);
+    const HostOptions options = parse_options(argc, argv);
     HostSession session(options.core);
     catch_signals(session.console);
     try {

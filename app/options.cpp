@@ -41,8 +41,8 @@ CoreKind core_named(const std::string& name) {
 }  // namespace
 
 // Options take their value as the next argument or after '=' (--wav=FILE).
-Options parse_options(int argc, char** argv) {
-    Options options;
+HostOptions parse_options(int argc, char** argv) {
+    HostOptions options;
     bool core_given = false;
     for (int i = 1; i < argc; ++i) {
         std::string name = argv[i];

@@ -39,10 +39,10 @@
 #include "driver/entry.h"
 #include "driver/reading_loop.h"
 #include "platform/host/cp437.h"
+#include "platform/recording/recording_platform.h"
 #include "speech/line_speaker.h"
 #include "speech/phoneme_player.h"
 #include "speech/syllabifier.h"
-#include "support/recording_platform.h"
 #include "text/spoken_lines.h"
 
 namespace {
@@ -51,7 +51,7 @@ namespace {
 // whole before the mode runs or, as the user's text, through text_read.
 enum : unsigned { KEY_AT = 1, NO_CHIP = 2, TEXT = 4, STREAM = 8 };
 
-struct Options {
+struct TraceOptions {
     bool key_at_given = false;
     uint32_t key_at_ms = 0;
     bool no_chip = false;
@@ -59,21 +59,20 @@ struct Options {
 
 // The recording as a timed mode starts: a chip that takes every write, the
 // stored bank loaded, and the key of --key-at.
-void start_recording(const Options& options) {
-    reset_recording();
+void start_recording(const TraceOptions& options) {
     recording.record_port_reads = false;
     if (options.key_at_given) recording.key_times_ms.push_back(options.key_at_ms);
     load_phoneme_bank();
 }
 
 void print_events() {
-    for (const Event& event : recording.events)
+    for (const RecordedEvent& event : recording.events)
         if (event.kind == 'W' || event.kind == 'O' || event.kind == 'C') std::printf("%s\n", event_line(event).c_str());
     std::printf("end %u\n", unsigned(recording.now_ms));
 }
 
 // One line per syllable: its bytes, " / " and the byte behind it.
-int run_syllables(const std::string& input, const Options&) {
+int run_syllables(const std::string& input, const TraceOptions&) {
     const char* cursor = input.c_str();
     for (;;) {
         const char* syllable = next_syllable(cursor);
@@ -85,7 +84,7 @@ int run_syllables(const std::string& input, const Options&) {
     return 0;
 }
 
-int run_phonemes(const std::string& input, const Options& options) {
+int run_phonemes(const std::string& input, const TraceOptions& options) {
     start_recording(options);
     char buffer[64] = {};
     std::memcpy(buffer, input.data(), input.size() < sizeof buffer ? input.size() : sizeof buffer - 1);
@@ -94,21 +93,21 @@ int run_phonemes(const std::string& input, const Options& options) {
     return 0;
 }
 
-int run_line(const std::string& input, const Options& options) {
+int run_line(const std::string& input, const TraceOptions& options) {
     start_recording(options);
     speak_line(input.c_str());
     print_events();
     return 0;
 }
 
-int run_read(const std::string& input, const Options& options) {
+int run_read(const std::string& input, const TraceOptions& options) {
     start_recording(options);
     run_reading_loop_on(input.c_str());
     print_events();
     return 0;
 }
 
-int run_entry(TextSource source, const Options& options) {
+int run_entry(TextSource source, const TraceOptions& options) {
     start_recording(options);
     script_chip(!options.no_chip);
     if (const char* blaster = std::getenv("BLASTER")) recording.environment["BLASTER"] = blaster;
@@ -119,9 +118,9 @@ int run_entry(TextSource source, const Options& options) {
     return 0;
 }
 
-int run_program(const std::string&, const Options& options) { return run_entry(STORED_BOOK, options); }
+int run_program(const std::string&, const TraceOptions& options) { return run_entry(STORED_BOOK, options); }
 
-int run_text(const std::string&, const Options& options) { return run_entry(USER_TEXT, options); }
+int run_text(const std::string&, const TraceOptions& options) { return run_entry(USER_TEXT, options); }
 
 // The lines go out in blocks: a line speaker that only prints must keep up
 // with a text of any size. A line takes at most 3 bytes per character.
@@ -145,7 +144,7 @@ void print_words_line(const char* display_text) {
     words_output[words_length++] = '\n';
 }
 
-int run_words(const std::string&, const Options&) {
+int run_words(const std::string&, const TraceOptions&) {
     reset_recording();
     recording.text_file = stdin;
     line_speaker = print_words_line;
@@ -154,13 +153,13 @@ int run_words(const std::string&, const Options&) {
     return 0;
 }
 
-struct Mode {
+struct TraceMode {
     const char* name;
     unsigned options;
-    int (*run)(const std::string& input, const Options& options);
+    int (*run)(const std::string& input, const TraceOptions& options);
 };
 
-const Mode MODES[] = {
+const TraceMode MODES[] = {
     {"syllables", TEXT, run_syllables},             // next_syllable until the empty syllable
     {"phonemes", TEXT | KEY_AT, run_phonemes},      // speak_phonemes, room 31
     {"line", TEXT | KEY_AT, run_line},              // speak_line
@@ -172,7 +171,7 @@ const Mode MODES[] = {
 
 int usage() {
     std::fprintf(stderr, "usage: speak-trace MODE, where MODE is one of (< text: reads the text)\n");
-    for (const Mode& mode : MODES)
+    for (const TraceMode& mode : MODES)
         std::fprintf(stderr, "  %s%s%s%s\n", mode.name, mode.options & NO_CHIP ? " [--no-chip]" : "",
                      mode.options & KEY_AT ? " [--key-at MS]" : "", mode.options & (TEXT | STREAM) ? " < text" : "");
     return 2;
@@ -190,12 +189,12 @@ bool parse_ms(const char* text, uint32_t& ms) {
 
 int main(int argc, char** argv) {
     if (argc < 2) return usage();
-    const Mode* mode = nullptr;
-    for (const Mode& candidate : MODES)
+    const TraceMode* mode = nullptr;
+    for (const TraceMode& candidate : MODES)
         if (std::strcmp(argv[1], candidate.name) == 0) mode = &candidate;
     if (mode == nullptr) return usage();
 
-    Options options;
+    TraceOptions options;
     for (int i = 2; i < argc; ++i) {
         if ((mode->options & KEY_AT) && std::strcmp(argv[i], "--key-at") == 0 && i + 1 < argc &&
             parse_ms(argv[i + 1], options.key_at_ms)) {
@@ -210,5 +209,6 @@ int main(int argc, char** argv) {
 
     std::string input;
     if (mode->options & TEXT) input.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+    reset_recording();
     return mode->run(input, options);
 }

@@ -12,12 +12,11 @@ const char* text_cursor = nullptr;
 char line_text[TEXT_BUFFER_SIZE] = "";
 char verse_text[TEXT_BUFFER_SIZE] = "";
 const char TRIM_SET[] = "\r\n\t ";
+TextSource text_source = STORED_BOOK;
 
 namespace {
 
 const uint16_t MAX_TEXT = TEXT_BUFFER_SIZE - 1;
-
-TextSource text_source = STORED_BOOK;
 
 uint16_t length_of(const char* text) {
     uint16_t length = 0;
@@ -188,9 +187,7 @@ bool is_blank_line(const char* line) {
 
 // Prose: paragraphs end at empty lines (or lines of blanks), the lines in
 // one are joined with one space, and each sentence is one line.
-bool paragraph_begun = false;
-
-void read_prose_line(const char* line, bool line_goes_on) {
+void read_prose_line(const char* line, bool line_goes_on, bool& paragraph_begun) {
     if (!line_goes_on && is_blank_line(line)) {
         if (paragraph_begun) spoken_text_end(false);
         spoken_text_begin(LINE_PER_SENTENCE);
@@ -229,12 +226,12 @@ void read_user_text() {
     }
 
     spoken_text_begin(LINE_PER_SENTENCE);
-    paragraph_begun = false;
-    read_prose_line(verse_text, false);
-    if (empty_lines) read_prose_line("", false);
+    bool paragraph_begun = false;
+    read_prose_line(verse_text, false, paragraph_begun);
+    if (empty_lines) read_prose_line("", false, paragraph_begun);
     bool goes_on = title_cut;
     while (!end && !reading_stopped) {
-        read_prose_line(line_text, goes_on);
+        read_prose_line(line_text, goes_on, paragraph_begun);
         goes_on = text_line_cut;
         end = read_line();
     }

@@ -11,6 +11,9 @@ const uint16_t TEXT_BUFFER_SIZE = 1024;  // 1023 characters and the terminator
 // text, which the platform hands over through text_read.
 enum TextSource : uint8_t { STORED_BOOK, USER_TEXT };
 
+// The source of the reading under way, set as the reading loop starts.
+extern TextSource text_source;
+
 // The read position in a stored text; moves only forward and never past
 // the text's zero byte.
 extern const char* text_cursor;

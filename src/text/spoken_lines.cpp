@@ -114,6 +114,13 @@ void put_byte(uint8_t c) {
 
 }  // namespace
 
+void spoken_lines_reset() {
+    line_speaker = speak_line;
+    reading_stopped = false;
+    for (char& c : line) c = 0;
+    spoken_lines_begin(LINE_PER_VERSE);
+}
+
 void spoken_lines_begin(LineCut cut) {
     line_cut = cut;
     line_length = 0;

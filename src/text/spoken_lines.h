@@ -23,6 +23,9 @@ extern void (*line_speaker)(const char* display_text);
 // ends, and nothing more is spoken. The reading loop clears it as it starts.
 extern bool reading_stopped;
 
+// As the program starts: no line, speak_line to hear them, not stopped.
+void spoken_lines_reset();
+
 // Starts a verse or a paragraph.
 void spoken_lines_begin(LineCut cut);
 

@@ -49,6 +49,12 @@ void normalise_front() {
 
 }  // namespace
 
+void spoken_text_reset() {
+    for (char& c : window) c = 0;
+    window_length = 0;
+    spoken_lines_reset();
+}
+
 void spoken_text_begin(LineCut cut) {
     spoken_lines_begin(cut);
     window_length = 0;

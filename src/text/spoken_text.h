@@ -12,6 +12,9 @@
 // The most that one call may add.
 const uint16_t SPOKEN_TEXT_ADD_MAX = 1024;
 
+// As the program starts: nothing gathered, and spoken_lines_reset.
+void spoken_text_reset();
+
 void spoken_text_begin(LineCut cut);
 
 // Appends count bytes of UTF-8, whole characters, at most

@@ -115,6 +115,10 @@ char* decode_byte(char* out, uint8_t byte) {
 
 void decoder_start() {
     encoding = UNDECIDED;
+    for (uint8_t& byte : sequence) byte = 0;
+    sequence_bits = 0;
+    second_low = 0;
+    second_high = 0;
     at_text_start = true;
     carriage_return_pending = false;
     sequence_length = 0;

@@ -39,6 +39,8 @@ bool refill() {
 
 void text_input_start() {
     decoder_start();
+    for (char& c : chunk) c = 0;
+    for (char& c : decoded) c = 0;
     decoded_length = 0;
     decoded_at = 0;
     text_ended = false;

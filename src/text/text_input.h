@@ -8,7 +8,7 @@
 // The bytes asked of text_read at a time.
 const uint16_t TEXT_CHUNK_SIZE = 512;
 
-// Starts the text from its first byte.
+// Starts the text from its first byte, nothing of a text before kept.
 void text_input_start();
 
 // Copies the next line of the text, as plain text (text/plain_text.h), into line (capacity bytes),

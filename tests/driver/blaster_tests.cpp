@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "driver/blaster.h"
-#include "support/recording_platform.h"
+#include "platform/recording/recording_platform.h"
 
 namespace {
 

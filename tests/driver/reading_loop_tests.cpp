@@ -8,7 +8,8 @@
 #include "data/phoneme_bank.h"
 #include "driver/reading_loop.h"
 #include "platform/platform.h"
-#include "support/recording_platform.h"
+#include "platform/recording/recording_platform.h"
+#include "speech/line_speaker.h"
 
 namespace {
 
@@ -16,7 +17,10 @@ std::vector<std::string> spoken;
 
 }  // namespace
 
-// Links in place of the real line speaker; each call takes 1 ms.
+// In place of the line speaker, which this test's core leaves out: its
+// buffer, and a speak_line that takes 1 ms.
+char speech_text[SPEECH_TEXT_SIZE] = "";
+
 void speak_line(const char* text) {
     spoken.emplace_back(text);
     wait_ms(1);

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "driver/blaster.h"
 #include "opl/opl_chip.h"
 #include "platform/host/emulated_card.h"
 #include "platform/host/host_platform.h"
+#include "platform/ym3812.h"
 
 namespace {
 
@@ -23,11 +23,9 @@ TEST(EmulatedCard, ProbeFindsTheChipOnlyWhereACardDecodes) {
     for (const Case& c : {Case{0, 1}, Case{0x220, 1}, Case{0x228, 1}, Case{0x240, 0}, Case{0x388 + 2, 0}}) {
         HostSession session;
         host_session = &session;
-        blaster_port = c.blaster;
-        EXPECT_EQ(opl_detect(), c.present) << std::hex << c.blaster;
+        EXPECT_EQ(opl_detect(c.blaster), c.present) << std::hex << c.blaster;
         host_session = nullptr;
     }
-    blaster_port = 0;
 }
 
 TEST(EmulatedCard, EmptyBusFloats) {
@@ -93,7 +91,7 @@ TEST(EmulatedCard, BusAccessesAdvanceTheClock) {
     EmulatedCard card;
     for (int i = 0; i < 35; ++i) card.read(0x389);
     EXPECT_GE(card.clock_ns(), 23000u);
-    EXPECT_EQ(EmulatedCard::SAMPLE_RATE_HZ, 49716u);
+    EXPECT_EQ(SAMPLE_RATE_HZ, 49716u);
 }
 
 }  // namespace

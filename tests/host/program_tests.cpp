@@ -8,7 +8,7 @@
 #include "host/audio_measures.h"
 #include "host/run_program.h"
 #include "host/scratch.h"
-#include "platform/host/emulated_card.h"
+#include "platform/ym3812.h"
 
 namespace {
 
@@ -105,7 +105,7 @@ TEST(Program, StandardOutputThatCannotBeWrittenIsNamedAndExits2) {
         // It ends at the first letter of the title, which it could not show.
         const SoundFileContents file = read_sound_file(wav);
         ASSERT_TRUE(file.readable) << line;
-        EXPECT_LT(file.samples.size(), EmulatedCard::SAMPLE_RATE_HZ / 10u) << line;
+        EXPECT_LT(file.samples.size(), SAMPLE_RATE_HZ / 10u) << line;
     }
 }
 

@@ -12,10 +12,11 @@
 #include "opl/opl_voice.h"
 #include "platform/host/host_platform.h"
 #include "platform/platform.h"
+#include "platform/ym3812.h"
 
 namespace {
 
-const double RATE_HZ = EmulatedCard::SAMPLE_RATE_HZ;
+const double RATE_HZ = SAMPLE_RATE_HZ;
 
 // The core on the host platform, with the chip probed at 0x388, and every
 // sample and write of channel 0 captured.

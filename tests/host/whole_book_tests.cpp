@@ -11,10 +11,11 @@
 #include "host/vgm_file.h"
 #include "platform/host/cp437.h"
 #include "platform/host/emulated_card.h"
+#include "platform/ym3812.h"
 
 namespace {
 
-const double RATE_HZ = EmulatedCard::SAMPLE_RATE_HZ;
+const double RATE_HZ = SAMPLE_RATE_HZ;
 
 // The offset of the first byte in which two texts differ, for a readable
 // failure over a whole book.

@@ -6,7 +6,7 @@
 #include "data/phoneme_bank.h"
 #include "opl/opl_chip.h"
 #include "opl/opl_voice.h"
-#include "support/recording_platform.h"
+#include "platform/recording/recording_platform.h"
 
 namespace {
 
@@ -64,6 +64,13 @@ TEST_F(VoiceTest, SetInstrumentFollowsTheOperatorOffsets) {
         std::vector<uint8_t> written;
         for (const auto& write : register_writes()) written.push_back(write.first);
         EXPECT_EQ(written, registers) << "channel " << channel;
+    }
+    // Every channel's modulator, by the first register it writes.
+    const uint8_t character_registers[9] = {0x20, 0x21, 0x22, 0x28, 0x29, 0x2A, 0x30, 0x31, 0x32};
+    for (int16_t channel = 0; channel < 9; ++channel) {
+        recording.events.clear();
+        opl_set_instrument(channel, 0);
+        EXPECT_EQ(register_writes().front().first, character_registers[channel]) << "channel " << channel;
     }
 }
 

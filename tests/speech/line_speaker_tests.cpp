@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "data/phoneme_bank.h"
+#include "platform/recording/recording_platform.h"
 #include "speech/expected_timeline.h"
 #include "speech/line_speaker.h"
-#include "support/recording_platform.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ protected:
 // What the screen shows: standard output and the direct console together.
 std::string screen() {
     std::string result;
-    for (const Event& event : recording.events)
+    for (const RecordedEvent& event : recording.events)
         if (event.kind == 'O' || event.kind == 'C') result += static_cast<char>(event.value);
     return result;
 }

@@ -7,9 +7,9 @@
 #include "data/phoneme_bank.h"
 #include "opl/opl_chip.h"
 #include "platform/platform.h"
+#include "platform/recording/recording_platform.h"
 #include "speech/expected_timeline.h"
 #include "speech/phoneme_player.h"
-#include "support/recording_platform.h"
 
 namespace {
 

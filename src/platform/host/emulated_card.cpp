@@ -2,21 +2,15 @@
 
 namespace {
 
-// An AdLib answers at 0x388/0x389. A Sound Blaster at base 0x220 has its
-// OPL2 at base/base+1 and again at base+8/base+9. Nothing else is decoded:
-// an empty ISA bus reads 0xFF and swallows writes.
-const uint16_t ADLIB_PORT = 0x388;
-const uint16_t BLASTER_BASE = 0x220;
-const uint16_t BLASTER_FM_MIRROR = BLASTER_BASE + 8;
+// The card is an AdLib and a Sound Blaster Pro or 16 at the factory base
+// in one: its OPL2 answers at 0x388/0x389, at base/base+1 and again at
+// base+8/base+9. Nothing else is decoded: an empty ISA bus reads 0xFF and
+// swallows writes.
 const uint8_t FLOATING_BUS = 0xFF;
 
-const uint8_t REG_TIMER_CONTROL = 0x04;
-const uint8_t TIMER_RESET_FLAGS = 0x80;
-const uint8_t STATUS_IRQ = 0x80;
-// A YM3812 reads 0b110 in status bits 2-1 (an OPL3 reads 0 there).
-const uint8_t STATUS_IDLE_BITS = 0x06;
-
-bool is_address_port(uint16_t port) { return port == ADLIB_PORT || port == BLASTER_BASE || port == BLASTER_FM_MIRROR; }
+bool is_address_port(uint16_t port) {
+    return port == ADLIB_PORT || port == FACTORY_BLASTER_BASE || port == FACTORY_BLASTER_BASE + BLASTER_FM_MIRROR;
+}
 
 }  // namespace
 

@@ -5,7 +5,7 @@
 
 #include <sndfile.h>
 
-#include "platform/host/emulated_card.h"
+#include "platform/ym3812.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ std::string reason(SNDFILE* file) { return errno != 0 ? std::strerror(errno) : s
 
 SoundFile::SoundFile(const std::string& path) : path_(path) {
     SF_INFO info{};
-    info.samplerate = static_cast<int>(EmulatedCard::SAMPLE_RATE_HZ);
+    info.samplerate = static_cast<int>(SAMPLE_RATE_HZ);
     info.channels = 1;
     info.format = (ends_with(path, ".flac") ? SF_FORMAT_FLAC : SF_FORMAT_WAV) | SF_FORMAT_PCM_16;
     errno = 0;

@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/ym3812.h"
+
 namespace {
 
 // The header of VGM 1.51, 0x80 bytes; offsets of the fields this log fills.
@@ -14,7 +16,6 @@ const uint32_t AT_GD3_OFFSET = 0x14;  // relative to 0x14
 const uint32_t AT_TOTAL_SAMPLES = 0x18;
 const uint32_t AT_DATA_OFFSET = 0x34;  // relative to 0x34
 const uint32_t AT_YM3812_CLOCK = 0x50;
-const uint32_t YM3812_CLOCK_HZ = 3579545;
 
 const uint8_t CMD_YM3812_WRITE = 0x5A;
 const uint8_t CMD_WAIT = 0x61;  // 16-bit count of samples follows
@@ -76,7 +77,7 @@ std::vector<uint8_t> header(uint32_t file_size, uint32_t gd3_at, uint64_t total_
     put_u32(bytes, AT_GD3_OFFSET, gd3_at == 0 ? 0 : gd3_at - AT_GD3_OFFSET);
     put_u32(bytes, AT_TOTAL_SAMPLES, static_cast<uint32_t>(total_samples));
     put_u32(bytes, AT_DATA_OFFSET, HEADER_SIZE - AT_DATA_OFFSET);
-    put_u32(bytes, AT_YM3812_CLOCK, YM3812_CLOCK_HZ);
+    put_u32(bytes, AT_YM3812_CLOCK, CLOCK_HZ);
     return bytes;
 }
 

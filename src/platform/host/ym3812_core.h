@@ -14,10 +14,11 @@
 #include "platform/host/synth_core.h"
 #include "platform/host/ym3812_operator.h"
 #include "platform/host/ym3812_tables.h"
+#include "platform/ym3812.h"
 
-struct Channel {
-    std::array<Operator, 2> op;  // modulator, carrier
-    uint16_t fnum = 0;           // 10 bits
+struct Ym3812Channel {
+    std::array<Ym3812Operator, 2> op;  // modulator, carrier
+    uint16_t fnum = 0;                 // 10 bits
     uint8_t block = 0;
     uint8_t key_scale = 0;        // block and one F-number bit, for the rates
     uint8_t ksl_attenuation = 0;  // envelope levels at full key-scale level
@@ -26,7 +27,7 @@ struct Channel {
 };
 
 // What one operator needs through a run of samples.
-struct OperatorRun {
+struct Ym3812OperatorRun {
     const uint16_t* wave;
     uint32_t increment;
     int attenuation;  // the envelope's, times 8, as added to a log-sin value
@@ -40,27 +41,26 @@ public:
     void generate(int16_t* out, size_t count) override;
 
 private:
-    static const int CHANNELS = 9;
     static const int FIRST_DRUM_CHANNEL = 6;
-    static const uint8_t RHYTHM_MODE = 0x20;
 
     void write_operator(uint8_t reg, uint8_t value);
-    void write_frequency(Channel& ch);
+    void write_frequency(Ym3812Channel& ch);
     void write_rhythm(uint8_t value);
     void render_block(int16_t* out, size_t count);
-    void render_channel(Channel& ch, bool late_carrier, int32_t* mix, size_t count);
+    void render_channel(Ym3812Channel& ch, bool late_carrier, int32_t* mix, size_t count);
     template <bool FEEDBACK>
-    void render_run(Channel& ch, const OperatorRun& mod, const OperatorRun& car, bool late_carrier, int32_t* mix,
-                    size_t count);
+    void render_run(Ym3812Channel& ch, const Ym3812OperatorRun& mod, const Ym3812OperatorRun& car, bool late_carrier,
+                    int32_t* mix, size_t count);
     void render_rhythm(int32_t* mix, size_t count);
     void step_noise();
-    OperatorRun operator_run(const Channel& ch, const Operator& op, uint64_t sample, uint8_t tremolo) const;
-    int output(const OperatorRun& run, unsigned phase) const;
-    bool silent(const Channel& ch) const;
+    Ym3812OperatorRun operator_run(const Ym3812Channel& ch, const Ym3812Operator& op, uint64_t sample,
+                                   uint8_t tremolo) const;
+    int output(const Ym3812OperatorRun& run, unsigned phase) const;
+    bool silent(const Ym3812Channel& ch) const;
     uint8_t tremolo_for(uint64_t sample) const;
 
     const Ym3812Tables tables_;
-    std::array<Channel, CHANNELS> channels_;
+    std::array<Ym3812Channel, CHANNEL_COUNT> channels_;
     uint64_t sample_ = 0;  // samples made since the reset; its low 16 bits are the envelope timer
     uint8_t tremolo_ = 0;  // the tremolo in envelope levels, as last computed
     uint8_t tremolo_shift_ = 4;
@@ -76,7 +76,7 @@ private:
 
 // An operator's output at a phase (bits 10 and up ignored): signed, -4085 to
 // 4084; the negated half of a sine is the ones' complement.
-inline int Ym3812Core::output(const OperatorRun& run, unsigned phase) const {
+inline int Ym3812Core::output(const Ym3812OperatorRun& run, unsigned phase) const {
     const uint16_t wave = run.wave[phase & 0x3FF];
     const int level = std::min<int>((wave & 0x7FFF) + run.attenuation, SILENT_ATTENUATION);
     return tables_.amplitude[level] ^ -(wave >> 15);
