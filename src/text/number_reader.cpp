@@ -56,8 +56,8 @@ void output_fraction(uint16_t at, uint16_t end) {
 }
 
 // The digits at at, with thousands groups: one to three digits without a
-// leading zero, then groups of exactly three after single spaces, twelve
-// digits at most. Returns the end.
+// leading zero, then groups of exactly three after single spaces. More than
+// twelve digits leave count past NUMBER_DIGITS_MAX. Returns the end.
 uint16_t read_digits(uint16_t at, Digits& number) {
     uint16_t end = digits_end(at);
     number.count = 0;
@@ -68,19 +68,21 @@ uint16_t read_digits(uint16_t at, Digits& number) {
     }
     for (uint16_t i = at; i < end; ++i) number.digits[number.count++] = char_at(i);
     if (first > 3 || char_at(at) == '0') return end;
-    while (char_at(end) == ' ' && digits_end(end + 1) == end + 4 && number.count + 3 <= NUMBER_DIGITS_MAX) {
-        for (uint16_t i = end + 1; i < end + 4; ++i) number.digits[number.count++] = char_at(i);
+    while (char_at(end) == ' ' && digits_end(end + 1) == end + 4) {
+        for (uint16_t i = end + 1; i < end + 4; ++i) {
+            if (number.count < NUMBER_DIGITS_MAX) number.digits[number.count] = char_at(i);
+            ++number.count;
+        }
         end = static_cast<uint16_t>(end + 4);
     }
     return end;
 }
 
 // A number too long for words is read from the text, digit by digit.
-void output_number(uint16_t at, const Digits& number) {
-    if (number.count > NUMBER_DIGITS_MAX)
-        output_digit_names(at_text(at), number.count);
-    else
-        output_cardinal(number.digits, number.count);
+void output_number(uint16_t at, uint16_t end, const Digits& number) {
+    if (number.count <= NUMBER_DIGITS_MAX) return output_cardinal(number.digits, number.count);
+    for (; at < end; ++at)
+        if (is_digit_at(at)) output_words(digit_name(char_at(at)));
 }
 
 bool is_one(const Digits& number) {
@@ -271,7 +273,7 @@ uint16_t read_number(uint16_t at) {
             return static_cast<uint16_t>(end + 1);
         }
     }
-    output_number(at, number);
+    output_number(at, end, number);
     // A number with a leading zero is a telephone number, whose groups after
     // it are read digit by digit too (040 123 4567).
     if (number.count > 1 && char_at(at) == '0') {

@@ -111,6 +111,7 @@ void stdout_write(const char* bytes, size_t count) {
 void console_put(char c) { recording.events.push_back({recording.now_ms, 'C', 0, static_cast<uint8_t>(c)}); }
 
 int key_waiting() {
+    ++recording.key_tests;
     return recording.keys_read < recording.key_times_ms.size() &&
            recording.key_times_ms[recording.keys_read] <= recording.now_ms;
 }

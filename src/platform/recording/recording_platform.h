@@ -42,6 +42,7 @@ struct Recording {
 
     std::vector<uint32_t> key_times_ms;  // a key becomes waiting at each
     size_t keys_read = 0;
+    size_t key_tests = 0;  // calls of key_waiting: on the host each is a system call
     std::map<std::string, std::string> environment;
 
     // The user's text that text_read hands over, at most text_chunk bytes a
