@@ -31,6 +31,7 @@ endfunction()
 add_dos_com(fm-lukija.com
     ${CORE_SOURCES}
     ${CODE_PAGE_437_SOURCE}
+    src/platform/dos/command_line.cpp
     src/platform/dos/ctrl_break.cpp
     src/platform/dos/direct_console.cpp
     src/platform/dos/dos_exit.cpp
