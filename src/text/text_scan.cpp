@@ -51,9 +51,11 @@ bool is_vowel_at(uint16_t at) {
 
 uint16_t character_size_at(uint16_t at) {
     const uint8_t lead = static_cast<uint8_t>(char_at(at));
-    if (lead < 0xC0) return 1;
+    if (lead < 0xC0 || lead >= 0xF8) return 1;
     const uint16_t size = lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    return at + size <= scan_length ? size : static_cast<uint16_t>(scan_length - at);
+    uint16_t length = 1;
+    while (length < size && (static_cast<uint8_t>(char_at(at + length)) & 0xC0) == 0x80) ++length;
+    return length;
 }
 
 uint16_t digits_end(uint16_t at) {

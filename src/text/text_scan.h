@@ -33,7 +33,8 @@ bool is_vowel_at(uint16_t at);
 inline bool is_quote_at(uint16_t at) { return char_at(at) == '"' || char_at(at) == '\''; }
 
 // The bytes of the character at at: 2 for ä ö Ä Ö and other two-byte
-// characters, and so on.
+// characters, and so on; a lead byte without its continuation bytes (in a
+// text that is not plain) goes with those it has.
 uint16_t character_size_at(uint16_t at);
 
 // The end of the run of digits at at, and of letters.
