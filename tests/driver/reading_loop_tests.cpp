@@ -67,7 +67,7 @@ TEST(ReadingLoop, AssemblesContinuationLines) {
 TEST(ReadingLoop, HeadingFollowsTheVerseBeforeIt) {
     EXPECT_EQ(read_aloud("JOONA\n\n\t1 Luku\n1:1 Talo.\n\n\t2 Luku\nKala.\n2:1 Ui.\n"),
               (Texts{"JOONA\n", "", "ensimm\x84inen luku.", "Talo. ", "toinen luku. Kala.", "Ui."}));
-    EXPECT_EQ(read_aloud("T\n\tLuku\n"), (Texts{"T\n", "", " luku."}));  // no digits: chapter 0
+    EXPECT_EQ(read_aloud("T\n\tLuku\n"), (Texts{"T\n", "", " luku."}));  // no digits: chapter 0, as the rules say
     EXPECT_EQ(read_aloud("T\n\tKuku\n"), (Texts{"T\n", " \tKuku"}));     // no heading
 }
 

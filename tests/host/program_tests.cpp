@@ -33,6 +33,14 @@ TEST(Program, HelpPrintsTheUsage) {
     EXPECT_EQ(result.status, 0);
 }
 
+TEST(Program, HelpThatCannotBeShownIsNamedAndExits2) {
+    ProgramCommand command({"--help"}, {});
+    command.output_to("/dev/full");
+    const ProgramResult result = run_program(command);
+    EXPECT_EQ(result.err, "fm-lukija: standard output: No space left on device\n");
+    EXPECT_EQ(result.status, 2);
+}
+
 TEST(Program, UsageErrorsExit2WithOneLine) {
     struct Case {
         std::vector<std::string> arguments;
@@ -82,6 +90,36 @@ TEST(Program, AFileThatCannotBeWrittenIsNamedAndExits2) {
         const ProgramResult result = run_program(command);
         EXPECT_EQ(result.err, c.line);
         EXPECT_EQ(result.status, 2);
+    }
+}
+
+// A file whose close fails, as a network file system's can, is named
+// however the reading ends: at its end, or after the error that cut it short,
+// which is said first.
+TEST(Program, AFileThatCannotBeClosedIsNamedAndExits2) {
+    Scratch scratch;
+    const std::string wav = std::filesystem::weakly_canonical(scratch.path("out.wav"));
+    const std::string vgm = std::filesystem::weakly_canonical(scratch.path("out.vgm"));
+    const std::string wav_line = "fm-lukija: " + wav + ": Input/output error\n";
+    ProgramCommand wav_at_the_end({"--wav", wav}, NO_AUDIO);
+    wav_at_the_end.fail_closing(wav);
+    ProgramCommand vgm_at_the_end({"--vgm", vgm}, NO_AUDIO);
+    vgm_at_the_end.fail_closing(vgm);
+    ProgramCommand wav_after_a_file_not_created({"--wav", wav, "--vgm", "/nonexistent/out.vgm"}, NO_AUDIO);
+    wav_after_a_file_not_created.fail_closing(wav);
+    ProgramCommand wav_after_standard_output({"--wav", wav}, NO_AUDIO);
+    wav_after_standard_output.fail_closing(wav);
+    wav_after_standard_output.output_to("/dev/full");
+    const std::pair<ProgramCommand, std::string> cases[] = {
+        {wav_at_the_end, wav_line},
+        {vgm_at_the_end, "fm-lukija: " + vgm + ": Input/output error\n"},
+        {wav_after_a_file_not_created, "fm-lukija: /nonexistent/out.vgm: No such file or directory\n" + wav_line},
+        {wav_after_standard_output, "fm-lukija: standard output: No space left on device\n" + wav_line},
+    };
+    for (const auto& [command, err] : cases) {
+        const ProgramResult result = run_program(command);
+        EXPECT_EQ(result.err, err);
+        EXPECT_EQ(result.status, 2) << err;
     }
 }
 

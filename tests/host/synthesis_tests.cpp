@@ -46,9 +46,9 @@ private:
 class Synthesis : public testing::TestWithParam<CoreKind> {};
 
 INSTANTIATE_TEST_SUITE_P(Cores, Synthesis, testing::Values(CoreKind::ym3812, CoreKind::nuked, CoreKind::mame),
-                         [](const testing::TestParamInfo<CoreKind>& info) {
-                             if (info.param == CoreKind::ym3812) return "Ym3812";
-                             return info.param == CoreKind::nuked ? "Nuked" : "Mame";
+                         [](const testing::TestParamInfo<CoreKind>& core) {
+                             if (core.param == CoreKind::ym3812) return "Ym3812";
+                             return core.param == CoreKind::nuked ? "Nuked" : "Mame";
                          });
 
 TEST_P(Synthesis, NotesSoundAtTheChipsFrequencies) {

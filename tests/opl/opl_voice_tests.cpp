@@ -41,8 +41,8 @@ INSTANTIATE_TEST_SUITE_P(Frequencies, NoteOnTest,
                                          NoteCase{6000, 0x77, 0x31}, NoteCase{8363, 0x05, 0x35},
                                          NoteCase{12000, 0x77, 0x35}, NoteCase{16726, 0x05, 0x39},
                                          NoteCase{65535, 0xFF, 0x3D},
-                                         NoteCase{65536, 0x00, 0x21},  // eight halvings: block wraps to 0
-                                         NoteCase{0xFFFFFFFF, 0xFF, 0x3D}));
+                                         // Eight halvings wrap the block to 0, as the driver's rules have it.
+                                         NoteCase{65536, 0x00, 0x21}, NoteCase{0xFFFFFFFF, 0xFF, 0x3D}));
 
 TEST_F(VoiceTest, SetInstrumentProgramsRecordAOnChannelZero) {
     opl_set_instrument(0, 0);

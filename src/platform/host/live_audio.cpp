@@ -1,6 +1,5 @@
 #include "platform/host/live_audio.h"
 
-#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -9,6 +8,7 @@
 
 #include <SDL2/SDL.h>
 
+#include "platform/host/program_exit.h"
 #include "platform/host/signals.h"
 #include "platform/ym3812.h"
 
@@ -93,7 +93,7 @@ void LiveAudio::open(uint64_t clock_ns) {
         }
     }
     if (device_ == 0) {
-        std::fprintf(stderr, "fm-lukija: no audio device (%s); reading on without sound\n", failure.c_str());
+        say("no audio device (" + failure + "); reading on without sound");
         start_wall_clock(clock_ns);
     } else {
         SDL_PauseAudioDevice(device_, 0);
@@ -111,7 +111,7 @@ void LiveAudio::pace(uint64_t clock_ns) {
     // longer write) is stopped by SDL, which then drops what is queued at
     // the device's rate without saying so.
     if (device_ != 0 && SDL_GetAudioDeviceStatus(device_) == SDL_AUDIO_STOPPED) {
-        std::fprintf(stderr, "fm-lukija: the audio device stopped; reading on without sound\n");
+        say("the audio device stopped; reading on without sound");
         close_device();
         start_wall_clock(clock_ns);
     }

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include <sndfile.h>
 
@@ -29,22 +30,30 @@ SoundFile::SoundFile(const std::string& path) : path_(path) {
     if (file_ == nullptr) fail(reason(nullptr));
 }
 
+// Still open only when the session never finished the sink, as in a test;
+// the program finishes every sink.
 SoundFile::~SoundFile() {
     if (file_ != nullptr) sf_close(file_);
 }
 
 void SoundFile::samples(const int16_t* data, size_t count) {
+    if (failed_) return;
     errno = 0;
     if (sf_write_short(file_, data, static_cast<sf_count_t>(count)) != static_cast<sf_count_t>(count))
         fail(reason(file_));
 }
 
+// The header is completed as the file closes, after a failure too:
+// libsndfile knows how much of the sound reached the file. A file that has
+// failed is named once, by its first failure.
 void SoundFile::finish(uint64_t, Ending) {
-    SNDFILE* file = file_;
-    file_ = nullptr;
+    SNDFILE* file = std::exchange(file_, nullptr);
     if (file == nullptr) return;
     errno = 0;
-    if (sf_close(file) != 0) fail(reason(nullptr));
+    if (sf_close(file) != 0 && !failed_) fail(reason(nullptr));
 }
 
-void SoundFile::fail(const std::string& reason) const { throw SinkError(path_ + ": " + reason); }
+void SoundFile::fail(const std::string& reason) {
+    failed_ = true;
+    throw SinkError(path_ + ": " + reason);
+}

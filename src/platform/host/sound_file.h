@@ -23,10 +23,11 @@ public:
     void finish(uint64_t end_ns, Ending ending) override;
 
 private:
-    [[noreturn]] void fail(const std::string& reason) const;
+    [[noreturn]] void fail(const std::string& reason);
 
     std::string path_;
     SNDFILE* file_ = nullptr;
+    bool failed_ = false;  // named in a SinkError already
 };
 
 #endif

@@ -86,34 +86,31 @@ std::vector<uint8_t> header(uint32_t file_size, uint32_t gd3_at, uint64_t total_
 // The header is written at once, so that a file that cannot be written is
 // known before the reading begins; its counts are filled in at the end.
 VgmLog::VgmLog(const std::string& path, const std::string& title) : path_(path), title_(title) {
-    file_ = std::fopen(path.c_str(), "wb");
+    file_.reset(std::fopen(path.c_str(), "wb"));
     if (file_ == nullptr) fail();
     put(header(HEADER_SIZE, 0, 0));
-    if (std::fflush(file_) != 0) fail();
-}
-
-VgmLog::~VgmLog() {
-    if (file_ != nullptr) std::fclose(file_);
+    if (std::fflush(file_.get()) != 0) fail();
 }
 
 void VgmLog::register_written(uint64_t clock_ns, uint8_t reg, uint8_t value) {
+    if (file_ == nullptr) return;
     const uint64_t due = vgm_sample_at(clock_ns);
     if (due >= logged_samples_ + SHORTEST_WAIT) wait_until(due);
     put({CMD_YM3812_WRITE, reg, value});
 }
 
 void VgmLog::finish(uint64_t end_ns, Ending) {
+    if (file_ == nullptr) return;
     wait_until(vgm_sample_at(end_ns));
     put({CMD_END});
     const uint32_t gd3_at = size_;
     put(gd3_tag(title_));
     const std::vector<uint8_t> filled = header(size_, gd3_at, logged_samples_);
     errno = 0;
-    if (std::fseek(file_, 0, SEEK_SET) != 0 || std::fwrite(filled.data(), 1, filled.size(), file_) != filled.size())
+    if (std::fseek(file_.get(), 0, SEEK_SET) != 0 ||
+        std::fwrite(filled.data(), 1, filled.size(), file_.get()) != filled.size())
         fail();
-    std::FILE* file = file_;
-    file_ = nullptr;
-    if (std::fclose(file) != 0) fail();
+    if (std::fclose(file_.release()) != 0) fail();
 }
 
 void VgmLog::wait_until(uint64_t sample) {
@@ -126,8 +123,14 @@ void VgmLog::wait_until(uint64_t sample) {
 
 void VgmLog::put(const std::vector<uint8_t>& bytes) {
     errno = 0;
-    if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) fail();
+    if (std::fwrite(bytes.data(), 1, bytes.size(), file_.get()) != bytes.size()) fail();
     size_ += static_cast<uint32_t>(bytes.size());
 }
 
-void VgmLog::fail() const { throw SinkError(path_ + ": " + std::strerror(errno)); }
+// A log that cannot be written is not completed: what reached the file of
+// its last commands is not known. It is closed at once and named once.
+void VgmLog::fail() {
+    const std::string message = path_ + ": " + std::strerror(errno);
+    file_.reset();
+    throw SinkError(message);
+}
