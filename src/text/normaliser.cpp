@@ -17,15 +17,19 @@ uint16_t read_sentence_marks(uint16_t at) {
     return at;
 }
 
-// A dash: between two numbers a range, read with a pause (9.00-18.00);
+// A dash: between two numbers or dates a range, read with a pause
+// (9.00-18.00, 1.3.-31.10.);
 // inside a compound (linja-auto, SDP-läinen) or before the part that joins
 // a compound written apart (www.esimerkki.fi -sivulla) a space; after a
-// word whose compound is left open (alku- ja loppupää) nothing; standing
+// word or number whose compound is left open (alku- ja loppupää, 1960- ja
+// 1970-luvuilla) nothing; standing
 // free between words a pause, as at the start of a line of dialogue.
 uint16_t read_dash(uint16_t at) {
-    const bool after_word = at > 0 && (is_letter_at(at - 1) || static_cast<uint8_t>(char_at(at - 1)) >= 0x80);
+    const bool after_word =
+        at > 0 && (is_letter_at(at - 1) || is_digit_at(at - 1) || static_cast<uint8_t>(char_at(at - 1)) >= 0x80);
     const bool before_space = is_space_at(at + 1) || at + 1 >= scan_length;
-    if (is_digit_at(at - 1) && is_digit_at(at + 1))
+    const bool after_number = is_digit_at(at - 1) || (char_at(at - 1) == '.' && is_digit_at(at - 2));
+    if (after_number && is_digit_at(at + 1))
         output_mark('-');
     else if (is_letter_at(at + 1))
         output_space();

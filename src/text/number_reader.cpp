@@ -131,8 +131,9 @@ uint16_t skip_case_ending(uint16_t at) {
 // The symbol or unit after a number, directly or after one space, in the
 // form the number asks: after 1 the singular, after any other the
 // partitive. A written form with a full stop (v., milj.) keeps it as the
-// sentence's end where one follows.
-uint16_t read_counted_word(uint16_t at, bool one) {
+// sentence's end where one follows. What a multiple written so counts
+// comes after it in the partitive: 1 milj. € is "yksi miljoona euroa".
+uint16_t read_counted_word(uint16_t at, bool one, bool counted_may_follow) {
     const uint16_t unit_at = char_at(at) == ' ' ? static_cast<uint16_t>(at + 1) : at;
     uint16_t length;
     const CountedWord* word = counted_word_at(unit_at, length);
@@ -142,8 +143,10 @@ uint16_t read_counted_word(uint16_t at, bool one) {
     if (char_at(end - 1) == '.' && sentence_follows(end)) {
         output_mark('.');
         output_sentence_end();
+        return end;
     }
-    return skip_case_ending(end);
+    const bool multiple = char_at(end - 1) == '.';
+    return counted_may_follow && multiple ? read_counted_word(end, false, false) : skip_case_ending(end);
 }
 
 bool is_day(uint16_t at, uint16_t end) {
@@ -305,5 +308,5 @@ uint16_t read_number(uint16_t at) {
         output_space();
         return static_cast<uint16_t>(end + 1);
     }
-    return read_counted_word(end, one);
+    return read_counted_word(end, one, true);
 }

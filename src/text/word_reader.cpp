@@ -26,14 +26,31 @@ bool all_capitals(uint16_t at, uint16_t end) {
     return true;
 }
 
-// Each letter by its name, the names apart (SDP: äs dee pee).
-void spell(uint16_t at, uint16_t end) {
+// Each letter by its name, the names apart (SDP: äs dee pee). Returns the
+// last name, or nullptr.
+const char* spell(uint16_t at, uint16_t end) {
+    const char* last = nullptr;
     while (at < end) {
         uint16_t size;
         const char* name = letter_name(utf8_code_point(at_text(at), size));
-        if (name != nullptr) output_words(name);
+        if (name != nullptr) output_words(last = name);
         at = static_cast<uint16_t>(at + size);
     }
+    return last;
+}
+
+// The vowel that joins a case ending to a letter's name that ends in a
+// consonant, as Finnish inflects them (KPS:n: koo pee äsän; Z:n: tsetin).
+const char* joining_vowel(const char* name) {
+    uint16_t length = 0;
+    bool front = false;
+    for (; name[length] != 0; ++length)
+        if (static_cast<uint8_t>(name[length]) == 0xC3) front = true;
+    const char last = name[length - 1];
+    const bool vowel = last == 'a' || last == 'e' || last == 'i' || last == 'o' || last == 'u' || last == 'y' ||
+                       static_cast<uint8_t>(last) >= 0x80;
+    if (vowel) return "";
+    return front ? "ä" : "i";
 }
 
 // The word's letters as written; a quote between two letters (vaa'an) is
@@ -154,12 +171,18 @@ uint16_t read_word(uint16_t at) {
         if (const Abbreviation* abbreviation = find_abbreviation(at_text(at), static_cast<uint16_t>(ending_end - at)))
             return read_abbreviation(*abbreviation, ending_end);
     }
+    const char* spelled = nullptr;
     if (const Abbreviation* abbreviation = find_abbreviation(at_text(at), length))
         read_abbreviation(*abbreviation, end);
     else if (all_capitals(at, end) && !has_vowel(at, end))
-        spell(at, end);
+        spelled = spell(at, end);
     else
         output_as_written(at, end);
-    if (ending_end > end) output_word_continued(at_text(end + 1), static_cast<uint16_t>(ending_end - end - 1));
+    if (ending_end == end) return end;
+    if (spelled != nullptr) {
+        const char* vowel = joining_vowel(spelled);
+        output_word_continued(vowel, vowel[0] == 0 ? 0 : static_cast<uint16_t>(vowel[1] == 0 ? 1 : 2));
+    }
+    output_word_continued(at_text(end + 1), static_cast<uint16_t>(ending_end - end - 1));
     return ending_end;
 }

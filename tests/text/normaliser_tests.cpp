@@ -68,6 +68,11 @@ TEST(Normaliser, ReadsSignsDecimalsAndRanges) {
         // A range is read with the pause of its dash.
         {"Tulijoita oli 5-10.", "Tulijoita oli viisi-kymmenen.\n"},
         {"Se oli 10-luvulla.", "Se oli kymmenen luvulla.\n"},
+        {"Se oli 1960- ja 1970-luvuilla.",
+         "Se oli tuhatyhdeksänsataakuusikymmentä ja tuhatyhdeksänsataaseitsemänkymmentä luvuilla.\n"},
+        {"Auki 1.3.\xE2\x80\x93"
+         "31.10. joka vuosi.",
+         "Auki ensimmäinen kolmas-kolmaskymmenesensimmäinen kymmenes joka vuosi.\n"},
         {"Versio 1.5 ilmestyi.", "Versio yksi piste viisi ilmestyi.\n"},
     });
 }
@@ -110,6 +115,8 @@ TEST(Normaliser, ReadsSymbolsAndUnitsInTheFormTheNumberAsks) {
         {"Korko on 1 % ja 5 % ja 5%.", "Korko on yksi prosentti ja viisi prosenttia ja viisi prosenttia.\n"},
         {"Hinta 1 \xE2\x82\xAC ja 5 \xE2\x82\xAC.", "Hinta yksi euro ja viisi euroa.\n"},
         {"Hinta 12,50 \xE2\x82\xAC.", "Hinta kaksitoista pilkku viisikymmentä euroa.\n"},
+        {"Hinta 1 milj. \xE2\x82\xAC ja 14,2 mrd. $.",
+         "Hinta yksi miljoona euroa ja neljätoista pilkku kaksi miljardia dollaria.\n"},
         {"Hinta \xE2\x82\xAC"
          "5 tai $1 tai \xC2\xA3"
          "3.",
@@ -176,6 +183,8 @@ TEST(Normaliser, SpellsWordsInCapitalsWithoutAVowel) {
     expect_readings({
         {"SDP ja TV ja HTML.", "äs dee pee ja tee vee ja hoo tee äm äl.\n"},
         {"SDP:n kokous ja TV:ss\xC3\xA4 uutiset.", "äs dee peen kokous ja tee veessä uutiset.\n"},
+        // A name that ends in a consonant takes a vowel before the ending.
+        {"KPS:n peli ja Z:n muoto.", "koo pee äsän peli ja tsetin muoto.\n"},
         {"K-kauppa on auki.", "koo kauppa on auki.\n"},
         {"Tiedosto on MP3.", "Tiedosto on äm pee kolme.\n"},
         {"J. K. Paasikivi puhui.", "jii koo Paasikivi puhui.\n"},
