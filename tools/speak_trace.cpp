@@ -132,16 +132,18 @@ void print_words_line(const char* display_text) {
         std::fwrite(words_output, 1, words_length, stdout);
         words_length = 0;
     }
+    size_t length = words_length;
     for (const char* c = display_text; *c != 0; ++c) {
         if (static_cast<uint8_t>(*c) < 0x80) {
-            words_output[words_length++] = *c;
+            words_output[length++] = *c;
         } else {
             const std::string glyph = cp437_to_utf8(c, 1);
-            glyph.copy(words_output + words_length, glyph.size());
-            words_length += glyph.size();
+            glyph.copy(words_output + length, glyph.size());
+            length += glyph.size();
         }
     }
-    words_output[words_length++] = '\n';
+    words_output[length++] = '\n';
+    words_length = length;
 }
 
 int run_words(const std::string&, const TraceOptions&) {

@@ -179,23 +179,24 @@ void read_verses(int16_t end) {
     speak_pending();
 }
 
-bool is_blank_line(const char* line) {
-    for (; *line != 0; ++line)
-        if (*line != ' ' && *line != '\t' && *line != '\n') return false;
+bool is_blank_line(const char* line, uint16_t length) {
+    for (uint16_t i = 0; i < length; ++i)
+        if (line[i] != ' ' && line[i] != '\t') return false;
     return true;
 }
 
 // Prose: paragraphs end at empty lines (or lines of blanks), the lines in
 // one are joined with one space, and each sentence is one line.
 void read_prose_line(const char* line, bool line_goes_on, bool& paragraph_begun) {
-    if (!line_goes_on && is_blank_line(line)) {
+    const uint16_t length = line_length_without_end(line);
+    if (!line_goes_on && is_blank_line(line, length)) {
         if (paragraph_begun) spoken_text_end(false);
         spoken_text_begin(LINE_PER_SENTENCE);
         paragraph_begun = false;
         return;
     }
     if (paragraph_begun && !line_goes_on) spoken_text_add(" ", 1);
-    spoken_text_add(line, line_length_without_end(line));
+    spoken_text_add(line, length);
     paragraph_begun = true;
 }
 

@@ -6,7 +6,13 @@ namespace {
 
 enum Written : uint8_t { NOTHING, WORD, MARK };
 
+// What is written is gathered and handed on a block at a time: one call
+// per word would cost more than the word.
+const uint16_t BLOCK_SIZE = 256;
+
 TextOut text_out = nullptr;
+char block[BLOCK_SIZE];
+uint16_t block_length = 0;
 Written last_written = NOTHING;
 bool space_pending = false;
 bool sentence_ended = false;
@@ -19,8 +25,21 @@ uint16_t length_of(const char* text) {
     return length;
 }
 
+void flush_block() {
+    if (block_length > 0) text_out(block, block_length);
+    block_length = 0;
+}
+
+void write(const char* text, uint16_t length) {
+    if (block_length + length > BLOCK_SIZE) flush_block();
+    if (length > BLOCK_SIZE) return text_out(text, length);
+    char* to = block + block_length;
+    for (const char* from = text; from < text + length;) *to++ = *from++;
+    block_length = static_cast<uint16_t>(to - block);
+}
+
 void write_pending_space() {
-    if (space_pending) text_out(sentence_ended ? "\n" : " ", 1);
+    if (space_pending) write(sentence_ended ? "\n" : " ", 1);
     space_pending = false;
     sentence_ended = false;
 }
@@ -29,6 +48,8 @@ void write_pending_space() {
 
 void output_start(TextOut out) {
     text_out = out;
+    for (char& c : block) c = 0;
+    block_length = 0;
     last_written = NOTHING;
     space_pending = false;
     sentence_ended = false;
@@ -39,13 +60,13 @@ void output_start(TextOut out) {
 void output_word(const char* word, uint16_t length) {
     if (length == 0) return;
     if (pause_pending && last_written == WORD) {
-        text_out(",", 1);
+        write(",", 1);
         last_written = MARK;
     }
     pause_pending = false;
     if (!space_pending && last_written == WORD) space_pending = true;
     write_pending_space();
-    text_out(word, length);
+    write(word, length);
     last_written = WORD;
     clock_word_last = length == sizeof CLOCK_WORD - 1;
     for (uint16_t i = 0; clock_word_last && i < length; ++i) clock_word_last = word[i] == CLOCK_WORD[i];
@@ -55,7 +76,7 @@ void output_words(const char* words) { output_word(words, length_of(words)); }
 
 void output_word_continued(const char* piece, uint16_t length) {
     if (last_written != WORD) return output_word(piece, length);
-    text_out(piece, length);
+    write(piece, length);
     clock_word_last = false;
 }
 
@@ -63,7 +84,7 @@ void output_mark(char mark) {
     pause_pending = false;
     space_pending = false;
     sentence_ended = false;
-    text_out(&mark, 1);
+    write(&mark, 1);
     last_written = MARK;
     clock_word_last = false;
 }
@@ -78,4 +99,7 @@ void output_pause() { pause_pending = true; }
 
 bool after_clock_word() { return clock_word_last; }
 
-void output_end() { write_pending_space(); }
+void output_end() {
+    write_pending_space();
+    flush_block();
+}

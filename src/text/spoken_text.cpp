@@ -63,7 +63,8 @@ void spoken_text_begin(LineCut cut) {
 void spoken_text_add(const char* text, uint16_t count) {
     if (reading_stopped) return;
     if (window_length + count > WINDOW_SIZE) normalise_front();
-    for (uint16_t i = 0; i < count; ++i) window[window_length++] = text[i];
+    for (uint16_t i = 0; i < count; ++i) window[window_length + i] = text[i];
+    window_length = static_cast<uint16_t>(window_length + count);
 }
 
 void spoken_text_end(bool line_end) {

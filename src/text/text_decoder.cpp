@@ -128,12 +128,28 @@ void decoder_start() {
 uint16_t decode_bytes(const char* bytes, uint16_t count, char* out) {
     char* end = out;
     for (uint16_t i = 0; i < count;) {
-        // Printable ASCII between characters, the bulk of a text, as it is.
+        // Between characters, the bulk of a text as it is: printable ASCII,
+        // and in a UTF-8 text its two-byte letters (ä, ö; not the C1
+        // controls, C2 80 to C2 9F).
         if (bytes_to_come == 0 && !carriage_return_pending) {
-            const uint16_t start = i;
-            while (i < count && static_cast<uint8_t>(bytes[i]) >= 0x20 && static_cast<uint8_t>(bytes[i]) < 0x7F)
-                *end++ = bytes[i++];
-            if (i > start) at_text_start = false;
+            const bool utf_8 = encoding == UTF_8;
+            const char* from = bytes + i;
+            const char* const from_end = bytes + count;
+            while (from < from_end) {
+                const uint8_t byte = static_cast<uint8_t>(*from);
+                if (byte >= 0x20 && byte < 0x7F) {
+                    *end++ = *from++;
+                } else if (utf_8 && byte >= 0xC2 && byte < 0xE0 && from + 1 < from_end &&
+                           (static_cast<uint8_t>(from[1]) & 0xC0) == 0x80 &&
+                           (byte > 0xC2 || static_cast<uint8_t>(from[1]) >= 0xA0)) {
+                    *end++ = *from++;
+                    *end++ = *from++;
+                } else {
+                    break;
+                }
+            }
+            if (from > bytes + i) at_text_start = false;
+            i = static_cast<uint16_t>(from - bytes);
             if (i == count) break;
         }
         end = decode_byte(end, static_cast<uint8_t>(bytes[i++]));

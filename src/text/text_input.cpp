@@ -55,20 +55,27 @@ int16_t read_text_line(char* line, uint16_t capacity) {
     text_line_cut = false;
     for (;;) {
         if (decoded_at == decoded_length && !refill()) break;
-        // ASCII and ä ö Ä Ö are their own plain forms.
-        while (decoded_at < decoded_length && length + 1 < capacity - 1) {
-            const char c = decoded[decoded_at];
+        // ASCII and ä ö Ä Ö are their own plain forms. (Walked with
+        // pointers in locals: a store to line could be one to any global.)
+        const char* from = decoded + decoded_at;
+        const char* const from_end = decoded + decoded_length;
+        char* to = line + length;
+        char* const to_end = line + capacity - 2;
+        while (from < from_end && to < to_end) {
+            const char c = *from;
             if (static_cast<uint8_t>(c) < 0x80 && c != '\n') {
-                line[length++] = c;
-                ++decoded_at;
-            } else if (is_plain_umlaut(decoded + decoded_at)) {
-                line[length++] = c;
-                line[length++] = decoded[decoded_at + 1];
-                decoded_at = static_cast<uint16_t>(decoded_at + 2);
+                *to++ = c;
+                ++from;
+            } else if (is_plain_umlaut(from)) {
+                *to++ = c;
+                *to++ = from[1];
+                from += 2;
             } else {
                 break;
             }
         }
+        decoded_at = static_cast<uint16_t>(from - decoded);
+        length = static_cast<uint16_t>(to - line);
         if (decoded_at == decoded_length) continue;
         uint16_t size;
         const uint32_t code_point = utf8_code_point(decoded + decoded_at, size);

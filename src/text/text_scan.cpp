@@ -64,15 +64,17 @@ uint16_t digits_end(uint16_t at) {
 }
 
 uint16_t letters_end(uint16_t at) {
-    for (;;) {
-        const char c = char_at(at);
-        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))
-            ++at;
-        else if (is_letter_at(at))
-            at = static_cast<uint16_t>(at + 2);
+    const char* c = scan_text + at;
+    const char* const end = scan_text + scan_length;
+    while (c < end) {
+        if ((*c >= 'a' && *c <= 'z') || (*c >= 'A' && *c <= 'Z'))
+            ++c;
+        else if (c + 1 < end && is_plain_umlaut(c))
+            c += 2;
         else
-            return at;
+            break;
     }
+    return static_cast<uint16_t>(c - scan_text);
 }
 
 bool sentence_follows(uint16_t at) {

@@ -53,13 +53,13 @@ const char* joining_vowel(const char* name) {
     return front ? "ä" : "i";
 }
 
-// The word's letters as written; a quote between two letters (vaa'an) is
-// left out and the word runs on.
+// The word's letters as written, where quotes stand between them: each is
+// left out and the word runs on (vaa'an).
 void output_as_written(uint16_t at, uint16_t end) {
     bool first = true;
     while (at < end) {
         uint16_t piece_end = at;
-        while (piece_end < end && !is_quote_at(piece_end)) ++piece_end;
+        while (piece_end < end && scan_text[piece_end] != '\'' && scan_text[piece_end] != '"') ++piece_end;
         if (first)
             output_word(at_text(at), static_cast<uint16_t>(piece_end - at));
         else
@@ -150,6 +150,7 @@ uint16_t read_address(uint16_t at) {
 uint16_t read_word(uint16_t at) {
     uint16_t end = letters_end(at);
     if ((is_address_mark(char_at(end)) || is_digit_at(end)) && address_starts_at(at)) return read_address(at);
+    const uint16_t first_end = end;
     while (is_quote_at(end) && is_letter_at(end + 1)) end = letters_end(end + 1);
     const uint16_t length = static_cast<uint16_t>(end - at);
 
@@ -174,8 +175,10 @@ uint16_t read_word(uint16_t at) {
     const char* spelled = nullptr;
     if (const Abbreviation* abbreviation = find_abbreviation(at_text(at), length))
         read_abbreviation(*abbreviation, end);
-    else if (all_capitals(at, end) && !has_vowel(at, end))
+    else if (is_upper_at(at) && all_capitals(at, end) && !has_vowel(at, end))
         spelled = spell(at, end);
+    else if (end == first_end)
+        output_word(at_text(at), length);
     else
         output_as_written(at, end);
     if (ending_end == end) return end;
