@@ -4,6 +4,7 @@
 #include "data/phoneme_bank.h"
 #include "driver/chapter_heading.h"
 #include "platform/platform.h"
+#include "speech/letter_classes.h"
 #include "speech/line_speaker.h"
 #include "text/spoken_text.h"
 #include "text/text_input.h"
@@ -117,7 +118,7 @@ void append_continuation(bool line_goes_on) {
 }
 
 // The heading words take the pending verse's place. They are code page 437,
-// whose ä (0x84) the text layer takes as UTF-8.
+// whose ä the text layer takes as UTF-8.
 void begin_heading() {
     char words[HEADING_WORDS_SIZE];
     heading_words(decimal_value(line_text), words);
@@ -125,7 +126,7 @@ void begin_heading() {
     char plain[2 * HEADING_WORDS_SIZE];
     char* out = plain;
     for (const char* c = words; *c != 0; ++c) {
-        if (*c == '\x84') {
+        if (static_cast<uint8_t>(*c) == DISPLAY_SMALL_A_UMLAUT) {
             *out++ = '\xC3';
             *out++ = '\xA4';
         } else {

@@ -33,8 +33,8 @@ void output_ordinal(const char* digits, uint16_t count) {
         output_cardinal(digits, count);
 }
 
-// Hours and a day's or a month's number are read without their leading
-// zeros (08.05: kahdeksan nolla viisi).
+// An hour is read without its leading zero, its minutes with theirs (08.05:
+// kahdeksan nolla viisi).
 void output_without_zeros(const char* digits, uint16_t count) {
     char words[NUMBER_WORDS_SIZE];
     cardinal_words(digits, count, words);

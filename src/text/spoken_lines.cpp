@@ -9,11 +9,6 @@ bool reading_stopped = false;
 
 namespace {
 
-const uint8_t DISPLAY_SMALL_A_UMLAUT = 0x84;
-const uint8_t DISPLAY_SMALL_O_UMLAUT = 0x94;
-const uint8_t DISPLAY_CAPITAL_A_UMLAUT = 0x8E;
-const uint8_t DISPLAY_CAPITAL_O_UMLAUT = 0x99;
-
 LineCut line_cut = LINE_PER_VERSE;
 char line[SPOKEN_LINE_MAX + 1];
 uint16_t line_length = 0;
