@@ -265,8 +265,12 @@ uint16_t read_number(uint16_t at) {
 
     const uint16_t run_end = digits_end(at);
     if (char_at(run_end) == '.' && is_digit_at(run_end + 1) && currency == nullptr) return read_dotted_digits(at);
-    if (char_at(run_end) == ':' && is_hour(at, run_end) && is_minute(run_end + 1, digits_end(run_end + 1)))
+    // h:mm is written only for a time of day, which is said with kello
+    // before it (18:45: kello kahdeksantoista neljäkymmentäviisi).
+    if (char_at(run_end) == ':' && is_hour(at, run_end) && is_minute(run_end + 1, digits_end(run_end + 1))) {
+        if (!after_clock_word()) output_words(CLOCK_WORD);
         return read_time(at, run_end);
+    }
 
     Digits number;
     uint16_t end = read_digits(at, number);

@@ -99,9 +99,10 @@ TEST(Normaliser, ReadsOrdinalsAndDates) {
 TEST(Normaliser, ReadsTimes) {
     expect_readings({
         {"Alkaa klo 12.30 salissa.", "Alkaa kello kaksitoista kolmekymmentä salissa.\n"},
-        {"Alkaa 12:30 salissa.", "Alkaa kaksitoista kolmekymmentä salissa.\n"},
+        {"Alkaa 12:30 salissa.", "Alkaa kello kaksitoista kolmekymmentä salissa.\n"},
+        {"Alkaa kello 12:30.", "Alkaa kello kaksitoista kolmekymmentä.\n"},
         {"Alkaa 12.30 salissa.", "Alkaa kaksitoista kolmekymmentä salissa.\n"},
-        {"Juna l\xC3\xA4htee 18:45.", "Juna lähtee kahdeksantoista neljäkymmentäviisi.\n"},
+        {"Juna l\xC3\xA4htee 18:45.", "Juna lähtee kello kahdeksantoista neljäkymmentäviisi.\n"},
         {"Alkaa klo 8 aamulla.", "Alkaa kello kahdeksan aamulla.\n"},
         {"Alkaa klo 12.00 ja 12.05 taas.", "Alkaa kello kaksitoista ja kaksitoista nolla viisi taas.\n"},
         {"Auki klo 9.00-18.00.", "Auki kello yhdeksän-kahdeksantoista.\n"},
