@@ -67,13 +67,15 @@ export async function openBrowser() {
     };
 }
 
-// speak-trace program [--key-at MS], read back.
-export function traceProgram(keyAtMs = null) {
-    const args = ['program', ...(keyAtMs === null ? [] : ['--key-at', String(keyAtMs)])];
+// speak-trace program [--key-at MS], read back; with text (UTF-8 bytes),
+// speak-trace text over it.
+export function traceProgram(keyAtMs = null, text = null) {
+    const args = [text === null ? 'program' : 'text', ...(keyAtMs === null ? [] : ['--key-at', String(keyAtMs)])];
     const env = { ...process.env };
     delete env.BLASTER;  // the page's card is an AdLib at 0x388
-    const text = execFileSync(join(BUILD, 'tests', 'speak-trace'), args, { env, encoding: 'latin1', maxBuffer: 1 << 26 });
-    return parseTrace(text);
+    const trace = execFileSync(join(BUILD, 'tests', 'speak-trace'), args,
+                               { env, input: text ?? '', encoding: 'latin1', maxBuffer: 1 << 26 });
+    return parseTrace(trace);
 }
 
 // A trace's screen bytes ({ cardSample, byte }), register writes

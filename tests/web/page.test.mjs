@@ -63,6 +63,25 @@ function rms(samples) {
     return Math.sqrt(samples.reduce((sum, x) => sum + (x - mean) ** 2, 0) / samples.length);
 }
 
+// What a download button gives, whole.
+async function download(page, name) {
+    const [file] = await Promise.all([page.waitForEvent('download'), page.getByRole('button', { name }).click()]);
+    const chunks = [];
+    for await (const chunk of await file.createReadStream()) chunks.push(chunk);
+    return new Uint8Array(Buffer.concat(chunks));
+}
+
+// A VGM log's register writes, [reg, value], in order.
+function vgmWrites(vgm) {
+    const writes = [];
+    // The log holds writes (0x5A) and waits (0x61), three bytes each.
+    for (let at = 0x80; vgm[at] !== 0x66; at += 3) {
+        assert.ok(vgm[at] === 0x5a || vgm[at] === 0x61, `command ${vgm[at]} at ${at}`);
+        if (vgm[at] === 0x5a) writes.push([vgm[at + 1], vgm[at + 2]]);
+    }
+    return writes;
+}
+
 let browser;
 let host;
 const book = traceProgram().screen;
@@ -136,10 +155,12 @@ describe('keyboard alone', () => {
         await page.evaluate(() => {
             window.fmLukija.captureSamples = 4 * 49716;
         });
-        await page.keyboard.press('Tab');
-        assert.equal(await page.evaluate(() => document.activeElement.id), 'rate');
-        await page.keyboard.press('Tab');
-        assert.equal(await page.evaluate(() => document.activeElement.id), 'read');
+        const focused = [];
+        while (focused.at(-1) !== 'read' && focused.length < 8) {
+            await page.keyboard.press('Tab');
+            focused.push(await page.evaluate(() => document.activeElement.id));
+        }
+        assert.deepEqual(focused, ['book', 'text', 'rate', 'read']);
         await page.keyboard.press('Enter');
         await screenUpToSample(page, ms(2500));
         await page.keyboard.press('j');
@@ -178,28 +199,65 @@ describe('keyboard alone', () => {
     });
 });
 
+// A text of this project's own, with numbers the text layer reads out.
+const TYPED_TEXT = 'Torilla oli 7 myyjää ja 12 kojua.';
+const TYPED_BYTES = Buffer.from(TYPED_TEXT, 'utf8');
+
+describe('a typed text', () => {
+    let page;
+    let state;
+
+    before(async () => {
+        page = await browser.newPage();
+        await page.evaluate(() => {
+            window.fmLukija.captureSamples = 49716 * 60;
+        });
+        await page.getByRole('textbox', { name: 'Text to read' }).fill(TYPED_TEXT);
+        await page.getByRole('button', { name: 'Read' }).click();
+        await readingOver(page);
+        state = await readingState(page);
+    });
+
+    test('reads as speak-trace text says', () => {
+        const { screen } = traceProgram(null, TYPED_BYTES);
+        assert.match(state.echo, /SEITSEMÄN.*KAKSITOISTA/);
+        assert.equal(state.echo, screenText(screen));
+        assert.equal(state.status, 'The reading is over.');
+    });
+
+    // The host reads only the stored book so far: the log is checked against
+    // speak-trace text, and the sound file against the live reading.
+    test('the VGM download holds the writes of speak-trace text at their times', async () => {
+        const vgm = await download(page, 'Download VGM');
+        const { writes, endMs } = traceProgram(null, TYPED_BYTES);
+        const endNs = endMs * 1e6 + writes.length * 43000 + 102000;
+        assert.equal(new DataView(vgm.buffer).getUint32(0x18, true), Math.floor((endNs * 44100) / 1e9));
+        assert.deepEqual(vgmWrites(vgm), writes.map(({ reg, value }) => [reg, value]));
+    });
+
+    test('the WAV download holds the samples the worklet played', async () => {
+        const wav = await download(page, 'Download WAV');
+        const samples = Array.from(new Int16Array(wav.buffer.slice(44)));
+        assert.equal(samples.length, state.captured.length);
+        const first = samples.findIndex((sample, i) => sample !== state.captured[i]);
+        assert.equal(first, -1, `first difference at sample ${first}`);
+    });
+});
+
 describe('downloads', () => {
     let page;
     before(async () => {
         page = await browser.newPage();
     });
 
-    async function download(name) {
-        const [file] = await Promise.all([page.waitForEvent('download'), page.getByRole('button', { name }).click()]);
-        const stream = await file.createReadStream();
-        const chunks = [];
-        for await (const chunk of stream) chunks.push(chunk);
-        return new Uint8Array(Buffer.concat(chunks));
-    }
-
     test("the WAV download is the host's --wav file", async () => {
-        const wav = await download('Download WAV');
+        const wav = await download(page, 'Download WAV');
         assert.equal(wav.length, host.wav.length);
         assert.ok(Buffer.from(wav).equals(Buffer.from(host.wav)), 'the bytes differ');
     });
 
     test("the VGM download is the host's --vgm file", async () => {
-        const vgm = await download('Download VGM');
+        const vgm = await download(page, 'Download VGM');
         assert.ok(Buffer.from(vgm).equals(Buffer.from(host.vgm)), 'the bytes differ');
     });
 
@@ -208,19 +266,13 @@ describe('downloads', () => {
     // probe's wait (100 us and two status reads) stay as they are.
     test('at a rate of 200 % the same writes in half the waits', async () => {
         await page.getByRole('slider', { name: 'Rate' }).fill('200');
-        const vgm = await download('Download VGM');
+        const vgm = await download(page, 'Download VGM');
         await page.getByRole('slider', { name: 'Rate' }).fill('100');
         const { writes, endMs } = traceProgram();
         const endNs = endMs * 500000 + writes.length * 43000 + 102000;
         const header = new DataView(vgm.buffer);
         assert.equal(header.getUint32(0x18, true), Math.floor((endNs * 44100) / 1e9));
-        const logged = [];
-        // The log holds writes (0x5A) and waits (0x61), three bytes each.
-        for (let at = 0x80; vgm[at] !== 0x66; at += 3) {
-            assert.ok(vgm[at] === 0x5a || vgm[at] === 0x61, `command ${vgm[at]} at ${at}`);
-            if (vgm[at] === 0x5a) logged.push([vgm[at + 1], vgm[at + 2]]);
-        }
-        assert.deepEqual(logged, writes.map(({ reg, value }) => [reg, value]));
+        assert.deepEqual(vgmWrites(vgm), writes.map(({ reg, value }) => [reg, value]));
     });
 });
 

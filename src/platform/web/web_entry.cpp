@@ -20,10 +20,11 @@ std::vector<uint8_t> vgm_bytes;
 
 extern "C" {
 
-// Runs the program once. live: paced by the audio clock and echoed; else as
-// fast as it goes, with the VGM log kept when log_vgm is 1. Returns the
-// entry's exit code.
-EMSCRIPTEN_KEEPALIVE int web_read(int live, int rate_percent, int log_vgm) {
+// Runs the program once, over the stored book or, when user_text is 1, the
+// page's text. live: paced by the audio clock and echoed; else as fast as it
+// goes, with the VGM log kept when log_vgm is 1. Returns the entry's exit
+// code.
+EMSCRIPTEN_KEEPALIVE int web_read(int user_text, int live, int rate_percent, int log_vgm) {
     web_reading.live = live != 0;
     web_reading.rate_percent = static_cast<uint32_t>(rate_percent);
     if (log_vgm != 0) web_reading.vgm = std::make_unique<VgmEncoder>(book_title());
@@ -32,7 +33,7 @@ EMSCRIPTEN_KEEPALIVE int web_read(int live, int rate_percent, int log_vgm) {
         web_reading.writes.push_back(reg | value << 8);
         if (web_reading.vgm) web_reading.vgm->register_written(clock_ns, reg, value);
     });
-    const int code = fm_lukija_entry();
+    const int code = fm_lukija_entry(user_text != 0 ? USER_TEXT : STORED_BOOK);
     hand_over();
     if (web_reading.vgm) {
         web_reading.vgm->finish(web_reading.card.clock_ns());

@@ -44,6 +44,11 @@ EM_JS(int, web_key_waiting, (uint32_t waited_ms, double clock_sample), {
 EM_JS(void, web_key_read, (), {
     Module.keyRead();
 });
+EM_JS(size_t, web_text_read, (char* buffer, size_t size), {
+    const chunk = Module.textChunk(size);
+    HEAPU8.set(chunk, buffer);
+    return chunk.length;
+});
 // clang-format on
 
 uint64_t scaled_wait_ns(uint16_t wait_ms, uint32_t rate_percent) {
@@ -91,3 +96,6 @@ void wait_ms(uint16_t wait_ms) {
 }
 
 void probe_wait() { web_reading.card.advance_ns(PROBE_WAIT_NS); }
+
+// The text typed or pasted into the page, as UTF-8.
+size_t text_read(char* buffer, size_t size) { return web_text_read(buffer, size); }

@@ -11,6 +11,7 @@ const ui = {
     wav: $('wav'),
     vgm: $('vgm'),
     rate: $('rate'),
+    own: $('own'),
     rateShown: $('rate-shown'),
     text: $('text'),
     status: $('status'),
@@ -26,8 +27,11 @@ let context = null;    // the AudioContext, made at the first Read
 let reading = null;    // the LiveReading under way
 let rendering = false;
 
+// The rate, and the text to read: the stored book, or what is typed or
+// pasted into the page, as UTF-8.
 function options() {
-    return { rate: Number(ui.rate.value) };
+    const text = ui.own.checked ? new TextEncoder().encode(ui.text.value) : null;
+    return { rate: Number(ui.rate.value), text };
 }
 
 function say(text) {
@@ -160,6 +164,9 @@ ui.stop.addEventListener('click', stop);
 ui.wav.addEventListener('click', () => render(true));
 ui.vgm.addEventListener('click', () => render(false));
 ui.rate.addEventListener('input', showRate);
+ui.text.addEventListener('input', () => {
+    ui.own.checked = true;
+});
 
 // For the tests and the curious: the reading under way, the last download.
 window.fmLukija = { reading: null, lastDownload: null, captureSamples: 0 };

@@ -35,10 +35,21 @@ async function instance(hooks) {
     });
 }
 
-// The options of a run: rate (percent, 50-400).
+// The options of a run: rate (percent, 50-400), and text (the user's text
+// as UTF-8 bytes, or null for the stored book).
 function run(program, live, options, logVgm) {
-    return program.ccall('web_read', 'number', ['number', 'number', 'number'],
-                         [live ? 1 : 0, options.rate, logVgm ? 1 : 0], { async: true });
+    return program.ccall('web_read', 'number', ['number', 'number', 'number', 'number'],
+                         [options.text ? 1 : 0, live ? 1 : 0, options.rate, logVgm ? 1 : 0], { async: true });
+}
+
+// The text's bytes a chunk at a time, as the core asks for them.
+function textChunks(options) {
+    let at = 0;
+    return (size) => {
+        const chunk = options.text.subarray(at, at + size);
+        at += chunk.length;
+        return chunk;
+    };
 }
 
 // A reading aloud. onEcho(text) is called with each piece of the echo when
@@ -102,6 +113,7 @@ export class LiveReading {
             keyRead: () => {
                 this.keys -= 1;
             },
+            textChunk: textChunks(this.options),
         });
         node = new AudioWorkletNode(this.context, 'chip', {
             numberOfInputs: 0,
@@ -199,6 +211,7 @@ export async function renderReading(options, withSound, onProgress) {
         echo: () => {},
         keyWaiting: () => false,
         keyRead: () => {},
+        textChunk: textChunks(options),
     });
     await run(program, false, options, !withSound);
     if (chip) return { samples: chunks, count };
