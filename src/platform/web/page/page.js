@@ -79,8 +79,16 @@ async function audioContext() {
     return context;
 }
 
+// A typed text that is empty or blank gives nothing to read.
+function nothingToRead() {
+    if (!ui.own.checked || ui.text.value.trim() !== '') return false;
+    say('Type or paste a text first.');
+    ui.text.focus();
+    return true;
+}
+
 async function read() {
-    if (reading || rendering) return;
+    if (reading || rendering || nothingToRead()) return;
     let live;
     say('Starting the sound…');
     try {
@@ -122,7 +130,7 @@ function download(blob, name) {
 }
 
 async function render(withSound) {
-    if (reading || rendering) return;
+    if (reading || rendering || nothingToRead()) return;
     rendering = true;
     setBusy();
     const kind = withSound ? 'WAV' : 'VGM';
