@@ -5,14 +5,11 @@
 #include "platform/host/program_exit.h"
 #include "platform/host/signals.h"
 #include "platform/platform.h"
+#include "platform/ym3812.h"
 
 HostSession* host_session = nullptr;
 
 namespace {
-
-// Longer than one 80 us tick of timer 1, as the probe's counted loop is on
-// any PC that has such a card.
-const uint64_t PROBE_WAIT_NS = 100000;
 
 const uint64_t NS_PER_MS = 1000000;
 

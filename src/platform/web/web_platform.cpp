@@ -11,13 +11,11 @@
 #include "platform/host/cp437.h"
 #include "platform/platform.h"
 #include "platform/web/web_reading.h"
+#include "platform/ym3812.h"
 
 WebReading web_reading;
 
 namespace {
-
-// Longer than one 80 us tick of timer 1, as on the host.
-const uint64_t PROBE_WAIT_NS = 100000;
 
 // A reading for a file gives the page its event loop back after every so
 // much of the card's time, so that the page stays responsive and can show
