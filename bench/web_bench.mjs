@@ -88,7 +88,7 @@ try {
             reading.stop();
             return heard - clicked;
         }, SAMPLE_RATE_HZ));
-        await page.getByRole('button', { name: 'Read' }).and(page.locator(':enabled')).waitFor();
+        await page.waitForFunction(() => window.fmLukija.reading?.ended === true, null, { polling: 50 });
     }
     row('the page, Read to the first sound', `${median(firsts).toFixed(0)} ms`, '< 300 ms');
 

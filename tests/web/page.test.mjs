@@ -51,10 +51,9 @@ async function screenUpToSample(page, sample) {
     }, sample);
 }
 
+// Each page here reads once: this waits until the page is done with it.
 async function readingOver(page) {
-    await page.waitForFunction(() => window.fmLukija.reading === null ||
-                                     !document.getElementById('stop').disabled === false);
-    await page.getByRole('button', { name: 'Read' }).and(page.locator(':enabled')).waitFor();
+    await page.waitForFunction(() => window.fmLukija.reading?.ended === true, null, { polling: 50 });
 }
 
 // The level of a run of samples, without its DC.

@@ -112,6 +112,7 @@ async function read() {
         reading = null;
         setBusy();
         if (document.activeElement === ui.stop || document.activeElement === document.body) ui.read.focus();
+        live.ended = true;
     }
 }
 
@@ -176,7 +177,9 @@ ui.text.addEventListener('input', () => {
     ui.own.checked = true;
 });
 
-// For the tests and the curious: the reading under way, the last download.
+// For the tests and the curious: the last reading (its `ended` set once the
+// page is done with it), the last download, and how many samples a reading
+// keeps of its sound (its `captured`).
 window.fmLukija = { reading: null, lastDownload: null, captureSamples: 0 };
 
 preload().then(
