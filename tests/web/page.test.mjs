@@ -148,6 +148,8 @@ describe('the stored book read live, stopped by the Stop button', () => {
 describe('keyboard alone', () => {
     let page;
     let state;
+    let focusWhileReading;
+    let focusAfter;
 
     before(async () => {
         page = await browser.newPage();
@@ -162,8 +164,10 @@ describe('keyboard alone', () => {
         assert.deepEqual(focused, ['book', 'text', 'rate', 'read']);
         await page.keyboard.press('Enter');
         await screenUpToSample(page, ms(2500));
+        focusWhileReading = await page.evaluate(() => document.activeElement.id);
         await page.keyboard.press('j');
         await readingOver(page);
+        focusAfter = await page.evaluate(() => document.activeElement.id);
         state = await readingState(page);
     });
 
@@ -190,11 +194,14 @@ describe('keyboard alone', () => {
         }
     });
 
-    test('the buttons have their names and Stop is focused while reading', async () => {
+    test('the controls have their names; Stop has the focus while reading, Read after', async () => {
         for (const name of ['Read', 'Stop', 'Download WAV', 'Download VGM']) {
             assert.equal(await page.getByRole('button', { name, exact: true }).count(), 1, name);
         }
         assert.equal(await page.getByRole('slider', { name: 'Rate' }).count(), 1);
+        assert.equal(await page.getByRole('textbox', { name: 'Text to read' }).count(), 1);
+        assert.equal(await page.getByRole('radio', { name: 'The stored book, Joona' }).count(), 1);
+        assert.deepEqual([focusWhileReading, focusAfter], ['stop', 'read']);
     });
 });
 
