@@ -27,6 +27,9 @@ void reset_core_state() {
     text_cursor = nullptr;
     clear(line_text);
     clear(verse_text);
+    start_chapter = 0;
+    start_verse = 0;
+    start_found = 1;
 
     clear(speech_text);
     clear(syllable_buffer);

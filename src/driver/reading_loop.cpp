@@ -10,6 +10,9 @@ const char* text_cursor = nullptr;
 char line_text[TEXT_BUFFER_SIZE] = "";
 char verse_text[TEXT_BUFFER_SIZE] = "";
 const char TRIM_SET[] = "\r\n\t ";
+uint16_t start_chapter = 0;
+uint16_t start_verse = 0;
+int16_t start_found = 1;
 
 namespace {
 
@@ -45,7 +48,20 @@ bool is_heading_line() {
     return tail[0] == 'L' && tail[1] == 'u' && tail[2] == 'k' && tail[3] == 'u';
 }
 
-bool is_verse_line() { return line_text[0] >= '0' && line_text[0] <= '9'; }
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+bool is_verse_line() { return is_digit(line_text[0]); }
+
+// A trimmed line where the reading starts. A verse's label is its chapter,
+// a colon and its number; numbers wrap as a heading's do.
+bool is_start_line() {
+    if (is_heading_line()) return start_verse == 0 && decimal_value(line_text) == static_cast<int16_t>(start_chapter);
+    if (!is_verse_line() || decimal_value(line_text) != static_cast<int16_t>(start_chapter)) return false;
+    const char* c = line_text;
+    while (is_digit(*c)) ++c;
+    if (*c != ':' || !is_digit(c[1])) return false;
+    return start_verse == 0 || decimal_value(c + 1) == static_cast<int16_t>(start_verse);
+}
 
 // The verse's text begins after the label and the one space behind it; a
 // line without a space begins an empty verse.
@@ -78,6 +94,30 @@ int16_t read_nonempty_line() {
     return end;
 }
 
+// From the line in line_text on, reads past every line before the start
+// point. Returns 1 at the end of the text.
+int16_t skip_to_start(int16_t end) {
+    for (; !end; end = read_line()) {
+        trim_line();
+        if (is_start_line()) return 0;
+    }
+    return 1;
+}
+
+// Past every line before the start point, whose line then begins the
+// pending text, as the passes would begin it after an empty verse, which is
+// not spoken. Returns 1 when the text ends first.
+int16_t begin_at_start(int16_t end) {
+    end = skip_to_start(end);
+    start_found = !end;
+    if (end) return 1;
+    if (is_heading_line())
+        heading_words(decimal_value(line_text), verse_text);
+    else
+        begin_verse();
+    return read_line();
+}
+
 }  // namespace
 
 int16_t read_line() {
@@ -102,10 +142,11 @@ void run_reading_loop_on(const char* text) {
     // The title goes to the line speaker as read, line end and all: the line
     // end is punctuation there, so it only ends the last phrase.
     read_nonempty_line();
-    speak_line(line_text);
+    if (start_chapter == 0) speak_line(line_text);
 
     int16_t end = read_nonempty_line();
     verse_text[0] = 0;
+    if (start_chapter != 0) end = begin_at_start(end);
     while (!key_waiting() && !end) {
         trim_line();
         if (is_heading_line()) {
@@ -121,8 +162,14 @@ void run_reading_loop_on(const char* text) {
         }
         end = read_line();
     }
-    speak_line(verse_text);
+    if (start_found) speak_line(verse_text);
     while (key_waiting()) key_read();
 }
 
 void run_reading_loop() { run_reading_loop_on(EmbeddedText); }
+
+int16_t text_has_start(const char* text) {
+    text_cursor = text;
+    read_nonempty_line();
+    return skip_to_start(read_nonempty_line()) == 0;
+}

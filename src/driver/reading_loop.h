@@ -20,6 +20,15 @@ extern char verse_text[TEXT_BUFFER_SIZE];
 // What trimming removes from the end of a line.
 extern const char TRIM_SET[];
 
+// Where the reading starts, set before the entry runs: chapter start_chapter
+// at its heading (or its first verse, where it has no heading), or its verse
+// start_verse, without the title. 0: the whole text, title and all.
+extern uint16_t start_chapter;
+extern uint16_t start_verse;
+
+// 1 once the reading loop has met the start point, or when there is none.
+extern int16_t start_found;
+
 // Copies the next line from text_cursor into line_text, at most 1023 bytes.
 // Returns 1 when the read began at the end of the text.
 int16_t read_line();
@@ -30,5 +39,9 @@ void run_reading_loop();
 
 // The same over any text in the stored text's format.
 void run_reading_loop_on(const char* text);
+
+// 1 when a text in the stored text's format holds the start point. Reads
+// its lines through line_text and text_cursor, speaking nothing.
+int16_t text_has_start(const char* text);
 
 #endif

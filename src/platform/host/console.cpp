@@ -1,6 +1,5 @@
 #include "platform/host/console.h"
 
-#include <cerrno>
 #include <cstring>
 #include <string>
 
@@ -9,19 +8,13 @@
 #include <unistd.h>
 
 #include "platform/host/cp437.h"
-#include "platform/host/signals.h"
+#include "platform/host/descriptor_write.h"
 
 namespace {
 
 void write_all(int fd, const std::string& text, const char* what) {
-    size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR && caught_signal() == 0) continue;
-        if (n < 0 && caught_signal() != 0) return;
-        if (n <= 0) throw ConsoleError(std::string(what) + ": " + std::strerror(n < 0 ? errno : EIO));
-        done += static_cast<size_t>(n);
-    }
+    if (const int error = write_fully(fd, text.data(), text.size()))
+        throw ConsoleError(std::string(what) + ": " + std::strerror(error));
 }
 
 }  // namespace
@@ -50,13 +43,18 @@ void Console::close() {
 }
 
 void Console::write_stdout(const char* bytes, size_t count) {
-    write_all(STDOUT_FILENO, cp437_to_utf8(bytes, count), "standard output");
+    if (echo_ == Echo::standard_output)
+        write_all(STDOUT_FILENO, cp437_to_utf8(bytes, count), "standard output");
+    else if (echo_ == Echo::terminal && tty_fd_ >= 0)
+        write_all(tty_fd_, cp437_to_utf8(bytes, count), "the terminal");
 }
 
+// With no terminal, the direct console's bytes go to standard output with
+// the rest of the echo.
 void Console::put_direct(char c) {
-    if (tty_fd_ >= 0)
+    if (echo_ != Echo::none && tty_fd_ >= 0)
         write_all(tty_fd_, cp437_to_utf8(&c, 1), "the terminal");
-    else
+    else if (echo_ == Echo::standard_output)
         write_all(STDOUT_FILENO, cp437_to_utf8(&c, 1), "standard output");
 }
 

@@ -9,6 +9,11 @@
 
 #include "platform/host/host_error.h"
 
+// Where the echo goes: standard output and the terminal as the DOS program
+// has them, the terminal alone (standard output carries the sound), or
+// nowhere (quiet).
+enum class Echo { standard_output, terminal, none };
+
 class Console {
 public:
     Console();
@@ -22,6 +27,11 @@ public:
     // program for that.
     void write_stdout(const char* bytes, size_t count);
     void put_direct(char c);
+
+    void set_echo(Echo echo) { echo_ = echo; }
+    // False when the echo reaches no one: quiet, or meant for a terminal
+    // that the program does not have.
+    bool echo_shown() const { return echo_ == Echo::standard_output || (echo_ == Echo::terminal && tty_fd_ >= 0); }
 
     bool key_waiting();
     void read_key();
@@ -37,6 +47,7 @@ public:
     void resume();
 
 private:
+    Echo echo_ = Echo::standard_output;
     int tty_fd_ = -1;        // the controlling terminal, for the direct console
     bool keyboard_ = false;  // standard input is a terminal we set up
     bool saved_ = false;

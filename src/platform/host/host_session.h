@@ -14,8 +14,10 @@
 
 #include "platform/host/console.h"
 #include "platform/host/emulated_card.h"
+#include "platform/host/gain.h"
 #include "platform/host/hardware_ports.h"
 #include "platform/host/sink.h"
+#include "platform/host/speaking_rate.h"
 #include "platform/host/synthesizer.h"
 
 class HostSession {
@@ -26,6 +28,8 @@ public:
 
     EmulatedCard card;
     Console console;
+    Gain gain;                                    // of every sink that takes audio
+    uint16_t rate_percent = NORMAL_RATE_PERCENT;  // of every wait the core asks for
 
     void add_sink(std::unique_ptr<Sink> sink);
 
