@@ -99,6 +99,7 @@ int main(int argc, char** argv) {
     session.gain = Gain(options.gain_db);
     session.rate_percent = options.rate_percent;
     catch_signals(session.console);
+    session.console.take_keyboard();
     try {
         if (options.hardware_ports)
             session.use_hardware_ports();

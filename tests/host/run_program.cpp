@@ -87,6 +87,7 @@ void ProgramCommand::exec() {
     }
     if (!read_only_folder_.empty()) mount_read_only_now(read_only_folder_);
     if (!output_path_.empty()) ::dup2(::open(output_path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), STDOUT_FILENO);
+    if (!input_path_.empty()) ::dup2(::open(input_path_.c_str(), O_RDONLY), STDIN_FILENO);
     if (closed_pipe_) {
         int ends[2];
         if (::pipe(ends) != 0) ::_exit(127);

@@ -34,6 +34,10 @@ public:
     // Standard output goes to this file instead of the test's pipe.
     void output_to(const std::string& path) { output_path_ = path; }
 
+    // Standard input comes from this file instead of /dev/null or the
+    // terminal.
+    void input_from(const std::string& path) { input_path_ = path; }
+
     // Standard output is a pipe whose reader has gone, with SIGPIPE ignored,
     // as a parent can leave them: every write fails with EPIPE.
     void output_to_a_closed_pipe_ignoring_sigpipe() { closed_pipe_ = true; }
@@ -51,6 +55,7 @@ private:
     std::string read_only_folder_;
     bool unprivileged_ = false;
     std::string output_path_;
+    std::string input_path_;
     bool closed_pipe_ = false;
 };
 

@@ -19,14 +19,18 @@ void write_all(int fd, const std::string& text, const char* what) {
 
 }  // namespace
 
-Console::Console() {
-    tty_fd_ = ::open("/dev/tty", O_WRONLY | O_NOCTTY | O_CLOEXEC);
-    if (::isatty(STDIN_FILENO) && ::tcgetattr(STDIN_FILENO, &saved_modes_) == 0) {
-        saved_ = true;
-        keyboard_ = true;
-        resume();
-    }
+Console::Console() { tty_fd_ = ::open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC); }
+
+// A program in the background may not set the terminal's modes (it would be
+// stopped for it) nor read its keys.
+void Console::take_keyboard() {
+    if (tty_fd_ < 0 || !in_foreground() || ::tcgetattr(tty_fd_, &saved_modes_) != 0) return;
+    saved_ = true;
+    keyboard_ = true;
+    resume();
 }
+
+bool Console::in_foreground() const { return ::tcgetpgrp(tty_fd_) == ::getpgrp(); }
 
 // The descriptor is still open only when the session never closed the
 // console, as in a test; the program closes it.
@@ -60,17 +64,17 @@ void Console::put_direct(char c) {
 
 bool Console::key_waiting() {
     if (!keyboard_) return false;
-    pollfd poll_stdin{STDIN_FILENO, POLLIN, 0};
-    return ::poll(&poll_stdin, 1, 0) > 0 && (poll_stdin.revents & POLLIN);
+    pollfd poll_keys{tty_fd_, POLLIN, 0};
+    return ::poll(&poll_keys, 1, 0) > 0 && (poll_keys.revents & POLLIN);
 }
 
 void Console::read_key() {
     char byte;
-    if (keyboard_) (void)::read(STDIN_FILENO, &byte, 1);
+    if (keyboard_) (void)::read(tty_fd_, &byte, 1);
 }
 
 void Console::restore() {
-    if (saved_) ::tcsetattr(STDIN_FILENO, TCSANOW, &saved_modes_);
+    if (saved_) ::tcsetattr(tty_fd_, TCSANOW, &saved_modes_);
 }
 
 // Ctrl-C is a key like any other while reading: the interrupt character is
@@ -83,5 +87,5 @@ void Console::resume() {
     modes.c_cc[VINTR] = _POSIX_VDISABLE;
     modes.c_cc[VMIN] = 1;
     modes.c_cc[VTIME] = 0;
-    ::tcsetattr(STDIN_FILENO, TCSANOW, &modes);
+    ::tcsetattr(tty_fd_, TCSANOW, &modes);
 }
