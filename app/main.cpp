@@ -109,7 +109,7 @@ int main(int argc, char** argv) {
         end_program_for(error.what(), session);
     }
     host_session = &session;
-    const int code = fm_lukija_entry();
+    const int code = fm_lukija_entry(STORED_BOOK);
     host_session = nullptr;
     // The one failure the core reports goes with the echo; without one it
     // still has to be seen.
