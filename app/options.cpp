@@ -13,10 +13,12 @@
 namespace {
 
 const char USAGE[] =
-    "usage: fm-lukija [OPTION]...\n"
-    "Reads the stored book aloud on an emulated YM3812 (OPL2) FM chip, echoing\n"
-    "each syllable as it sounds. Any key stops the reading.\n"
+    "usage: fm-lukija [OPTION]... [FILE]\n"
+    "Reads Finnish aloud on an emulated YM3812 (OPL2) FM chip, echoing each\n"
+    "syllable as it sounds: FILE, standard input for -, or the stored book when\n"
+    "no text is given. Any key on the terminal stops the reading.\n"
     "\n"
+    "      --text TEXT       read TEXT, not a file\n"
     "  -o, --output FILE     write the sound into FILE instead of playing it, as\n"
     "                        fast as the computer can, in the format its name ends\n"
     "                        in: .wav, .flac, .ogg (Vorbis), .opus or .mp3 (these\n"
@@ -33,7 +35,8 @@ const char USAGE[] =
     "                        (default 0); samples are held at the 16-bit limits\n"
     "      --from CHAPTER[:VERSE]\n"
     "                        start at the chapter's heading, or at the verse,\n"
-    "                        without the title\n"
+    "                        without the title, in the stored book or in a text\n"
+    "                        laid out as it is\n"
     "      --core NAME       synthesis core: ym3812 (default), this program's own,\n"
     "                        sample for sample the same as nuked, computing only\n"
     "                        the channels in use; nuked, libadplug's cycle-accurate\n"
@@ -47,7 +50,7 @@ const char USAGE[] =
     "The card's port is taken from the A token of BLASTER (BLASTER=A220), 0x388\n"
     "when there is none; SDL_AUDIODRIVER chooses the audio device's driver.\n"
     "Exit status: 0 after the reading, 2 for a usage error or a file that cannot\n"
-    "be written, 255 when no chip answers.\n";
+    "be read or written, 255 when no chip answers.\n";
 
 // The options' identities: short ones by their letter, long-only ones above
 // any character.
@@ -62,17 +65,27 @@ enum Option : int {
     FROM,
     CORE,
     PORTS,
+    TEXT,
     VERSION,
 };
 
+// clang-format off
 const option LONG_OPTIONS[] = {
-    {"output", required_argument, nullptr, OUTPUT}, {"wav", required_argument, nullptr, WAV},
-    {"vgm", required_argument, nullptr, VGM},       {"quiet", no_argument, nullptr, QUIET},
-    {"rate", required_argument, nullptr, RATE},     {"gain", required_argument, nullptr, GAIN},
-    {"from", required_argument, nullptr, FROM},     {"core", required_argument, nullptr, CORE},
-    {"ports", no_argument, nullptr, PORTS},         {"help", no_argument, nullptr, HELP},
-    {"version", no_argument, nullptr, VERSION},     {nullptr, 0, nullptr, 0},
+    {"output",  required_argument, nullptr, OUTPUT},
+    {"wav",     required_argument, nullptr, WAV},
+    {"vgm",     required_argument, nullptr, VGM},
+    {"quiet",   no_argument,       nullptr, QUIET},
+    {"rate",    required_argument, nullptr, RATE},
+    {"gain",    required_argument, nullptr, GAIN},
+    {"from",    required_argument, nullptr, FROM},
+    {"text",    required_argument, nullptr, TEXT},
+    {"core",    required_argument, nullptr, CORE},
+    {"ports",   no_argument,       nullptr, PORTS},
+    {"help",    no_argument,       nullptr, HELP},
+    {"version", no_argument,       nullptr, VERSION},
+    {nullptr,   0,                 nullptr, 0},
 };
+// clang-format on
 
 // A leading ':' reports a missing value apart from an unknown option;
 // getopt itself prints nothing.
@@ -113,6 +126,8 @@ const char* value_wanted(int id) {
         return "a chapter";
     case CORE:
         return "a core name";
+    case TEXT:
+        return "a text";
     default:
         return "a file name";
     }
@@ -242,13 +257,18 @@ HostOptions parse_options(int argc, char** argv) {
         case PORTS:
             options.hardware_ports = true;
             break;
+        case TEXT:
+            options.text = value;
+            break;
         case HELP:
             show(USAGE);
         case VERSION:
             show("fm-lukija " FM_LUKIJA_VERSION "\n");
         }
     }
+    if (optind < argc) options.text_file = argv[optind++];
     if (optind < argc) usage_error("unexpected argument '" + std::string(argv[optind]) + "'");
+    if (!options.text_file.empty() && options.text) usage_error("one text at a time: FILE, - or --text");
     refuse_contradictions(options, given);
     return options;
 }

@@ -3,6 +3,7 @@
 #define FM_LUKIJA_OPTIONS_H
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/host/sound_format.h"
@@ -17,9 +18,11 @@ struct SoundOutput {
 };
 
 struct HostOptions {
-    SoundOutput output;    // -o, by its name's extension
-    SoundOutput wav;       // --wav, WAV or FLAC
-    std::string vgm_path;  // empty: no register log
+    std::string text_file;            // FILE, "-" for standard input; empty: none
+    std::optional<std::string> text;  // --text
+    SoundOutput output;               // -o, by its name's extension
+    SoundOutput wav;                  // --wav, WAV or FLAC
+    std::string vgm_path;             // empty: no register log
     CoreKind core = CoreKind::ym3812;
     bool hardware_ports = false;  // the card in the machine instead of the emulated one
     bool quiet = false;           // no echo

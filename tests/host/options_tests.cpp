@@ -58,7 +58,9 @@ TEST(Options, RefusalsSayOneLineAndWriteNothing) {
         {{"--v"}, "option '--v' is ambiguous: --vgm, --version"},
         {{"--quiet=yes"}, "option --quiet takes no value"},
         {{"--help=me"}, "option --help takes no value"},
-        {{"joona.txt"}, "unexpected argument 'joona.txt'"},
+        {{"D/book.vgm", "D/link.wav"}, "unexpected argument 'D/link.wav'"},
+        {{"--text", "Talo.", "D/book.vgm"}, "one text at a time: FILE, - or --text"},
+        {{"-", "--text=Talo."}, "one text at a time: FILE, - or --text"},
 
         {{"--wav"}, "option --wav needs a file name"},
         {{"--wav="}, "option --wav needs a file name"},
@@ -68,6 +70,8 @@ TEST(Options, RefusalsSayOneLineAndWriteNothing) {
         {{"-r"}, "option --rate needs a speaking rate"},
         {{"--gain"}, "option --gain needs a gain in decibels"},
         {{"--from"}, "option --from needs a chapter"},
+        {{"--text"}, "option --text needs a text"},
+        {{"--text="}, "option --text needs a text"},
 
         {{"--core", "opl3"}, "unknown core 'opl3'"},
         {{"-o", "D/out.aiff"}, "-o D/out.aiff" + formats},
@@ -130,6 +134,7 @@ TEST(Options, RefusalsSayOneLineAndWriteNothing) {
         fs::create_hard_link(scratch.path("book.vgm"), scratch.path("hard-link.wav"));
         fs::create_symlink("book.vgm", scratch.path("link.wav"));
         fs::create_symlink("later.vgm", scratch.path("dangling.wav"));
+        fs::create_directory(scratch.path("folder"));
         const auto before = listing(folder);
 
         const ProgramResult result = run_program(in_folder(c.arguments, folder), NO_AUDIO);

@@ -122,8 +122,8 @@ TEST(FileSinks, NameTheFileTheyCannotCreate) {
         {[] { SoundFile("/nonexistent/out.wav", WAV_FORMAT); }, "/nonexistent/out.wav: No such file or directory"},
         {[] { SoundFile("/dev/full", WAV_FORMAT); }, "/dev/full: No space left on device"},
         {[] { WavStream(-1, "standard output"); }, "standard output: Bad file descriptor"},
-        {[] { VgmLog("/nonexistent/out.vgm", ""); }, "/nonexistent/out.vgm: No such file or directory"},
-        {[] { VgmLog("/dev/full", ""); }, "/dev/full: No space left on device"},
+        {[] { VgmLog("/nonexistent/out.vgm", [] { return ""; }); }, "/nonexistent/out.vgm: No such file or directory"},
+        {[] { VgmLog("/dev/full", [] { return ""; }); }, "/dev/full: No space left on device"},
     };
     for (const Case& c : cases) {
         try {

@@ -64,5 +64,6 @@ void probe_wait() {
     at_safe_point([&] { host_session->probe_wait(PROBE_WAIT_NS); });
 }
 
-// The host reads only the stored book so far.
-size_t text_read(char*, size_t) { return 0; }
+size_t text_read(char* buffer, size_t size) {
+    return at_safe_point([&] { return host_session->text ? host_session->text->read(buffer, size) : 0; });
+}
