@@ -1,6 +1,7 @@
 // A user's text on the host: FILE, - and --text through the real binary, the
 // texts that cannot be read, the untrusted bytes of a file, and the host's
 // reader itself.
+#include <csignal>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -15,6 +16,7 @@
 #include <unistd.h>
 
 #include "data/embedded_text.h"
+#include "host/audio_measures.h"
 #include "host/book_trace.h"
 #include "host/run_in_terminal.h"
 #include "host/run_program.h"
@@ -129,6 +131,47 @@ TEST(UserText, StandardInputIsTheTextAndTheTerminalTheKeys) {
     EXPECT_EQ(run.err, "fm-lukija: no audio device (SDL's dummy driver plays nothing); reading on without sound\n");
     EXPECT_TRUE(run.modes_kept);
     EXPECT_EQ(run.screen.find("LINTU"), std::string::npos) << run.screen;
+}
+
+// A reading that waits for more of its text, blocked in a read of a FIFO
+// whose writer pauses: Ctrl-Z stops and fg continues it, after which the read
+// goes on; an ending signal ends it there, its file complete.
+TEST(UserText, AReadThatWaitsForTheTextTakesSignalsAsEveryWaitDoes) {
+    for (const bool suspend : {true, false}) {
+        Scratch scratch;
+        const std::string fifo = scratch.path("text.fifo");
+        const std::string wav = scratch.path("out.wav");
+        ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+        std::thread writer([&] {
+            const int fd = ::open(fifo.c_str(), O_WRONLY);
+            const std::string first = "Kala ui.\n\n";
+            const std::string second = "Lintu lensi.\n";
+            (void)::write(fd, first.data(), first.size());
+            ::usleep(1500000);
+            (void)::write(fd, second.data(), second.size());
+            ::close(fd);
+        });
+        ProgramCommand command({"-", "--wav", wav}, NO_AUDIO);
+        command.input_from(fifo);
+        TerminalAction action;
+        action.cue = "UI -";
+        action.suspend = suspend;
+        action.signal = suspend ? 0 : SIGTERM;
+        const TerminalRun run = run_in_terminal(command, action);
+        writer.join();
+        EXPECT_TRUE(run.acted) << run.screen;
+        EXPECT_EQ(run.err, "");
+        EXPECT_TRUE(run.modes_kept);
+        if (suspend) {
+            EXPECT_TRUE(run.seen[0].stopped);
+            EXPECT_EQ(run.status, 0);
+            EXPECT_NE(run.screen.find("LIN"), std::string::npos) << run.screen;
+        } else {
+            EXPECT_EQ(run.status, 128 + SIGTERM);
+            EXPECT_EQ(run.screen.find("LIN"), std::string::npos) << run.screen;
+        }
+        EXPECT_TRUE(read_sound_file(wav).readable);
+    }
 }
 
 // A text typed on the terminal: the terminal is the text's, line by line,
