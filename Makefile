@@ -4,16 +4,19 @@
 # go to every target, e.g. -fork=8); what it adds goes to build/fuzz/corpus,
 # the inputs that fail to build/fuzz/crashes. `make bench` prints the
 # benchmark table from a release build of its own, some ten minutes.
+# `make install` builds, then installs the program, its manual page and the
+# DOS program under PREFIX; DESTDIR, when set, is put before every path.
 # `make web` builds the page into build/web with Debian's emscripten;
 # `make web-serve` serves it on localhost.
 BUILD ?= build
 BENCH_BUILD ?= build-release
 FUZZ_SECONDS ?= 60
 FUZZ_FLAGS ?=
+PREFIX ?= /usr/local
 # Extra CMake settings, e.g. CMAKE_FLAGS=-DFM_LUKIJA_WERROR=ON (what CI uses).
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test dos-full-test fuzz bench clean web-deps web web-serve
+.PHONY: all deps configure build run test install dos-full-test fuzz bench clean web-deps web web-serve
 
 all: build
 
@@ -31,6 +34,9 @@ run: build
 
 test: build web
 	ctest --test-dir $(BUILD) --output-on-failure -j $$(nproc)
+
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
 web-deps:
 	@bash tools/install-deps web

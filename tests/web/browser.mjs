@@ -3,7 +3,7 @@
 // request the page makes recorded, and the tools of the host build beside
 // it (speak-trace, fm-lukija).
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -108,15 +108,20 @@ export function screenText(events) {
     }).join('');
 }
 
-// fm-lukija --wav X --vgm Y of the stored book in a scratch folder: both
+// fm-lukija --wav X --vgm Y in a scratch folder, of the stored book or of
+// text (UTF-8 bytes, read from a file), with the options in `extra`: both
 // files' bytes.
-export function hostFiles(extra = []) {
+export function hostFiles(extra = [], text = null) {
     const dir = mkdtempSync(join(tmpdir(), 'fm-lukija-host-'));
     try {
         const env = { ...process.env };
         delete env.BLASTER;
-        execFileSync(join(BUILD, 'fm-lukija'), ['--wav', join(dir, 'x.wav'), '--vgm', join(dir, 'x.vgm'), ...extra],
-                     { env, stdio: ['ignore', 'ignore', 'inherit'] });
+        const args = ['--wav', join(dir, 'x.wav'), '--vgm', join(dir, 'x.vgm'), ...extra];
+        if (text !== null) {
+            writeFileSync(join(dir, 'text.txt'), text);
+            args.push(join(dir, 'text.txt'));
+        }
+        execFileSync(join(BUILD, 'fm-lukija'), args, { env, stdio: ['ignore', 'ignore', 'inherit'] });
         return { wav: readBytes(join(dir, 'x.wav')), vgm: readBytes(join(dir, 'x.vgm')) };
     } finally {
         rmSync(dir, { recursive: true, force: true });

@@ -70,15 +70,18 @@ async function download(page, name) {
     return new Uint8Array(Buffer.concat(chunks));
 }
 
-// A VGM log's register writes, [reg, value], in order.
-function vgmWrites(vgm) {
-    const writes = [];
-    // The log holds writes (0x5A) and waits (0x61), three bytes each.
-    for (let at = 0x80; vgm[at] !== 0x66; at += 3) {
-        assert.ok(vgm[at] === 0x5a || vgm[at] === 0x61, `command ${vgm[at]} at ${at}`);
-        if (vgm[at] === 0x5a) writes.push([vgm[at + 1], vgm[at + 2]]);
-    }
-    return writes;
+function assertBytesEqual(actual, expected) {
+    assert.equal(actual.length, expected.length, 'the lengths differ');
+    const first = actual.findIndex((byte, i) => byte !== expected[i]);
+    assert.equal(first, -1, `first difference at byte ${first}`);
+}
+
+// Samples the page kept against a WAV file's, from its start.
+function assertSamplesEqual(samples, wav) {
+    const expected = new Int16Array(wav.buffer.slice(44, 44 + samples.length * 2));
+    assert.equal(samples.length, expected.length, 'the lengths differ');
+    const first = samples.findIndex((sample, i) => sample !== expected[i]);
+    assert.equal(first, -1, `first difference at sample ${first}`);
 }
 
 let browser;
@@ -133,9 +136,7 @@ describe('the stored book read live, stopped by the Stop button', () => {
 
     test("the first 10 s of the worklet's samples are the host's WAV", () => {
         assert.equal(state.captured.length, captureSamples);
-        const wav = new Int16Array(host.wav.buffer.slice(44, 44 + captureSamples * 2));
-        const first = state.captured.findIndex((sample, i) => sample !== wav[i]);
-        assert.equal(first, -1, `first difference at sample ${first}`);
+        assertSamplesEqual(state.captured, host.wav);
     });
 
     test('Stop ends the reading as speak-trace program --key-at says', () => {
@@ -212,8 +213,10 @@ const TYPED_BYTES = Buffer.from(TYPED_TEXT, 'utf8');
 describe('a typed text', () => {
     let page;
     let state;
+    let typedHost;
 
     before(async () => {
+        typedHost = hostFiles([], TYPED_BYTES);
         page = await browser.newPage();
         await page.evaluate(() => {
             window.fmLukija.captureSamples = 49716 * 60;
@@ -224,61 +227,39 @@ describe('a typed text', () => {
         state = await readingState(page);
     });
 
-    test('reads as speak-trace text says', () => {
+    test('reads as speak-trace text says, and sounds as the host reads it', () => {
         const { screen } = traceProgram(null, TYPED_BYTES);
         assert.match(state.echo, /SEITSEMÄN.*KAKSITOISTA/);
         assert.equal(state.echo, screenText(screen));
         assert.equal(state.status, 'The reading is over.');
+        assert.equal(state.captured.length, (typedHost.wav.length - 44) / 2, 'the whole reading was kept');
+        assertSamplesEqual(state.captured, typedHost.wav);
     });
 
-    // The host reads only the stored book so far: the log is checked against
-    // speak-trace text, and the sound file against the live reading.
-    test('the VGM download holds the writes of speak-trace text at their times', async () => {
-        const vgm = await download(page, 'Download VGM');
-        const { writes, endMs } = traceProgram(null, TYPED_BYTES);
-        const endNs = endMs * 1e6 + writes.length * 43000 + 102000;
-        assert.equal(new DataView(vgm.buffer).getUint32(0x18, true), Math.floor((endNs * 44100) / 1e9));
-        assert.deepEqual(vgmWrites(vgm), writes.map(({ reg, value }) => [reg, value]));
-    });
-
-    test('the WAV download holds the samples the worklet played', async () => {
-        const wav = await download(page, 'Download WAV');
-        const samples = Array.from(new Int16Array(wav.buffer.slice(44)));
-        assert.equal(samples.length, state.captured.length);
-        const first = samples.findIndex((sample, i) => sample !== state.captured[i]);
-        assert.equal(first, -1, `first difference at sample ${first}`);
+    test("the downloads are the host's --wav and --vgm files of the text", async () => {
+        assertBytesEqual(await download(page, 'Download WAV'), typedHost.wav);
+        assertBytesEqual(await download(page, 'Download VGM'), typedHost.vgm);
     });
 });
 
-describe('downloads', () => {
+describe('the downloads of the stored book', () => {
     let page;
     before(async () => {
         page = await browser.newPage();
     });
 
-    test("the WAV download is the host's --wav file", async () => {
-        const wav = await download(page, 'Download WAV');
-        assert.equal(wav.length, host.wav.length);
-        assert.ok(Buffer.from(wav).equals(Buffer.from(host.wav)), 'the bytes differ');
+    test("are the host's --wav and --vgm files", async () => {
+        assertBytesEqual(await download(page, 'Download WAV'), host.wav);
+        assertBytesEqual(await download(page, 'Download VGM'), host.vgm);
     });
 
-    test("the VGM download is the host's --vgm file", async () => {
-        const vgm = await download(page, 'Download VGM');
-        assert.ok(Buffer.from(vgm).equals(Buffer.from(host.vgm)), 'the bytes differ');
-    });
-
-    // At 200 % every wait lasts half as long (500 us a millisecond, with
-    // nothing to round); the bus time of the writes (43 us each) and the
-    // probe's wait (100 us and two status reads) stay as they are.
-    test('at a rate of 200 % the same writes in half the waits', async () => {
-        await page.getByRole('slider', { name: 'Rate' }).fill('200');
-        const vgm = await download(page, 'Download VGM');
-        await page.getByRole('slider', { name: 'Rate' }).fill('100');
-        const { writes, endMs } = traceProgram();
-        const endNs = endMs * 500000 + writes.length * 43000 + 102000;
-        const header = new DataView(vgm.buffer);
-        assert.equal(header.getUint32(0x18, true), Math.floor((endNs * 44100) / 1e9));
-        assert.deepEqual(vgmWrites(vgm), writes.map(({ reg, value }) => [reg, value]));
+    // 150 % leaves a third of a nanosecond to round in most waits.
+    test("at a rate of 150 % are the host's with --rate 150", async () => {
+        const faster = hostFiles(['--rate', '150']);
+        await page.getByRole('slider', { name: 'Rate' }).fill('150');
+        assertBytesEqual(await download(page, 'Download WAV'), faster.wav);
+        assertBytesEqual(await download(page, 'Download VGM'), faster.vgm);
+        assert.ok(faster.wav.length < (host.wav.length * 3) / 4, 'the reading is faster');
     });
 });
 

@@ -89,10 +89,10 @@ void VgmEncoder::register_written(uint64_t clock_ns, uint8_t reg, uint8_t value)
     put({CMD_YM3812_WRITE, reg, value});
 }
 
-void VgmEncoder::finish(uint64_t end_ns) {
+void VgmEncoder::finish(uint64_t end_ns, const std::string& title) {
     wait_until(vgm_sample_at(end_ns));
     put({CMD_END});
-    const std::vector<uint8_t> tag = gd3_tag(title_);
+    const std::vector<uint8_t> tag = gd3_tag(title);
     gd3_at_ = size_;
     pending_.insert(pending_.end(), tag.begin(), tag.end());
     size_ += static_cast<uint32_t>(tag.size());

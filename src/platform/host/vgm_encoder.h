@@ -15,16 +15,14 @@ class VgmEncoder {
 public:
     static const uint32_t HEADER_SIZE = 0x80;
 
-    // title: the GD3 tag's track title, in Latin-1.
-    explicit VgmEncoder(const std::string& title) : title_(title) {}
-
     // The header for the log as it stands; its counts are zero until finish().
     std::vector<uint8_t> header() const;
 
     void register_written(uint64_t clock_ns, uint8_t reg, uint8_t value);
 
-    // The wait up to end_ns, the end command and the GD3 tag.
-    void finish(uint64_t end_ns);
+    // The wait up to end_ns, the end command and the GD3 tag, whose track
+    // title is in Latin-1.
+    void finish(uint64_t end_ns, const std::string& title);
 
     // The bytes after the header made since the last call.
     std::vector<uint8_t> take();
@@ -33,7 +31,6 @@ private:
     void wait_until(uint64_t sample);
     void put(std::initializer_list<uint8_t> bytes);
 
-    std::string title_;
     std::vector<uint8_t> pending_;
     uint64_t logged_samples_ = 0;  // where the commands so far have brought a player
     uint32_t size_ = HEADER_SIZE;  // the log's bytes so far, the header's included

@@ -2,10 +2,11 @@
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 // The header is written at once, so that a file that cannot be written is
 // known before the reading begins; its counts are filled in at the end.
-VgmLog::VgmLog(const std::string& path, const std::string& title) : path_(path), encoder_(title) {
+VgmLog::VgmLog(const std::string& path, Title title) : path_(path), title_(std::move(title)) {
     file_.reset(std::fopen(path.c_str(), "wb"));
     if (file_ == nullptr) fail();
     put(encoder_.header());
@@ -20,7 +21,7 @@ void VgmLog::register_written(uint64_t clock_ns, uint8_t reg, uint8_t value) {
 
 void VgmLog::finish(uint64_t end_ns, Ending) {
     if (file_ == nullptr) return;
-    encoder_.finish(end_ns);
+    encoder_.finish(end_ns, title_());
     put(encoder_.take());
     errno = 0;
     if (std::fseek(file_.get(), 0, SEEK_SET) != 0) fail();

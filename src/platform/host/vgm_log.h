@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,9 +16,12 @@
 
 class VgmLog : public Sink {
 public:
-    // title: the GD3 tag's track title, in Latin-1. Throws SinkError when
-    // the file cannot be created.
-    VgmLog(const std::string& path, const std::string& title);
+    // The GD3 tag's track title, in Latin-1, asked for when the reading
+    // ends: a user's text gives its title line only as it is read.
+    using Title = std::function<std::string()>;
+
+    // Throws SinkError when the file cannot be created.
+    VgmLog(const std::string& path, Title title);
     VgmLog(const VgmLog&) = delete;
     VgmLog& operator=(const VgmLog&) = delete;
 
@@ -29,6 +33,7 @@ private:
     [[noreturn]] void fail();
 
     std::string path_;
+    Title title_;
     VgmEncoder encoder_;
     // Closed by finish, which reports a failure to close; the closer runs
     // only for a file that has failed, whose error is named already, and for

@@ -6,9 +6,11 @@
 // was written at, and a key or Stop makes a key waiting.
 #include <emscripten.h>
 
+#include <algorithm>
 #include <string>
 
 #include "platform/host/cp437.h"
+#include "platform/host/text_title.h"
 #include "platform/platform.h"
 #include "platform/web/web_reading.h"
 #include "platform/ym3812.h"
@@ -48,10 +50,6 @@ EM_JS(size_t, web_text_read, (char* buffer, size_t size), {
     return chunk.length;
 });
 // clang-format on
-
-uint64_t scaled_wait_ns(uint16_t wait_ms, uint32_t rate_percent) {
-    return (uint64_t{wait_ms} * 100000000u + rate_percent / 2) / rate_percent;
-}
 
 void hand_over() {
     web_take_writes(web_reading.writes.data(), web_reading.writes.size() / 2,
@@ -96,4 +94,9 @@ void wait_ms(uint16_t wait_ms) {
 void probe_wait() { web_reading.card.advance_ns(PROBE_WAIT_NS); }
 
 // The text typed or pasted into the page, as UTF-8.
-size_t text_read(char* buffer, size_t size) { return web_text_read(buffer, size); }
+size_t text_read(char* buffer, size_t size) {
+    const size_t count = web_text_read(buffer, size);
+    std::string& head = web_reading.text_head;
+    if (head.size() < TITLE_HEAD_BYTES) head.append(buffer, std::min(count, TITLE_HEAD_BYTES - head.size()));
+    return count;
+}

@@ -7,9 +7,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/host/emulated_card.h"
+#include "platform/host/speaking_rate.h"
 #include "platform/host/vgm_encoder.h"
 
 struct WebReading {
@@ -17,7 +19,7 @@ struct WebReading {
     // Live: each wait suspends until the audio clock has caught up. Else the
     // reading runs as fast as it can, for a file.
     bool live = false;
-    uint32_t rate_percent = 100;
+    uint16_t rate_percent = NORMAL_RATE_PERCENT;
     // The waits the core has asked for, unscaled: the recording platform's
     // clock, by which speak-trace's --key-at counts.
     uint32_t waited_ms = 0;
@@ -25,13 +27,10 @@ struct WebReading {
     // then reg | value << 8.
     std::vector<uint32_t> writes;
     std::unique_ptr<VgmEncoder> vgm;  // when the page asks for the log
+    std::string text_head;            // the user's text's first bytes, for the log's title
 };
 
 extern WebReading web_reading;
-
-// The wait of wait_ms at the reading's rate, on the card's clock: ms x 100 /
-// rate, rounded once, so that a rate of 100 is the program's own timing.
-uint64_t scaled_wait_ns(uint16_t wait_ms, uint32_t rate_percent);
 
 // Hands the writes so far and the card's clock to the page.
 void hand_over();

@@ -1,0 +1,68 @@
+#include "platform/host/user_text.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/host/signals.h"
+#include "platform/host/text_title.h"
+
+namespace {
+
+const char STANDARD_INPUT[] = "standard input";
+
+}  // namespace
+
+// A terminal among the files is not made the controlling one. A folder
+// opens but cannot be read: it is named here, before anything is written.
+std::unique_ptr<UserText> UserText::file(const std::string& path) {
+    if (path == "-") return std::unique_ptr<UserText>(new UserText(STDIN_FILENO, STANDARD_INPUT));
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) throw TextError(path + ": " + std::strerror(errno));
+    struct stat status {};
+    if (::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode)) {
+        ::close(fd);
+        throw TextError(path + ": " + std::strerror(EISDIR));
+    }
+    return std::unique_ptr<UserText>(new UserText(fd, path));
+}
+
+std::unique_ptr<UserText> UserText::given(const std::string& text) {
+    std::unique_ptr<UserText> user_text(new UserText(-1, "the text given"));
+    user_text->text_ = text;
+    return user_text;
+}
+
+UserText::~UserText() {
+    if (fd_ > STDIN_FILENO) ::close(fd_);
+}
+
+size_t UserText::read(char* buffer, size_t size) {
+    const size_t count = fd_ < 0 ? take_given(buffer, size) : read_descriptor(buffer, size);
+    if (head_.size() < TITLE_HEAD_BYTES) head_.append(buffer, std::min(count, TITLE_HEAD_BYTES - head_.size()));
+    return count;
+}
+
+size_t UserText::take_given(char* buffer, size_t size) {
+    const size_t count = std::min(size, text_.size() - offset_);
+    text_.copy(buffer, count, offset_);
+    offset_ += count;
+    return count;
+}
+
+size_t UserText::read_descriptor(char* buffer, size_t size) {
+    for (;;) {
+        const ssize_t n = ::read(fd_, buffer, size);
+        if (n >= 0) return static_cast<size_t>(n);
+        if (errno == EINTR && caught_signal() == 0) continue;
+        if (caught_signal() == 0) failure_ = name_ + ": " + std::strerror(errno);
+        return 0;
+    }
+}
+
+std::string UserText::title() const { return text_title(head_); }
