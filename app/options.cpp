@@ -234,6 +234,8 @@ HostOptions parse_options(int argc, char** argv) {
             options.output = sound_output(value, "-o", value == "-" ? &WAV_FORMAT : sound_format_named(value));
             break;
         case WAV:
+            if (wav_option_format(value) == nullptr)
+                usage_error("--wav " + value + ": --wav writes WAV or FLAC; -o writes the format the name asks for");
             options.wav = sound_output(value, "--wav", wav_option_format(value));
             break;
         case VGM:

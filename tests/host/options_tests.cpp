@@ -101,6 +101,9 @@ TEST(Options, RefusalsSayOneLineAndWriteNothing) {
         {{"--from", "5"}, "--from 5: the book has no chapter 5", false},
         {{"--from", "1:17"}, "--from 1:17: the book has no verse 1:17", false},
 
+        {{"--wav", "D/x.mp3"}, "--wav D/x.mp3: --wav writes WAV or FLAC; -o writes the format the name asks for"},
+        {{"--wav", "D/x.OGG"}, "--wav D/x.OGG: --wav writes WAV or FLAC; -o writes the format the name asks for"},
+
         {{"--wav", "D/a.wav", "--wav", "D/b.wav"}, "option --wav given twice"},
         {{"-o", "D/a.wav", "--output", "D/b.wav"}, "option --output given twice"},
         {{"-q", "--quiet"}, "option --quiet given twice"},

@@ -51,5 +51,8 @@ std::string sound_format_list() {
 
 const SoundFormat* wav_option_format(const std::string& path) {
     const SoundFormat& flac = FORMATS[1];
-    return ends_with(path, flac.extension, false) ? &flac : &WAV_FORMAT;
+    if (ends_with(path, flac.extension, false)) return &flac;
+    // A name that asks for another format would get WAV data under it.
+    const SoundFormat* named = sound_format_named(path);
+    return named == nullptr || named == &WAV_FORMAT ? &WAV_FORMAT : nullptr;
 }

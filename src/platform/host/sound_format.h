@@ -20,7 +20,8 @@ const SoundFormat* sound_format_named(const std::string& path);
 // The extensions known, for a message: ".wav, .flac, .ogg, .opus or .mp3".
 std::string sound_format_list();
 
-// The format of --wav: FLAC for a name ending in .flac, else WAV.
+// The format of --wav: FLAC for a name ending in .flac, nullptr for a name
+// that asks for another format -o writes (x.mp3), else WAV.
 const SoundFormat* wav_option_format(const std::string& path);
 
 #endif
