@@ -7,10 +7,11 @@
 # `make install` builds, then installs the program, its manual page and the
 # DOS program under PREFIX; DESTDIR, when set, is put before every path.
 # `make web` builds the page into build/web with Debian's emscripten;
-# `make web-serve` serves it on localhost.
+# `make web-serve` serves it on localhost, port WEB_PORT (8080).
 BUILD ?= build
 BENCH_BUILD ?= build-release
 FUZZ_SECONDS ?= 60
+WEB_PORT ?= 8080
 FUZZ_FLAGS ?=
 PREFIX ?= /usr/local
 # Extra CMake settings, e.g. CMAKE_FLAGS=-DFM_LUKIJA_WERROR=ON (what CI uses).
@@ -48,7 +49,7 @@ web: web-deps
 	@NODE_PATH=/usr/share/nodejs cmake --build $(BUILD)/web-build -j $$(nproc)
 
 web-serve: web
-	node tools/web_serve.mjs $(BUILD)/web
+	node tools/web_serve.mjs $(BUILD)/web --port $(WEB_PORT)
 
 # The whole reading in DOSBox, some nine minutes; not part of `make test`.
 dos-full-test: build

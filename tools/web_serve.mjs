@@ -69,7 +69,13 @@ if (process.argv[1] === fileURLToPath(import.meta.url)) {
     const at = args.indexOf('--port');
     const port = at >= 0 ? Number(args.splice(at, 2)[1]) : 8080;
     const folder = args[0] ?? join(fileURLToPath(new URL('..', import.meta.url)), 'build', 'web');
-    const { url } = await serve(folder, port);
-    console.log(url);
-    console.log(`serving ${folder}; Ctrl-C ends it`);
+    try {
+        const { url } = await serve(folder, port);
+        console.log(url);
+        console.log(`serving ${folder}; Ctrl-C ends it`);
+    } catch (error) {
+        const reason = error.code === 'EADDRINUSE' ? `port ${port} is in use (--port N takes another)` : error.message;
+        console.error(`web_serve: ${reason}`);
+        process.exit(2);
+    }
 }
