@@ -24,6 +24,7 @@ const ui = {
 const MODIFIERS = new Set(['Shift', 'Control', 'Alt', 'AltGraph', 'Meta', 'CapsLock', 'NumLock', 'ScrollLock']);
 
 let context = null;    // the AudioContext, made at the first Read
+let starting = false;  // Read was pressed, the sound is being started
 let reading = null;    // the LiveReading under way
 let rendering = false;
 
@@ -44,12 +45,10 @@ function showRate() {
     ui.rate.setAttribute('aria-valuetext', text);
 }
 
+const busy = () => starting || reading !== null || rendering;
+
 function setBusy() {
-    const busy = reading !== null || rendering;
-    ui.read.disabled = busy;
-    ui.wav.disabled = busy;
-    ui.vgm.disabled = busy;
-    ui.rate.disabled = busy;
+    for (const control of [ui.read, ui.wav, ui.vgm, ui.rate]) control.disabled = busy();
     ui.stop.disabled = reading === null;
 }
 
@@ -88,14 +87,19 @@ function nothingToRead() {
 }
 
 async function read() {
-    if (reading || rendering || nothingToRead()) return;
-    let live;
+    if (busy() || nothingToRead()) return;
+    starting = true;
+    setBusy();
     say('Starting the sound…');
+    let live;
     try {
         live = new LiveReading(await audioContext(), options(), echo);
     } catch (error) {
         say(`No sound: ${error.message}. The downloads still work.`);
         return;
+    } finally {
+        starting = false;
+        setBusy();
     }
     reading = live;
     window.fmLukija.reading = live;
@@ -131,7 +135,7 @@ function download(blob, name) {
 }
 
 async function render(withSound) {
-    if (reading || rendering || nothingToRead()) return;
+    if (busy() || nothingToRead()) return;
     rendering = true;
     setBusy();
     const kind = withSound ? 'WAV' : 'VGM';
