@@ -29,9 +29,14 @@ const uint32_t VIBRATO_STEP_SAMPLES = 1024;
 
 const uint16_t PHASE_MASK = 0x3FF;
 
+// A channel's samples are added into the mix, or stored when they are the
+// output.
+void put(int32_t* mix, int sample) { *mix += sample; }
+void put(int16_t* out, int sample) { *out = static_cast<int16_t>(sample); }
+
 }  // namespace
 
-Ym3812Core::Ym3812Core() : mix_(BLOCK_SAMPLES) {}
+Ym3812Core::Ym3812Core() : rows_(new OutputRow[ROWS]), mix_(BLOCK_SAMPLES) {}
 
 // The register map as this core decodes it (everything else is ignored):
 //   0x08        bit 6 note select: which F-number bit joins the key scale
@@ -152,17 +157,28 @@ uint8_t Ym3812Core::tremolo_for(uint64_t sample) const {
     return static_cast<uint8_t>(triangle >> tremolo_shift_);
 }
 
-// The chip adds the channels up and clips the sum to 16 bits.
+// The chip adds the channels up and clips the sum to 16 bits. A channel
+// that sounds alone cannot reach the limits (its two operators give at most
+// 8170) and goes straight to the output.
 void Ym3812Core::render_block(int16_t* out, size_t count) {
-    int32_t* mix = mix_.data();
-    std::fill(mix, mix + count, 0);
     const bool rhythm = (rhythm_ & RHYTHM_MODE) != 0;
-    for (int index = 0; index < (rhythm ? FIRST_DRUM_CHANNEL : CHANNELS); ++index) {
-        Channel& ch = channels_[index];
-        if (!silent(ch)) render_channel(ch, index >= FIRST_DRUM_CHANNEL, mix, count);
+    int sounding[CHANNELS];
+    int sounding_count = 0;
+    for (int index = 0; index < (rhythm ? FIRST_DRUM_CHANNEL : CHANNELS); ++index)
+        if (!silent(channels_[index])) sounding[sounding_count++] = index;
+    if (!rhythm && sounding_count <= 1) {
+        if (sounding_count == 0)
+            std::fill(out, out + count, 0);
+        else
+            render_channel(channels_[sounding[0]], sounding[0] >= FIRST_DRUM_CHANNEL, out, count);
+    } else {
+        int32_t* mix = mix_.data();
+        std::fill(mix, mix + count, 0);
+        for (int i = 0; i < sounding_count; ++i)
+            render_channel(channels_[sounding[i]], sounding[i] >= FIRST_DRUM_CHANNEL, mix, count);
+        if (rhythm) render_rhythm(mix, count);
+        for (size_t i = 0; i < count; ++i) out[i] = static_cast<int16_t>(std::clamp(mix[i], -32768, 32767));
     }
-    if (rhythm) render_rhythm(mix, count);
-    for (size_t i = 0; i < count; ++i) out[i] = static_cast<int16_t>(std::clamp(mix[i], -32768, 32767));
     sample_ += count;
     tremolo_ = tremolo_for(sample_);
 }
@@ -184,7 +200,8 @@ bool Ym3812Core::silent(const Channel& ch) const {
 // moves on for an operator that uses it, or at the end of the block. The
 // envelope steps inside a run are no-ops, so only its last sample's step is
 // taken.
-void Ym3812Core::render_channel(Channel& ch, bool late_carrier, int32_t* mix, size_t count) {
+template <typename Sample>
+void Ym3812Core::render_channel(Channel& ch, bool late_carrier, Sample* out, size_t count) {
     uint64_t sample = sample_;
     size_t done = 0;
     while (done < count) {
@@ -207,10 +224,11 @@ void Ym3812Core::render_channel(Channel& ch, bool late_carrier, int32_t* mix, si
 
         const OperatorRun mod = operator_run(ch, ch.op[0], sample, tremolo);
         const OperatorRun car = operator_run(ch, ch.op[1], sample, tremolo);
-        if (ch.feedback != 0)
-            render_run<true>(ch, mod, car, late_carrier, mix + done, static_cast<size_t>(run));
-        else
-            render_run<false>(ch, mod, car, late_carrier, mix + done, static_cast<size_t>(run));
+        const auto render = ch.feedback != 0 ? (late_carrier ? &Ym3812Core::render_run<true, true, Sample>
+                                                             : &Ym3812Core::render_run<true, false, Sample>)
+                                             : (late_carrier ? &Ym3812Core::render_run<false, true, Sample>
+                                                             : &Ym3812Core::render_run<false, false, Sample>);
+        (this->*render)(ch, mod, car, out + done, static_cast<size_t>(run));
 
         const uint16_t last_timer = static_cast<uint16_t>(sample + run - 1);
         for (Operator& op : ch.op) step_envelope(op, last_timer, ch.key_scale);
@@ -219,7 +237,7 @@ void Ym3812Core::render_channel(Channel& ch, bool late_carrier, int32_t* mix, si
     }
 }
 
-OperatorRun Ym3812Core::operator_run(const Channel& ch, const Operator& op, uint64_t sample, uint8_t tremolo) const {
+OperatorRun Ym3812Core::operator_run(const Channel& ch, const Operator& op, uint64_t sample, uint8_t tremolo) {
     uint16_t fnum = ch.fnum;
     if (op.vibrato) {
         // The top three F-number bits set the depth: full at steps 2 and 6,
@@ -233,9 +251,20 @@ OperatorRun Ym3812Core::operator_run(const Channel& ch, const Operator& op, uint
         depth >>= vibrato_shift_;
         fnum = static_cast<uint16_t>(fnum + ((step & 4) ? -depth : depth));
     }
-    const int attenuation = op.envelope + op.total_level * 4 + (ch.ksl_attenuation >> KSL_SHIFT[op.key_scale_level]) +
-                            (op.tremolo ? tremolo : 0);
-    return {tables_.wave[op.wave].data(), phase_increment(op, fnum, ch.block), attenuation * 8};
+    const int level = op.envelope + op.total_level * 4 + (ch.ksl_attenuation >> KSL_SHIFT[op.key_scale_level]) +
+                      (op.tremolo ? tremolo : 0);
+    return {output_row(op.wave, level), phase_increment(op, fnum, ch.block)};
+}
+
+const int16_t* Ym3812Core::output_row(uint8_t wave, int level) {
+    const int index = wave * (SILENT_LEVEL + 1) + std::min(level, SILENT_LEVEL);
+    OutputRow& row = rows_[index];
+    if (!row_made_[index]) {
+        for (int phase = 0; phase < static_cast<int>(row.size()); ++phase)
+            row[phase] = tables_.output(wave, phase, std::min(level, SILENT_LEVEL));
+        row_made_[index] = true;
+    }
+    return row.data();
 }
 
 // One sample: the modulator, phase-modulated by its own last two outputs
@@ -244,13 +273,15 @@ OperatorRun Ym3812Core::operator_run(const Channel& ch, const Operator& op, uint
 // mix a sample late on the carrier's side, as the chip's slot order has it.
 // Without feedback the modulator's output does not feed back into the next
 // sample's, and the samples need not wait for each other.
-template <bool FEEDBACK>
-void Ym3812Core::render_run(Channel& ch, const OperatorRun& mod, const OperatorRun& car, bool late_carrier,
-                            int32_t* mix, size_t count) {
+template <bool FEEDBACK, bool LATE_CARRIER, typename Sample>
+void Ym3812Core::render_run(Channel& ch, const OperatorRun& mod, const OperatorRun& car, Sample* out, size_t count) {
     Operator& m = ch.op[0];
     Operator& c = ch.op[1];
+    const int16_t* const mod_output = mod.output;
+    const int16_t* const car_output = car.output;
+    const uint32_t mod_increment = mod.increment;
+    const uint32_t car_increment = car.increment;
     const int feedback_shift = 9 - ch.feedback;
-    const int modulation_mask = ch.additive ? 0 : -1;
     const int additive_mask = ch.additive ? -1 : 0;
 
     uint32_t mod_phase = m.phase;
@@ -258,15 +289,14 @@ void Ym3812Core::render_run(Channel& ch, const OperatorRun& mod, const OperatorR
     int mod_out = m.out;
     int mod_previous = m.previous_out;
     int car_out = c.out;
-    for (size_t i = 0; i < count; ++i) {
+    for (Sample* const end = out + count; out != end; ++out) {
         const int feedback = FEEDBACK ? (mod_previous + mod_out) >> feedback_shift : 0;
         mod_previous = mod_out;
-        mod_phase += mod.increment;
-        mod_out = output(mod, (mod_phase >> 9) + feedback);
-        car_phase += car.increment;
-        const int car_new = output(car, (car_phase >> 9) + (mod_out & modulation_mask));
-
-        mix[i] += (mod_out & additive_mask) + (late_carrier ? car_out : car_new);
+        mod_phase += mod_increment;
+        mod_out = mod_output[((mod_phase >> 9) + feedback) & PHASE_MASK];
+        car_phase += car_increment;
+        const int car_new = car_output[((car_phase >> 9) + (mod_out & ~additive_mask)) & PHASE_MASK];
+        put(out, (mod_out & additive_mask) + (LATE_CARRIER ? car_out : car_new));
         car_out = car_new;
     }
     m.phase = mod_phase;

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/host/synth_core.h"
@@ -25,11 +26,14 @@ struct Channel {
     bool additive = false;
 };
 
+// An operator's output at each 10-bit phase, for one waveform and one
+// envelope attenuation.
+using OutputRow = std::array<int16_t, 1024>;
+
 // What one operator needs through a run of samples.
 struct OperatorRun {
-    const uint16_t* wave;
+    const int16_t* output;  // an OutputRow
     uint32_t increment;
-    int attenuation;  // the envelope's, times 8, as added to a log-sin value
 };
 
 class Ym3812Core : public SynthCore {
@@ -48,18 +52,25 @@ private:
     void write_frequency(Channel& ch);
     void write_rhythm(uint8_t value);
     void render_block(int16_t* out, size_t count);
-    void render_channel(Channel& ch, bool late_carrier, int32_t* mix, size_t count);
-    template <bool FEEDBACK>
-    void render_run(Channel& ch, const OperatorRun& mod, const OperatorRun& car, bool late_carrier, int32_t* mix,
-                    size_t count);
+    template <typename Sample>
+    void render_channel(Channel& ch, bool late_carrier, Sample* out, size_t count);
+    template <bool FEEDBACK, bool LATE_CARRIER, typename Sample>
+    void render_run(Channel& ch, const OperatorRun& mod, const OperatorRun& car, Sample* out, size_t count);
     void render_rhythm(int32_t* mix, size_t count);
     void step_noise();
-    OperatorRun operator_run(const Channel& ch, const Operator& op, uint64_t sample, uint8_t tremolo) const;
-    int output(const OperatorRun& run, unsigned phase) const;
+    OperatorRun operator_run(const Channel& ch, const Operator& op, uint64_t sample, uint8_t tremolo);
+    const int16_t* output_row(uint8_t wave, int level);
     bool silent(const Channel& ch) const;
     uint8_t tremolo_for(uint64_t sample) const;
 
     const Ym3812Tables tables_;
+    // The rows of every waveform at every level up to SILENT_LEVEL, each
+    // made from the ROMs when first needed: an operator looks up one table
+    // a sample where the chip reads two. At most 3 MB, however long the
+    // reading.
+    static const int ROWS = 4 * (SILENT_LEVEL + 1);
+    std::unique_ptr<OutputRow[]> rows_;
+    std::array<bool, ROWS> row_made_{};
     std::array<Channel, CHANNELS> channels_;
     uint64_t sample_ = 0;  // samples made since the reset; its low 16 bits are the envelope timer
     uint8_t tremolo_ = 0;  // the tremolo in envelope levels, as last computed
@@ -74,12 +85,7 @@ private:
     std::vector<int32_t> mix_;
 };
 
-// An operator's output at a phase (bits 10 and up ignored): signed, -4085 to
-// 4084; the negated half of a sine is the ones' complement.
-inline int Ym3812Core::output(const OperatorRun& run, unsigned phase) const {
-    const uint16_t wave = run.wave[phase & 0x3FF];
-    const int level = std::min<int>((wave & 0x7FFF) + run.attenuation, SILENT_ATTENUATION);
-    return tables_.amplitude[level] ^ -(wave >> 15);
-}
+// An operator's output at a phase; bits 10 and up are ignored.
+inline int output(const OperatorRun& run, unsigned phase) { return run.output[phase & 0x3FF]; }
 
 #endif
