@@ -1,10 +1,14 @@
 // A sound file of the reading, WAV or (when the name ends in .flac) FLAC,
 // 16-bit mono at the chip's own rate, written as fast as the chip's output is
 // rendered. Its header is completed when the reading ends, however it ends.
+// The samples reach the file in blocks of 128 KiB: the kernel takes a few
+// large writes in well under half the time of the many small ones that the
+// waits of the speech would make.
 #ifndef FM_LUKIJA_SOUND_FILE_H
 #define FM_LUKIJA_SOUND_FILE_H
 
 #include <string>
+#include <vector>
 
 #include "platform/host/sink.h"
 
@@ -23,10 +27,12 @@ public:
     void finish(uint64_t end_ns, Ending ending) override;
 
 private:
+    void write_block();
     [[noreturn]] void fail(const std::string& reason) const;
 
     std::string path_;
     SNDFILE* file_ = nullptr;
+    std::vector<int16_t> block_;  // samples not yet written
 };
 
 #endif
