@@ -2,31 +2,15 @@
 
 namespace {
 
-// An AdLib answers at 0x388/0x389. A Sound Blaster at base 0x220 has its
-// OPL2 at base/base+1 and again at base+8/base+9. Nothing else is decoded:
-// an empty ISA bus reads 0xFF and swallows writes.
-const uint16_t ADLIB_PORT = 0x388;
-const uint16_t BLASTER_BASE = 0x220;
-const uint16_t BLASTER_FM_MIRROR = BLASTER_BASE + 8;
-const uint8_t FLOATING_BUS = 0xFF;
-
 const uint8_t REG_TIMER_CONTROL = 0x04;
 const uint8_t TIMER_RESET_FLAGS = 0x80;
 const uint8_t STATUS_IRQ = 0x80;
 // A YM3812 reads 0b110 in status bits 2-1 (an OPL3 reads 0 there).
 const uint8_t STATUS_IDLE_BITS = 0x06;
 
-bool is_address_port(uint16_t port) { return port == ADLIB_PORT || port == BLASTER_BASE || port == BLASTER_FM_MIRROR; }
-
 }  // namespace
 
-bool EmulatedCard::decodes(uint16_t port) const {
-    return is_address_port(port) || is_address_port(static_cast<uint16_t>(port - 1));
-}
-
-uint8_t EmulatedCard::read(uint16_t port) {
-    clock_ns_ += BUS_ACCESS_NS;
-    if (!is_address_port(port)) return FLOATING_BUS;
+uint8_t EmulatedCard::status() {
     update_timers();
     const uint8_t irq = (status_flags_ != 0) ? STATUS_IRQ : 0;
     return static_cast<uint8_t>(irq | status_flags_ | STATUS_IDLE_BITS);
@@ -34,10 +18,9 @@ uint8_t EmulatedCard::read(uint16_t port) {
 
 void EmulatedCard::write(uint16_t port, uint8_t value) {
     clock_ns_ += BUS_ACCESS_NS;
-    if (!decodes(port)) return;
     if (is_address_port(port))
         address_ = value;
-    else
+    else if (is_address_port(static_cast<uint16_t>(port - 1)))
         write_register(address_, value);
 }
 

@@ -20,7 +20,12 @@ public:
     // the virtual clock at which it lands.
     using RegisterListener = std::function<void(uint64_t clock_ns, uint8_t reg, uint8_t value)>;
 
-    uint8_t read(uint16_t port);
+    // opl_write makes 41 reads for each register write, so a read is kept
+    // short.
+    uint8_t read(uint16_t port) {
+        clock_ns_ += BUS_ACCESS_NS;
+        return is_address_port(port) ? status() : FLOATING_BUS;
+    }
     void write(uint16_t port, uint8_t value);
 
     // Time passing without a bus access: the speech's waits, the probe's wait.
@@ -44,7 +49,18 @@ private:
         uint64_t loaded_ns = 0;  // when the counter last took the preset
     };
 
-    bool decodes(uint16_t port) const;
+    // An AdLib answers at 0x388/0x389. A Sound Blaster at base 0x220 has its
+    // OPL2 at base/base+1 and again at base+8/base+9. Nothing else is
+    // decoded: an empty ISA bus reads 0xFF and swallows writes.
+    static constexpr uint16_t ADLIB_PORT = 0x388;
+    static constexpr uint16_t BLASTER_BASE = 0x220;
+    static constexpr uint16_t BLASTER_FM_MIRROR = BLASTER_BASE + 8;
+    static constexpr uint8_t FLOATING_BUS = 0xFF;
+
+    static bool is_address_port(uint16_t port) {
+        return port == ADLIB_PORT || port == BLASTER_BASE || port == BLASTER_FM_MIRROR;
+    }
+    uint8_t status();
     void write_register(uint8_t reg, uint8_t value);
     void update_timers();
 

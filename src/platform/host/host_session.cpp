@@ -24,8 +24,6 @@ void HostSession::register_written(uint64_t clock_ns, uint8_t reg, uint8_t value
     for (auto& sink : sinks_) sink->register_written(clock_ns, reg, value);
 }
 
-uint8_t HostSession::port_read(uint16_t port) { return hardware_ ? hardware_->read(port) : card.read(port); }
-
 void HostSession::port_write(uint16_t port, uint8_t value) {
     if (hardware_)
         hardware_->write(port, value);

@@ -35,7 +35,7 @@ public:
 
     // The core's port operations. Throw PortError for a port of the card in
     // the machine that is refused or denied.
-    uint8_t port_read(uint16_t port);
+    uint8_t port_read(uint16_t port) { return hardware_ ? hardware_->read(port) : card.read(port); }
     void port_write(uint16_t port, uint8_t value);
 
     // Time passing without a bus access: the card's clock moves on, the span
