@@ -54,11 +54,15 @@ void Ym3812Core::write(uint8_t reg, uint8_t value) {
     const int index = reg & 0x0F;
     switch (reg & 0xF0) {
     case 0x00:
-        if (reg == 0x08) note_select_ = (value & 0x40) != 0;
+        if (reg == 0x08) {
+            note_select_ = (value & 0x40) != 0;
+            for (Channel& ch : channels_) ch.quiet = false;
+        }
         break;
     case 0xA0:
         if (index < CHANNELS) {
             Channel& ch = channels_[index];
+            ch.quiet = false;
             ch.fnum = static_cast<uint16_t>((ch.fnum & 0x300) | value);
             write_frequency(ch);
         }
@@ -67,9 +71,11 @@ void Ym3812Core::write(uint8_t reg, uint8_t value) {
         if (reg == 0xBD) {
             tremolo_shift_ = (value & 0x80) ? 2 : 4;
             vibrato_shift_ = (value & 0x40) ? 0 : 1;
+            for (Channel& ch : channels_) ch.quiet = false;
             write_rhythm(value);
         } else if (index < CHANNELS) {
             Channel& ch = channels_[index];
+            ch.quiet = false;
             ch.fnum = static_cast<uint16_t>((ch.fnum & 0xFF) | (value & 0x03) << 8);
             ch.block = (value >> 2) & 0x07;
             write_frequency(ch);
@@ -83,6 +89,7 @@ void Ym3812Core::write(uint8_t reg, uint8_t value) {
         break;
     case 0xC0:
         if (index < CHANNELS) {
+            channels_[index].quiet = false;
             channels_[index].feedback = (value >> 1) & 0x07;
             channels_[index].additive = (value & 0x01) != 0;
         }
@@ -99,6 +106,7 @@ void Ym3812Core::write_operator(uint8_t reg, uint8_t value) {
     if (at < 0 || group == 0x00 || group == 0xA0 || group == 0xC0) return;
     Channel& ch = channels_[at >> 1];
     Operator& op = ch.op[at & 1];
+    ch.quiet = false;
     switch (group) {
     case 0x20:
         op.tremolo = (value & 0x80) != 0;
@@ -164,8 +172,11 @@ void Ym3812Core::render_block(int16_t* out, size_t count) {
     const bool rhythm = (rhythm_ & RHYTHM_MODE) != 0;
     int sounding[CHANNELS];
     int sounding_count = 0;
-    for (int index = 0; index < (rhythm ? FIRST_DRUM_CHANNEL : CHANNELS); ++index)
-        if (!silent(channels_[index])) sounding[sounding_count++] = index;
+    for (int index = 0; index < (rhythm ? FIRST_DRUM_CHANNEL : CHANNELS); ++index) {
+        Channel& ch = channels_[index];
+        if (!ch.quiet) ch.quiet = silent(ch);
+        if (!ch.quiet) sounding[sounding_count++] = index;
+    }
     if (!rhythm && sounding_count <= 1) {
         if (sounding_count == 0)
             std::fill(out, out + count, 0);
@@ -290,10 +301,14 @@ void Ym3812Core::render_run(Channel& ch, const OperatorRun& mod, const OperatorR
     int mod_previous = m.previous_out;
     int car_out = c.out;
     for (Sample* const end = out + count; out != end; ++out) {
-        const int feedback = FEEDBACK ? (mod_previous + mod_out) >> feedback_shift : 0;
-        mod_previous = mod_out;
         mod_phase += mod_increment;
-        mod_out = mod_output[((mod_phase >> 9) + feedback) & PHASE_MASK];
+        const unsigned mod_index = (mod_phase >> 9) & PHASE_MASK;
+        const int behind = mod_previous;
+        mod_previous = mod_out;
+        // P + ((a + b) >> s) is ((P << s) + a + b) >> s: only the last sum
+        // waits for the output before, which each sample waits for.
+        const int ahead = FEEDBACK ? static_cast<int>(mod_index << feedback_shift) + behind : 0;
+        mod_out = mod_output[FEEDBACK ? ((ahead + mod_out) >> feedback_shift) & PHASE_MASK : mod_index];
         car_phase += car_increment;
         const int car_new = car_output[((car_phase >> 9) + (mod_out & ~additive_mask)) & PHASE_MASK];
         put(out, (mod_out & additive_mask) + (LATE_CARRIER ? car_out : car_new));

@@ -24,6 +24,7 @@ struct Channel {
     uint8_t ksl_attenuation = 0;  // envelope levels at full key-scale level
     uint8_t feedback = 0;
     bool additive = false;
+    bool quiet = false;  // found silent, and not written to since
 };
 
 // An operator's output at each 10-bit phase, for one waveform and one

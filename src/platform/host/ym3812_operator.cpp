@@ -142,13 +142,20 @@ void step_envelope(Operator& op, uint16_t timer, uint8_t key_scale) {
     }
 }
 
+// A slow rate steps on some of the samples that the timer's low bits let
+// through and stands still on the others; its pattern repeats after eight
+// of them.
 uint32_t envelope_steady_samples(const Operator& op, uint16_t timer) {
     if (holds_forever(op)) return RUN_FOREVER;
     if (stage_ends(op)) return 0;
     if (op.rate == 0) return RUN_FOREVER;
     const int shift = timer_shift(op.rate);
-    if (shift <= 0) return 0;
-    return static_cast<uint32_t>(-timer & ((1u << shift) - 1));
+    if (shift < 0) return 0;
+    const uint32_t period = 1u << shift;
+    uint32_t samples = static_cast<uint32_t>(-timer & (period - 1));
+    for (int candidate = 0; candidate < 8; ++candidate, samples += period)
+        if (increment(op.rate, static_cast<uint16_t>(timer + samples)) != 0) return samples;
+    return samples;
 }
 
 // The F-number, doubled once per block, is the phase step in units of
