@@ -26,4 +26,9 @@ set(CORE_SOURCES
     ${CORE_DIR}/speech/line_speaker.cpp
     ${CORE_DIR}/speech/phoneme_player.cpp
     ${CORE_DIR}/speech/syllabifier.cpp
+    ${CORE_DIR}/text/abbreviations.cpp
+    ${CORE_DIR}/text/letter_folding.cpp
+    ${CORE_DIR}/text/letter_names.cpp
+    ${CORE_DIR}/text/number_words.cpp
+    ${CORE_DIR}/text/symbol_words.cpp
 )

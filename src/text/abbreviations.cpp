@@ -1,0 +1,98 @@
+#include "text/abbreviations.h"
+
+#include "text/number_words.h"
+#include "text/written_form.h"
+
+// The commonest Finnish abbreviations, written as the Finnish usage guides
+// write them: a full stop after a shortened word (esim.), none after a
+// contraction that keeps the word's last letter (klo, tri, nro) or after a
+// company form (Oy). Each has one spoken form, the one that fits the most
+// common use: v. is "vuonna" (v. 1918; after a number it is a unit, see
+// the counted words), s. is "sivu", os. "osoite", vs. "vastaan", ko.
+// "kyseessä oleva", toim. "toimittaja", ym. "ynnä muuta". Left out, since
+// their readings compete or they are ordinary words too: ed., p., t., jaa.
+// and the weekdays (ma, ti, ..., su: "La" is also a name's part). milj. and
+// mrd. follow numbers and are counted words. A row may end a sentence when
+// its abbreviation is used at the end of a list or after a year.
+// clang-format off
+const Abbreviation ABBREVIATIONS[] = {
+    {"alk.",   "alkaen",                 false},
+    {"alv",    "arvonlisävero",          false},
+    {"ark.",   "arkisin",                false},
+    {"dos.",   "dosentti",               false},
+    {"eaa.",   "ennen ajanlaskun alkua", true},
+    {"eKr.",   "ennen kristusta",        true},
+    {"em.",    "edellä mainittu",        false},
+    {"ent.",   "entinen",                false},
+    {"esim.",  "esimerkiksi",            false},
+    {"hra",    "herra",                  false},
+    {"huom.",  "huomaa",                 false},
+    {"ins.",   "insinööri",              false},
+    {"jKr.",   "jälkeen kristuksen",     true},
+    {"jms.",   "ja muuta sellaista",     true},
+    {"jne.",   "ja niin edelleen",       true},
+    {"jäs.",   "jäsen",                  false},
+    {"klo",    CLOCK_WORD,               false},
+    {"ko.",    "kyseessä oleva",         false},
+    {"krs",    "kerros",                 false},
+    {"ks.",    "katso",                  false},
+    {"kts.",   "katso",                  false},
+    {"Ky",     "kommandiittiyhtiö",      false},
+    {"lkm.",   "lukumäärä",              false},
+    {"ml.",    "mukaan lukien",          false},
+    {"mm.",    "muun muassa",            false},
+    {"n.",     "noin",                   false},
+    {"n:o",    "numero",                 false},
+    {"nimim.", "nimimerkki",             false},
+    {"nk.",    "niin kutsuttu",          false},
+    {"nro",    "numero",                 false},
+    {"ns.",    "niin sanottu",           false},
+    {"nti",    "neiti",                  false},
+    {"nyk.",   "nykyinen",               false},
+    {"os.",    "osoite",                 false},
+    {"Oy",     "osakeyhtiö",             false},
+    {"Oyj",    "julkinen osakeyhtiö",    false},
+    {"pj.",    "puheenjohtaja",          false},
+    {"prof.",  "professori",             false},
+    {"puh.",   "puhelin",                false},
+    {"pvm.",   "päivämäärä",             false},
+    {"rva",    "rouva",                  false},
+    {"ry",     "rekisteröity yhdistys",  false},
+    {"s.",     "sivu",                   false},
+    {"so.",    "se on",                  false},
+    {"synt.",  "syntynyt",               false},
+    {"tjs.",   "tai jotain sellaista",   true},
+    {"tms.",   "tai muuta sellaista",    true},
+    {"toim.",  "toimittaja",             false},
+    {"tri",    "tohtori",                false},
+    {"ts.",    "toisin sanoen",          false},
+    {"v.",     "vuonna",                 false},
+    {"vko",    "viikko",                 false},
+    {"vrt.",   "vertaa",                 false},
+    {"vs.",    "vastaan",                false},
+    {"vt.",    "virkaa tekevä",          false},
+    {"yht.",   "yhteensä",               false},
+    {"yl.",    "yleensä",                false},
+    {"ym.",    "ynnä muuta",             true},
+    {"yms.",   "ynnä muuta sellaista",   true},
+};
+// clang-format on
+const uint16_t ABBREVIATION_COUNT = sizeof ABBREVIATIONS / sizeof ABBREVIATIONS[0];
+
+namespace {
+
+// Whether word is written as written with its first letter in capitals.
+bool is_capitalised(const char* word, uint16_t length, const char* written) {
+    const char first = written[0];
+    if (length == 0 || first < 'a' || first > 'z' || word[0] != first - 'a' + 'A') return false;
+    return is_written_as(word + 1, static_cast<uint16_t>(length - 1), written + 1);
+}
+
+}  // namespace
+
+const Abbreviation* find_abbreviation(const char* word, uint16_t length) {
+    for (const Abbreviation& row : ABBREVIATIONS) {
+        if (is_written_as(word, length, row.written) || is_capitalised(word, length, row.written)) return &row;
+    }
+    return nullptr;
+}

@@ -1,0 +1,22 @@
+// Finnish abbreviations and their spoken forms.
+#ifndef FM_LUKIJA_ABBREVIATIONS_H
+#define FM_LUKIJA_ABBREVIATIONS_H
+
+#include <cstdint>
+
+struct Abbreviation {
+    const char* written;    // as in text, with its full stop where it has one
+    const char* spoken;     // lower-case UTF-8 words
+    bool may_end_sentence;  // its full stop may be the sentence's too
+};
+
+extern const Abbreviation ABBREVIATIONS[];
+extern const uint16_t ABBREVIATION_COUNT;
+
+// The abbreviation that the length bytes at word are, written exactly as in
+// the table or with its first letter in capitals, as at a sentence's start
+// ("Esim."); nullptr for any other word. The word comes whole, with its
+// full stop.
+const Abbreviation* find_abbreviation(const char* word, uint16_t length);
+
+#endif

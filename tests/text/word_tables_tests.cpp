@@ -1,0 +1,92 @@
+#include <cctype>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "text/abbreviations.h"
+#include "text/letter_names.h"
+#include "text/number_words.h"
+#include "text/symbol_words.h"
+
+namespace {
+
+// Lower-case Finnish words, a-z, ä and ö, with one space between words.
+bool is_finnish_words(const std::string& text) {
+    bool word_start = true;
+    for (size_t at = 0; at < text.size(); ++at) {
+        if (text[at] == ' ') {
+            if (word_start) return false;
+            word_start = true;
+            continue;
+        }
+        word_start = false;
+        if (text[at] >= 'a' && text[at] <= 'z') continue;
+        if (text.compare(at, 2, "ä") != 0 && text.compare(at, 2, "ö") != 0) return false;
+        ++at;
+    }
+    return !word_start;
+}
+
+TEST(WordTables, EverySpokenFormIsFinnishWords) {
+    std::vector<std::string> spoken = {MINUS_WORD, DECIMAL_COMMA_WORD, CLOCK_WORD};
+    for (uint16_t row = 0; row < ABBREVIATION_COUNT; ++row) spoken.push_back(ABBREVIATIONS[row].spoken);
+    for (uint16_t row = 0; row < COUNTED_WORD_COUNT; ++row) {
+        spoken.push_back(COUNTED_WORDS[row].one);
+        spoken.push_back(COUNTED_WORDS[row].many);
+    }
+    for (uint16_t row = 0; row < SYMBOL_WORD_COUNT; ++row) spoken.push_back(SYMBOL_WORDS[row].spoken);
+    for (uint16_t row = 0; row < ADDRESS_WORD_COUNT; ++row) spoken.push_back(ADDRESS_WORDS[row].spoken);
+    for (const char* name : LETTER_NAMES) spoken.push_back(name);
+    for (char digit = '0'; digit <= '9'; ++digit) spoken.push_back(digit_name(digit));
+    for (const std::string& words : spoken) EXPECT_TRUE(is_finnish_words(words)) << '"' << words << '"';
+}
+
+// A lookup finds each row by its own written form: no form is written twice,
+// and none is another's with a capital first letter.
+TEST(WordTables, EveryWrittenFormFindsItsOwnRow) {
+    for (uint16_t row = 0; row < ABBREVIATION_COUNT; ++row) {
+        const std::string written = ABBREVIATIONS[row].written;
+        EXPECT_EQ(find_abbreviation(written.data(), static_cast<uint16_t>(written.size())), &ABBREVIATIONS[row])
+            << written;
+    }
+    for (uint16_t row = 0; row < COUNTED_WORD_COUNT; ++row) {
+        const std::string written = COUNTED_WORDS[row].written;
+        EXPECT_EQ(find_counted_word(written.data(), static_cast<uint16_t>(written.size())), &COUNTED_WORDS[row])
+            << written;
+    }
+    std::set<std::string> symbols, marks;
+    for (uint16_t row = 0; row < SYMBOL_WORD_COUNT; ++row) {
+        const std::string written = SYMBOL_WORDS[row].written;
+        EXPECT_TRUE(symbols.insert(written).second) << written;
+        // a counted symbol read with no number would be hidden behind it
+        EXPECT_EQ(find_counted_word(written.data(), static_cast<uint16_t>(written.size())), nullptr) << written;
+    }
+    for (uint16_t row = 0; row < ADDRESS_WORD_COUNT; ++row) {
+        const std::string written = ADDRESS_WORDS[row].written;
+        EXPECT_EQ(written.size(), 1u) << written;
+        EXPECT_TRUE(marks.insert(written).second) << written;
+    }
+}
+
+TEST(WordTables, AbbreviationRowsKeepTheirRules) {
+    for (uint16_t row = 0; row < ABBREVIATION_COUNT; ++row) {
+        const Abbreviation& abbreviation = ABBREVIATIONS[row];
+        const std::string written = abbreviation.written;
+        // the capital match at a sentence's start needs an ASCII first letter
+        EXPECT_TRUE(std::isalpha(static_cast<unsigned char>(written[0]))) << written;
+        // only a full stop can be the sentence's as well
+        if (abbreviation.may_end_sentence) {
+            EXPECT_EQ(written.back(), '.') << written;
+        }
+    }
+}
+
+TEST(WordTables, CountedFormsDiffer) {
+    for (uint16_t row = 0; row < COUNTED_WORD_COUNT; ++row) {
+        EXPECT_STRNE(COUNTED_WORDS[row].one, COUNTED_WORDS[row].many) << COUNTED_WORDS[row].written;
+    }
+}
+
+}  // namespace
