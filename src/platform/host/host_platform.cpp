@@ -23,17 +23,20 @@ const uint64_t NS_PER_MS = 1000000;
     std::exit(2);
 }
 
+[[noreturn, gnu::cold]] void end_of_signal(int signal) {
+    const std::string error = host_session->close(Ending::interrupted);
+    if (!error.empty()) std::fprintf(stderr, "fm-lukija: %s\n", error.c_str());
+    die_of(signal);
+}
+
 // Every call of the seam is a safe point: the core holds no state that an
 // ending signal, a failed sink or a refused port must see through, so the
 // program ends here with its outputs complete and the terminal restored.
-// Nothing is thrown into the core.
+// Nothing is thrown into the core. The way through is kept short: an
+// opl_write makes 43 calls.
 template <typename Operation>
 auto at_safe_point(Operation operation) {
-    if (const int signal = caught_signal()) {
-        const std::string error = host_session->close(Ending::interrupted);
-        if (!error.empty()) std::fprintf(stderr, "fm-lukija: %s\n", error.c_str());
-        die_of(signal);
-    }
+    if (const int signal = caught_signal()) end_of_signal(signal);
     try {
         return operation();
     } catch (const HostError& error) {
