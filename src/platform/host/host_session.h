@@ -60,7 +60,8 @@ private:
     std::unique_ptr<HardwarePorts> hardware_;  // with --ports
     std::unique_ptr<Synthesizer> synth_;       // while a sink takes audio
     std::vector<std::unique_ptr<Sink>> sinks_;
-    std::vector<int16_t> rendered_;  // output not yet handed to the sinks
+    std::vector<int16_t> rendered_;  // a fixed block: its first rendered_count_ samples await the sinks
+    size_t rendered_count_ = 0;
     bool closed_ = false;
 };
 

@@ -24,12 +24,9 @@ std::unique_ptr<SynthCore> make_core(CoreKind core) {
 
 Synthesizer::Synthesizer(CoreKind core) : core_(make_core(core)) {}
 
-void Synthesizer::render_to(uint64_t end, std::vector<int16_t>& out) {
-    if (end <= position_) return;
-    const size_t start = out.size();
-    out.resize(start + static_cast<size_t>(end - position_));
-    core_->generate(out.data() + start, out.size() - start);
-    position_ = end;
+void Synthesizer::render(int16_t* out, size_t count) {
+    core_->generate(out, count);
+    position_ += count;
 }
 
 // A YM3812 keeps what is written to its wave-select registers but plays a
