@@ -10,7 +10,7 @@
 
 namespace {
 
-const size_t BLOCK_SAMPLES = 65536;
+const size_t BLOCK_SAMPLES = 32768;
 
 bool ends_with(const std::string& text, const std::string& end) {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;

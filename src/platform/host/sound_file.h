@@ -1,9 +1,10 @@
 // A sound file of the reading, WAV or (when the name ends in .flac) FLAC,
 // 16-bit mono at the chip's own rate, written as fast as the chip's output is
 // rendered. Its header is completed when the reading ends, however it ends.
-// The samples reach the file in blocks of 128 KiB: the kernel takes a few
-// large writes in well under half the time of the many small ones that the
-// waits of the speech would make.
+// The samples reach the file in blocks of 64 KiB: the kernel takes such
+// writes in well under half the time of the many small ones that the waits
+// of the speech would make, and a block is still in the cache when the
+// kernel copies it (blocks of 128 KiB and more made a render slower).
 #ifndef FM_LUKIJA_SOUND_FILE_H
 #define FM_LUKIJA_SOUND_FILE_H
 

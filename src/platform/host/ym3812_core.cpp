@@ -223,8 +223,9 @@ void Ym3812Core::render_channel(Channel& ch, bool late_carrier, Sample* out, siz
             if (steady != RUN_FOREVER) run = std::min<uint64_t>(run, uint64_t{steady} + 1);
         }
         // The first sample of a block takes the tremolo of the last one made.
-        const uint8_t tremolo = done == 0 ? tremolo_ : tremolo_for(sample);
-        if (ch.op[0].tremolo || ch.op[1].tremolo) {
+        const bool trembles = ch.op[0].tremolo || ch.op[1].tremolo;
+        const uint8_t tremolo = !trembles ? 0 : done == 0 ? tremolo_ : tremolo_for(sample);
+        if (trembles) {
             uint64_t steady = TREMOLO_STEP_SAMPLES - sample % TREMOLO_STEP_SAMPLES;
             if (steady == 1) steady += TREMOLO_STEP_SAMPLES;
             if (tremolo != tremolo_for(sample + 1)) steady = 1;

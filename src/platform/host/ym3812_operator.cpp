@@ -142,9 +142,9 @@ void step_envelope(Operator& op, uint16_t timer, uint8_t key_scale) {
     }
 }
 
-// A slow rate steps on some of the samples that the timer's low bits let
-// through and stands still on the others; its pattern repeats after eight
-// of them.
+// A slow rate stands still on the samples that the timer's low bits hold
+// back and on those of the others that its pattern skips: the first that
+// steps is the pattern's next set bit.
 uint32_t envelope_steady_samples(const Operator& op, uint16_t timer) {
     if (holds_forever(op)) return RUN_FOREVER;
     if (stage_ends(op)) return 0;
@@ -152,10 +152,11 @@ uint32_t envelope_steady_samples(const Operator& op, uint16_t timer) {
     const int shift = timer_shift(op.rate);
     if (shift < 0) return 0;
     const uint32_t period = 1u << shift;
-    uint32_t samples = static_cast<uint32_t>(-timer & (period - 1));
-    for (int candidate = 0; candidate < 8; ++candidate, samples += period)
-        if (increment(op.rate, static_cast<uint16_t>(timer + samples)) != 0) return samples;
-    return samples;
+    const uint32_t first = static_cast<uint32_t>(-timer & (period - 1));
+    const unsigned at = ((timer + first) >> shift) & 7;
+    const unsigned pattern = SLOW_STEPS[op.rate & 3];
+    const unsigned ahead = (pattern >> at | pattern << (8 - at)) & 0xFF;
+    return first + static_cast<uint32_t>(__builtin_ctz(ahead)) * period;
 }
 
 // The F-number, doubled once per block, is the phase step in units of
