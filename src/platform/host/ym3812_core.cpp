@@ -268,7 +268,7 @@ OperatorRun Ym3812Core::operator_run(const Channel& ch, const Operator& op, uint
     return {output_row(op.wave, level), phase_increment(op, fnum, ch.block)};
 }
 
-const int16_t* Ym3812Core::output_row(uint8_t wave, int level) {
+const int32_t* Ym3812Core::output_row(uint8_t wave, int level) {
     const int index = wave * (SILENT_LEVEL + 1) + std::min(level, SILENT_LEVEL);
     OutputRow& row = rows_[index];
     if (!row_made_[index]) {
@@ -289,8 +289,8 @@ template <bool FEEDBACK, bool LATE_CARRIER, typename Sample>
 void Ym3812Core::render_run(Channel& ch, const OperatorRun& mod, const OperatorRun& car, Sample* out, size_t count) {
     Operator& m = ch.op[0];
     Operator& c = ch.op[1];
-    const int16_t* const mod_output = mod.output;
-    const int16_t* const car_output = car.output;
+    const int32_t* const mod_output = mod.output;
+    const int32_t* const car_output = car.output;
     const uint32_t mod_increment = mod.increment;
     const uint32_t car_increment = car.increment;
     const int feedback_shift = 9 - ch.feedback;

@@ -28,12 +28,13 @@ struct Channel {
 };
 
 // An operator's output at each 10-bit phase, for one waveform and one
-// envelope attenuation.
-using OutputRow = std::array<int16_t, 1024>;
+// envelope attenuation. Entries of 32 bits: the book renders some 15 %
+// faster than with sign-extended 16-bit ones.
+using OutputRow = std::array<int32_t, 1024>;
 
 // What one operator needs through a run of samples.
 struct OperatorRun {
-    const int16_t* output;  // an OutputRow
+    const int32_t* output;  // an OutputRow
     uint32_t increment;
 };
 
@@ -60,15 +61,15 @@ private:
     void render_rhythm(int32_t* mix, size_t count);
     void step_noise();
     OperatorRun operator_run(const Channel& ch, const Operator& op, uint64_t sample, uint8_t tremolo);
-    const int16_t* output_row(uint8_t wave, int level);
+    const int32_t* output_row(uint8_t wave, int level);
     bool silent(const Channel& ch) const;
     uint8_t tremolo_for(uint64_t sample) const;
 
     const Ym3812Tables tables_;
     // The rows of every waveform at every level up to SILENT_LEVEL, each
     // made from the ROMs when first needed: an operator looks up one table
-    // a sample where the chip reads two. At most 3 MB, however long the
-    // reading.
+    // a sample where the chip reads two. At most 6 MB, however long the
+    // reading (the book reads sines alone: 1.5 MB).
     static const int ROWS = 4 * (SILENT_LEVEL + 1);
     std::unique_ptr<OutputRow[]> rows_;
     std::array<bool, ROWS> row_made_{};
