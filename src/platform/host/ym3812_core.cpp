@@ -207,6 +207,26 @@ bool Ym3812Core::silent(const Channel& ch) const {
     return true;
 }
 
+// A loop for each feedback level, whose shifts are then constants (at level
+// 7, the book's commonest, the shift cancels against the scaling of the
+// index: the book renders some 10 % faster), and for each slot order.
+template <typename Sample>
+Ym3812Core::RunRenderer<Sample> Ym3812Core::run_renderer(int feedback, bool late_carrier) {
+    // clang-format off
+    static constexpr RunRenderer<Sample> RENDERERS[8][2] = {
+        {&Ym3812Core::render_run<0, false, Sample>, &Ym3812Core::render_run<0, true, Sample>},
+        {&Ym3812Core::render_run<1, false, Sample>, &Ym3812Core::render_run<1, true, Sample>},
+        {&Ym3812Core::render_run<2, false, Sample>, &Ym3812Core::render_run<2, true, Sample>},
+        {&Ym3812Core::render_run<3, false, Sample>, &Ym3812Core::render_run<3, true, Sample>},
+        {&Ym3812Core::render_run<4, false, Sample>, &Ym3812Core::render_run<4, true, Sample>},
+        {&Ym3812Core::render_run<5, false, Sample>, &Ym3812Core::render_run<5, true, Sample>},
+        {&Ym3812Core::render_run<6, false, Sample>, &Ym3812Core::render_run<6, true, Sample>},
+        {&Ym3812Core::render_run<7, false, Sample>, &Ym3812Core::render_run<7, true, Sample>},
+    };
+    // clang-format on
+    return RENDERERS[feedback][late_carrier];
+}
+
 // A run ends where an envelope may step, where the tremolo or the vibrato
 // moves on for an operator that uses it, or at the end of the block. The
 // envelope steps inside a run are no-ops, so only its last sample's step is
@@ -236,11 +256,7 @@ void Ym3812Core::render_channel(Channel& ch, bool late_carrier, Sample* out, siz
 
         const OperatorRun mod = operator_run(ch, ch.op[0], sample, tremolo);
         const OperatorRun car = operator_run(ch, ch.op[1], sample, tremolo);
-        const auto render = ch.feedback != 0 ? (late_carrier ? &Ym3812Core::render_run<true, true, Sample>
-                                                             : &Ym3812Core::render_run<true, false, Sample>)
-                                             : (late_carrier ? &Ym3812Core::render_run<false, true, Sample>
-                                                             : &Ym3812Core::render_run<false, false, Sample>);
-        (this->*render)(ch, mod, car, out + done, static_cast<size_t>(run));
+        (this->*run_renderer<Sample>(ch.feedback, late_carrier))(ch, mod, car, out + done, static_cast<size_t>(run));
 
         const uint16_t last_timer = static_cast<uint16_t>(sample + run - 1);
         for (Operator& op : ch.op) step_envelope(op, last_timer, ch.key_scale);
@@ -285,7 +301,7 @@ const int32_t* Ym3812Core::output_row(uint8_t wave, int level) {
 // mix a sample late on the carrier's side, as the chip's slot order has it.
 // Without feedback the modulator's output does not feed back into the next
 // sample's, and the samples need not wait for each other.
-template <bool FEEDBACK, bool LATE_CARRIER, typename Sample>
+template <int FEEDBACK, bool LATE_CARRIER, typename Sample>
 void Ym3812Core::render_run(Channel& ch, const OperatorRun& mod, const OperatorRun& car, Sample* out, size_t count) {
     Operator& m = ch.op[0];
     Operator& c = ch.op[1];
@@ -293,7 +309,7 @@ void Ym3812Core::render_run(Channel& ch, const OperatorRun& mod, const OperatorR
     const int32_t* const car_output = car.output;
     const uint32_t mod_increment = mod.increment;
     const uint32_t car_increment = car.increment;
-    const int feedback_shift = 9 - ch.feedback;
+    const int feedback_shift = 9 - FEEDBACK;
     const int additive_mask = ch.additive ? -1 : 0;
 
     uint32_t mod_phase = m.phase;

@@ -56,8 +56,12 @@ private:
     void render_block(int16_t* out, size_t count);
     template <typename Sample>
     void render_channel(Channel& ch, bool late_carrier, Sample* out, size_t count);
-    template <bool FEEDBACK, bool LATE_CARRIER, typename Sample>
+    template <int FEEDBACK, bool LATE_CARRIER, typename Sample>
     void render_run(Channel& ch, const OperatorRun& mod, const OperatorRun& car, Sample* out, size_t count);
+    template <typename Sample>
+    using RunRenderer = void (Ym3812Core::*)(Channel&, const OperatorRun&, const OperatorRun&, Sample*, size_t);
+    template <typename Sample>
+    static RunRenderer<Sample> run_renderer(int feedback, bool late_carrier);
     void render_rhythm(int32_t* mix, size_t count);
     void step_noise();
     OperatorRun operator_run(const Channel& ch, const Operator& op, uint64_t sample, uint8_t tremolo);
