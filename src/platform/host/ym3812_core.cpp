@@ -233,6 +233,9 @@ Ym3812Core::RunRenderer<Sample> Ym3812Core::run_renderer(int feedback, bool late
 // taken.
 template <typename Sample>
 void Ym3812Core::render_channel(Channel& ch, bool late_carrier, Sample* out, size_t count) {
+    const RunRenderer<Sample> render = run_renderer<Sample>(ch.feedback, late_carrier);
+    const bool trembles = ch.op[0].tremolo || ch.op[1].tremolo;
+    const bool vibrates = ch.op[0].vibrato || ch.op[1].vibrato;
     uint64_t sample = sample_;
     size_t done = 0;
     while (done < count) {
@@ -243,7 +246,6 @@ void Ym3812Core::render_channel(Channel& ch, bool late_carrier, Sample* out, siz
             if (steady != RUN_FOREVER) run = std::min<uint64_t>(run, uint64_t{steady} + 1);
         }
         // The first sample of a block takes the tremolo of the last one made.
-        const bool trembles = ch.op[0].tremolo || ch.op[1].tremolo;
         const uint8_t tremolo = !trembles ? 0 : done == 0 ? tremolo_ : tremolo_for(sample);
         if (trembles) {
             uint64_t steady = TREMOLO_STEP_SAMPLES - sample % TREMOLO_STEP_SAMPLES;
@@ -251,12 +253,11 @@ void Ym3812Core::render_channel(Channel& ch, bool late_carrier, Sample* out, siz
             if (tremolo != tremolo_for(sample + 1)) steady = 1;
             run = std::min(run, steady);
         }
-        if (ch.op[0].vibrato || ch.op[1].vibrato)
-            run = std::min<uint64_t>(run, VIBRATO_STEP_SAMPLES - sample % VIBRATO_STEP_SAMPLES);
+        if (vibrates) run = std::min<uint64_t>(run, VIBRATO_STEP_SAMPLES - sample % VIBRATO_STEP_SAMPLES);
 
         const OperatorRun mod = operator_run(ch, ch.op[0], sample, tremolo);
         const OperatorRun car = operator_run(ch, ch.op[1], sample, tremolo);
-        (this->*run_renderer<Sample>(ch.feedback, late_carrier))(ch, mod, car, out + done, static_cast<size_t>(run));
+        (this->*render)(ch, mod, car, out + done, static_cast<size_t>(run));
 
         const uint16_t last_timer = static_cast<uint16_t>(sample + run - 1);
         for (Operator& op : ch.op) step_envelope(op, last_timer, ch.key_scale);
