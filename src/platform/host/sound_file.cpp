@@ -4,13 +4,15 @@
 #include <cerrno>
 #include <cstring>
 
+#include <fcntl.h>
 #include <sndfile.h>
+#include <unistd.h>
 
 #include "platform/host/emulated_card.h"
 
 namespace {
 
-const size_t BLOCK_SAMPLES = 32768;
+const size_t BLOCK_BYTES = 262144;
 
 bool ends_with(const std::string& text, const std::string& end) {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
@@ -28,9 +30,15 @@ SoundFile::SoundFile(const std::string& path) : path_(path) {
     info.channels = 1;
     info.format = (ends_with(path, ".flac") ? SF_FORMAT_FLAC : SF_FORMAT_WAV) | SF_FORMAT_PCM_16;
     errno = 0;
-    file_ = sf_open(path.c_str(), SFM_WRITE, &info);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) fail(std::strerror(errno));
+    file_ = sf_open_fd(fd, SFM_WRITE, &info, SF_TRUE);
     if (file_ == nullptr) fail(reason(nullptr));
-    block_.reserve(BLOCK_SAMPLES);
+    // The first block fills the file up to a block's boundary after the
+    // header, so that every later write starts on one.
+    const off_t header_bytes = ::lseek(fd, 0, SEEK_CUR);
+    block_.reserve(BLOCK_BYTES / sizeof(int16_t));
+    block_samples_ = (BLOCK_BYTES - (header_bytes > 0 ? header_bytes % BLOCK_BYTES : 0)) / sizeof(int16_t);
 }
 
 SoundFile::~SoundFile() {
@@ -39,11 +47,11 @@ SoundFile::~SoundFile() {
 
 void SoundFile::samples(const int16_t* data, size_t count) {
     while (count > 0) {
-        const size_t taken = std::min(count, BLOCK_SAMPLES - block_.size());
+        const size_t taken = std::min(count, block_samples_ - block_.size());
         block_.insert(block_.end(), data, data + taken);
         data += taken;
         count -= taken;
-        if (block_.size() == BLOCK_SAMPLES) write_block();
+        if (block_.size() == block_samples_) write_block();
     }
 }
 
@@ -61,6 +69,7 @@ void SoundFile::write_block() {
     errno = 0;
     if (sf_write_short(file_, block_.data(), count) != count) fail(reason(file_));
     block_.clear();
+    block_samples_ = BLOCK_BYTES / sizeof(int16_t);
 }
 
 void SoundFile::fail(const std::string& reason) const { throw SinkError(path_ + ": " + reason); }

@@ -1,10 +1,11 @@
 // A sound file of the reading, WAV or (when the name ends in .flac) FLAC,
 // 16-bit mono at the chip's own rate, written as fast as the chip's output is
 // rendered. Its header is completed when the reading ends, however it ends.
-// The samples reach the file in blocks of 64 KiB: the kernel takes such
-// writes in well under half the time of the many small ones that the waits
-// of the speech would make, and a block is still in the cache when the
-// kernel copies it (blocks of 128 KiB and more made a render slower).
+// The samples reach the file in blocks of 256 KiB, each starting on a
+// multiple of 256 KiB in the file: the kernel takes such writes in a third
+// of the time of the many small ones that the waits of the speech would
+// make, and in two thirds of the time of blocks as large that start just
+// after the 44 bytes of a WAV header.
 #ifndef FM_LUKIJA_SOUND_FILE_H
 #define FM_LUKIJA_SOUND_FILE_H
 
@@ -34,6 +35,7 @@ private:
     std::string path_;
     SNDFILE* file_ = nullptr;
     std::vector<int16_t> block_;  // samples not yet written
+    size_t block_samples_ = 0;    // what the block holds when it is written
 };
 
 #endif
