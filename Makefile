@@ -8,6 +8,8 @@ BUILD ?= build
 BENCH_BUILD ?= build-release
 FUZZ_SECONDS ?= 60
 FUZZ_FLAGS ?=
+# Extra CMake settings, e.g. CMAKE_FLAGS=-DFM_LUKIJA_WERROR=ON (what CI uses).
+CMAKE_FLAGS ?=
 
 .PHONY: all deps configure build run test dos-full-test fuzz bench clean
 
@@ -17,7 +19,7 @@ deps:
 	@bash tools/install-deps
 
 configure: deps
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $$(nproc)
@@ -44,7 +46,7 @@ fuzz: build
 bench:
 	@bash tools/install-deps bench
 	@cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
-	@cmake --build $(BENCH_BUILD) -j $$(nproc) --target fm-lukija speak-trace fm-lukija.com
+	@cmake --build $(BENCH_BUILD) -j $$(nproc) --target fm-lukija speak-trace fm-lukija-com
 	python3 bench/bench.py $(BENCH_BUILD)
 
 clean:

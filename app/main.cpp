@@ -1,6 +1,5 @@
 // fm-lukija on Linux: the options choose the synthesis core and where the
 // sound goes, or the card in the machine; then the terminal and the entry.
-#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -9,6 +8,7 @@
 #include "options.h"
 #include "platform/host/host_platform.h"
 #include "platform/host/live_audio.h"
+#include "platform/host/program_exit.h"
 #include "platform/host/signals.h"
 #include "platform/host/sound_file.h"
 #include "platform/host/vgm_log.h"
@@ -23,21 +23,16 @@ std::string book_title() {
 
 // Files are written as fast as they can be; only without one does the sound
 // go to the speakers.
-void add_sinks(HostSession& session, const Options& options) {
+void add_sinks(HostSession& session, const HostOptions& options) {
     if (!options.wav_path.empty()) session.add_sink(std::make_unique<SoundFile>(options.wav_path));
     if (!options.vgm_path.empty()) session.add_sink(std::make_unique<VgmLog>(options.vgm_path, book_title()));
     if (options.wav_path.empty() && options.vgm_path.empty()) session.add_sink(std::make_unique<LiveAudio>());
 }
 
-int report(const std::string& error) {
-    std::fprintf(stderr, "fm-lukija: %s\n", error.c_str());
-    return 2;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    const Options options = parse_options(argc, argv);
+    const HostOptions options = parse_options(argc, argv);
     HostSession session(options.core);
     catch_signals(session.console);
     try {
@@ -46,14 +41,10 @@ int main(int argc, char** argv) {
         else
             add_sinks(session, options);
     } catch (const SinkError& error) {
-        session.close(Ending::interrupted);
-        return report(error.what());
+        end_program_for(error.what(), session);
     }
     host_session = &session;
     const int code = fm_lukija_entry();
-    const std::string error = session.close(Ending::finished);
     host_session = nullptr;
-    if (const int signal = caught_signal()) die_of(signal);
-    if (!error.empty()) return report(error);
-    return code & 0xFF;
+    end_program(session.close(Ending::finished), code);
 }

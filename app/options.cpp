@@ -1,7 +1,10 @@
 #include "options.h"
 
+#include <cerrno>
 #include <cstdio>
-#include <cstdlib>
+#include <cstring>
+
+#include "platform/host/program_exit.h"
 
 namespace {
 
@@ -26,9 +29,13 @@ const char USAGE[] =
     "The card's port is taken from the A token of BLASTER (BLASTER=A220),\n"
     "0x388 when there is none.\n";
 
-[[noreturn]] void usage_error(const std::string& message) {
-    std::fprintf(stderr, "fm-lukija: %s (try fm-lukija --help)\n", message.c_str());
-    std::exit(2);
+[[noreturn]] void usage_error(const std::string& message) { end_program({message + " (try fm-lukija --help)"}); }
+
+// Standard output is buffered here: a failure may show only at the flush.
+[[noreturn]] void show_usage() {
+    if (std::fputs(USAGE, stdout) < 0 || std::fflush(stdout) != 0)
+        end_program({std::string("standard output: ") + std::strerror(errno)});
+    end_program({});
 }
 
 CoreKind core_named(const std::string& name) {
@@ -41,8 +48,8 @@ CoreKind core_named(const std::string& name) {
 }  // namespace
 
 // Options take their value as the next argument or after '=' (--wav=FILE).
-Options parse_options(int argc, char** argv) {
-    Options options;
+HostOptions parse_options(int argc, char** argv) {
+    HostOptions options;
     bool core_given = false;
     for (int i = 1; i < argc; ++i) {
         std::string name = argv[i];
@@ -60,8 +67,7 @@ Options parse_options(int argc, char** argv) {
             return value;
         };
         if (name == "--help" && !has_value) {
-            std::fputs(USAGE, stdout);
-            std::exit(0);
+            show_usage();
         } else if (name == "--wav") {
             options.wav_path = take_value("a file name");
         } else if (name == "--vgm") {

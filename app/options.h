@@ -6,7 +6,7 @@
 
 #include "platform/host/synth_core.h"
 
-struct Options {
+struct HostOptions {
     std::string wav_path;  // empty: no sound file
     std::string vgm_path;  // empty: no register log
     CoreKind core = CoreKind::ym3812;
@@ -15,6 +15,6 @@ struct Options {
 
 // The options of argv, or the end of the program: --help prints the usage
 // and exits 0, a usage error prints one line on standard error and exits 2.
-Options parse_options(int argc, char** argv);
+HostOptions parse_options(int argc, char** argv);
 
 #endif

@@ -18,6 +18,7 @@ set(CORE_SOURCES
     ${CORE_DIR}/data/phoneme_bank_data.cpp
     ${CORE_DIR}/driver/blaster.cpp
     ${CORE_DIR}/driver/chapter_heading.cpp
+    ${CORE_DIR}/driver/core_state.cpp
     ${CORE_DIR}/driver/entry.cpp
     ${CORE_DIR}/driver/reading_loop.cpp
     ${CORE_DIR}/opl/opl_chip.cpp

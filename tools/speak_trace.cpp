@@ -31,17 +31,17 @@
 #include "data/phoneme_bank.h"
 #include "driver/entry.h"
 #include "driver/reading_loop.h"
+#include "platform/recording/recording_platform.h"
 #include "speech/line_speaker.h"
 #include "speech/phoneme_player.h"
 #include "speech/syllabifier.h"
-#include "support/recording_platform.h"
 
 namespace {
 
 // What a mode takes: its options, and the text on standard input.
 enum : unsigned { KEY_AT = 1, NO_CHIP = 2, TEXT = 4 };
 
-struct Options {
+struct TraceOptions {
     bool key_at_given = false;
     uint32_t key_at_ms = 0;
     bool no_chip = false;
@@ -49,21 +49,20 @@ struct Options {
 
 // The recording as a timed mode starts: a chip that takes every write, the
 // stored bank loaded, and the key of --key-at.
-void start_recording(const Options& options) {
-    reset_recording();
+void start_recording(const TraceOptions& options) {
     recording.record_port_reads = false;
     if (options.key_at_given) recording.key_times_ms.push_back(options.key_at_ms);
     load_phoneme_bank();
 }
 
 void print_events() {
-    for (const Event& event : recording.events)
+    for (const RecordedEvent& event : recording.events)
         if (event.kind == 'W' || event.kind == 'O' || event.kind == 'C') std::printf("%s\n", event_line(event).c_str());
     std::printf("end %u\n", unsigned(recording.now_ms));
 }
 
 // One line per syllable: its bytes, " / " and the byte behind it.
-int run_syllables(const std::string& input, const Options&) {
+int run_syllables(const std::string& input, const TraceOptions&) {
     const char* cursor = input.c_str();
     for (;;) {
         const char* syllable = next_syllable(cursor);
@@ -75,7 +74,7 @@ int run_syllables(const std::string& input, const Options&) {
     return 0;
 }
 
-int run_phonemes(const std::string& input, const Options& options) {
+int run_phonemes(const std::string& input, const TraceOptions& options) {
     start_recording(options);
     char buffer[64] = {};
     std::memcpy(buffer, input.data(), input.size() < sizeof buffer ? input.size() : sizeof buffer - 1);
@@ -84,21 +83,21 @@ int run_phonemes(const std::string& input, const Options& options) {
     return 0;
 }
 
-int run_line(const std::string& input, const Options& options) {
+int run_line(const std::string& input, const TraceOptions& options) {
     start_recording(options);
     speak_line(input.c_str());
     print_events();
     return 0;
 }
 
-int run_read(const std::string& input, const Options& options) {
+int run_read(const std::string& input, const TraceOptions& options) {
     start_recording(options);
     run_reading_loop_on(input.c_str());
     print_events();
     return 0;
 }
 
-int run_program(const std::string&, const Options& options) {
+int run_program(const std::string&, const TraceOptions& options) {
     start_recording(options);
     script_chip(!options.no_chip);
     if (const char* blaster = std::getenv("BLASTER")) recording.environment["BLASTER"] = blaster;
@@ -108,13 +107,13 @@ int run_program(const std::string&, const Options& options) {
     return 0;
 }
 
-struct Mode {
+struct TraceMode {
     const char* name;
     unsigned options;
-    int (*run)(const std::string& input, const Options& options);
+    int (*run)(const std::string& input, const TraceOptions& options);
 };
 
-const Mode MODES[] = {
+const TraceMode MODES[] = {
     {"syllables", TEXT, run_syllables},          // next_syllable until the empty syllable
     {"phonemes", TEXT | KEY_AT, run_phonemes},   // speak_phonemes, room 31
     {"line", TEXT | KEY_AT, run_line},           // speak_line
@@ -124,7 +123,7 @@ const Mode MODES[] = {
 
 int usage() {
     std::fprintf(stderr, "usage: speak-trace MODE, where MODE is one of (< text: reads the text)\n");
-    for (const Mode& mode : MODES)
+    for (const TraceMode& mode : MODES)
         std::fprintf(stderr, "  %s%s%s%s\n", mode.name, mode.options & NO_CHIP ? " [--no-chip]" : "",
                      mode.options & KEY_AT ? " [--key-at MS]" : "", mode.options & TEXT ? " < text" : "");
     return 2;
@@ -142,12 +141,12 @@ bool parse_ms(const char* text, uint32_t& ms) {
 
 int main(int argc, char** argv) {
     if (argc < 2) return usage();
-    const Mode* mode = nullptr;
-    for (const Mode& candidate : MODES)
+    const TraceMode* mode = nullptr;
+    for (const TraceMode& candidate : MODES)
         if (std::strcmp(argv[1], candidate.name) == 0) mode = &candidate;
     if (mode == nullptr) return usage();
 
-    Options options;
+    TraceOptions options;
     for (int i = 2; i < argc; ++i) {
         if ((mode->options & KEY_AT) && std::strcmp(argv[i], "--key-at") == 0 && i + 1 < argc &&
             parse_ms(argv[i + 1], options.key_at_ms)) {
@@ -162,5 +161,6 @@ int main(int argc, char** argv) {
 
     std::string input;
     if (mode->options & TEXT) input.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+    reset_recording();
     return mode->run(input, options);
 }

@@ -7,7 +7,7 @@
 
 int fm_lukija_entry() {
     read_blaster_settings();
-    if (opl_detect() == 0) {
+    if (opl_detect(blaster_port) == 0) {
         stdout_print(status_text);
         stdout_print("\n");
         return -1;

@@ -18,9 +18,10 @@ extern char status_text[128];
 // Does nothing while opl_present is 0.
 void opl_write(uint16_t reg, uint16_t value);
 
-// Probes for the chip by its timer flags at the port BLASTER names (0x388
-// by default) and formats status_text. Returns opl_present.
-int16_t opl_detect();
+// Probes for the chip by its timer flags at blaster_port, the port of the
+// sound card settings, when it is above 0, else at the AdLib port 0x388, and
+// formats status_text. Returns opl_present.
+int16_t opl_detect(int16_t blaster_port);
 
 // Clears registers 0x00-0xF3. Returns 1, or 0 (writing nothing) when no chip
 // is present.

@@ -5,9 +5,6 @@
 
 #include <cstdint>
 
-// Register offset of each channel's modulator; its carrier is 3 above.
-extern const uint8_t operator_offsets[9];
-
 // Programs both operators and the channel's feedback/connection from the
 // record in phoneme_slots[slot]. Levels are left to opl_set_volume.
 void opl_set_instrument(int16_t channel, uint16_t slot);

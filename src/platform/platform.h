@@ -1,10 +1,12 @@
 // The one seam between the core and the machine.
 //
 // The core (driver, speech, opl, data) reaches the outside world only through
-// these functions. Each platform supplies them once, chosen at link time:
-//   tests/support/recording_platform.cpp  records everything on a virtual clock
-//   src/platform/host/                    Linux: emulated card, terminal, sinks
-//   src/platform/dos/                     the DOS .COM: BIOS, DOS and IN/OUT
+// these functions. Each platform supplies them once, chosen at link time,
+// from a folder beside this file:
+//   recording/  records everything on a virtual clock (unit tests, speak-trace)
+//   host/       Linux: emulated card, terminal, sinks
+//   dos/        the DOS .COM: BIOS, DOS and IN/OUT
+// (and tests/fuzz a null one, for the fuzz targets)
 #ifndef FM_LUKIJA_PLATFORM_H
 #define FM_LUKIJA_PLATFORM_H
 

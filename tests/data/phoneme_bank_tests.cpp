@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "data/phoneme_bank.h"
-#include "support/recording_platform.h"
+#include "platform/recording/recording_platform.h"
 
 namespace {
 

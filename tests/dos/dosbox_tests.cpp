@@ -90,6 +90,8 @@ TEST_P(DosboxReading, FindsDosboxsChipAndReadsAsTraced) {
 INSTANTIATE_TEST_SUITE_P(Settings, DosboxReading,
                          testing::Values(ReadingCase{"own_settings", "", false, "BLASTER=A220 I7 D1 H5 T6\r\n"},
                                          ReadingCase{"blaster_cleared", "set BLASTER=\n", true, ""}),
-                         [](const testing::TestParamInfo<ReadingCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<ReadingCase>& reading) {
+                             return std::string(reading.param.name);
+                         });
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "driver/blaster.h"
-#include "support/recording_platform.h"
+#include "platform/recording/recording_platform.h"
 
 namespace {
 
@@ -14,6 +14,8 @@ struct BlasterCase {
 
 class BlasterTest : public testing::TestWithParam<BlasterCase> {};
 
+// Lower case refused, a port past 0x7FFF negative, saturation at 32 bits:
+// odd as some of these look, they are the settings rules' own.
 TEST_P(BlasterTest, TakesThePortOfTheLastAToken) {
     reset_recording();
     recording.environment["BLASTER"] = GetParam().value;

@@ -18,6 +18,8 @@ std::string heading(int16_t chapter) {
     return words;
 }
 
+// Headings that look wrong (200 and 0 as " luku.", the double spaces, 32767
+// without its 3 and 2) are what the heading rules give; keep them.
 TEST(HeadingWords, OrdinalsByDigits) {
     const struct {
         int16_t chapter;

@@ -8,7 +8,8 @@
 #include "data/phoneme_bank.h"
 #include "driver/reading_loop.h"
 #include "platform/platform.h"
-#include "support/recording_platform.h"
+#include "platform/recording/recording_platform.h"
+#include "speech/line_speaker.h"
 
 namespace {
 
@@ -16,7 +17,10 @@ std::vector<std::string> spoken;
 
 }  // namespace
 
-// Links in place of the real line speaker; each call takes 1 ms.
+// In place of the line speaker, which this test's core leaves out: its
+// buffer, and a speak_line that takes 1 ms.
+char speech_text[SPEECH_TEXT_SIZE] = "";
+
 void speak_line(const char* text) {
     spoken.emplace_back(text);
     wait_ms(1);
@@ -62,7 +66,7 @@ TEST(ReadingLoop, AssemblesContinuationLines) {
 TEST(ReadingLoop, HeadingFollowsTheVerseBeforeIt) {
     EXPECT_EQ(read_aloud("JOONA\n\n\t1 Luku\n1:1 Talo.\n\n\t2 Luku\nKala.\n2:1 Ui.\n"),
               (Texts{"JOONA\n", "", "ensimm\x84inen luku.", "Talo. ", "toinen luku. Kala.", "Ui."}));
-    EXPECT_EQ(read_aloud("T\n\tLuku\n"), (Texts{"T\n", "", " luku."}));  // no digits: chapter 0
+    EXPECT_EQ(read_aloud("T\n\tLuku\n"), (Texts{"T\n", "", " luku."}));  // no digits: chapter 0, as the rules say
     EXPECT_EQ(read_aloud("T\n\tKuku\n"), (Texts{"T\n", " \tKuku"}));     // no heading
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "data/phoneme_bank.h"
+#include "driver/core_state.h"
 #include "fuzz_input.h"
 #include "speech/phoneme_player.h"
 
@@ -26,6 +27,7 @@ void sound_every_key() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    reset_core_state();
     std::unique_ptr<uint8_t[]> bank(new uint8_t[size]);
     std::memcpy(bank.get(), data, size);
     const uintptr_t first = reinterpret_cast<uintptr_t>(bank.get());
@@ -39,8 +41,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         check(record->key == FIRST_KEY + slot, "a record is filed under its key");
     }
     sound_every_key();
-
-    // The bank's bytes go with this input.
-    for (const PhonemeRecord*& slot : phoneme_slots) slot = nullptr;
     return 0;
 }

@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <cstring>
 
+#include "driver/core_state.h"
 #include "fuzz_input.h"
 #include "speech/syllabifier.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    reset_core_state();
     const auto text = terminated_copy(data, size);
     const char* const end = text.get() + std::strlen(text.get());
     const char* cursor = text.get();

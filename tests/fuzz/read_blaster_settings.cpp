@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "driver/blaster.h"
+#include "driver/core_state.h"
 #include "fuzz_input.h"
 #include "fuzz_platform.h"
 
@@ -29,9 +30,9 @@ int16_t library_port(const char* value) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    reset_core_state();
     const auto value = terminated_copy(data, size);
     fuzz_blaster_value = value.get();
-    blaster_port = 0;
     read_blaster_settings();
     check(blaster_port == library_port(value.get()), "the port is the C library's reading of the last A token");
     return 0;

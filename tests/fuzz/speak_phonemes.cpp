@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "data/phoneme_bank.h"
+#include "driver/core_state.h"
 #include "fuzz_input.h"
 #include "speech/phoneme_player.h"
 
@@ -21,6 +22,7 @@ const int16_t ROOM = 31;
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    reset_core_state();
     std::unique_ptr<char[]> buffer(new char[BUFFER_SIZE]());
     std::memcpy(buffer.get(), data, std::min(size, BUFFER_SIZE - 1));
     char before[BUFFER_SIZE];

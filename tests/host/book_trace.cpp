@@ -1,5 +1,8 @@
 #include "host/book_trace.h"
 
+#include <fstream>
+#include <iterator>
+
 #include "support/program_trace.h"
 
 namespace {
@@ -20,7 +23,11 @@ BookTrace trace_book() {
         else if (event.kind == 'O' || event.kind == 'C')
             trace.display_ns.push_back(event.ms * NS_PER_MS + bus_ns);
     }
-    trace.display_bytes = program.bytes_of("OC");
     trace.end_ns = program.end_ms * NS_PER_MS + WRITE_NS * trace.writes.size();
     return trace;
+}
+
+std::string book_echo() {
+    std::ifstream file(BOOK_ECHO, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }

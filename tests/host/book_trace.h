@@ -19,12 +19,17 @@ struct TracedWrite {
 
 struct BookTrace {
     std::vector<TracedWrite> writes;
-    std::string display_bytes;         // standard output and direct console, in order, code page 437
-    std::vector<uint64_t> display_ns;  // when each of them was shown
+    std::vector<uint64_t> display_ns;  // when each byte of standard output and the direct console was shown
     uint64_t end_ns = 0;               // the card's clock when the program ends
 };
 
 BookTrace trace_book();
+
+// What the program shows of the stored book on standard output without a
+// terminal, standard output and direct console together, in UTF-8: the
+// frozen reading's echo (tests/host/book.echo). Each display byte is one
+// character of it.
+std::string book_echo();
 
 // True when a write keys a note on: register 0xB0-0xB8 with bit 5 set.
 inline bool is_note_on(uint8_t reg, uint8_t value) { return reg >= 0xB0 && reg <= 0xB8 && (value & 0x20) != 0; }

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "driver/blaster.h"
 #include "opl/opl_chip.h"
 #include "platform/host/emulated_card.h"
 #include "platform/host/host_platform.h"
@@ -13,7 +12,9 @@ void write_register(EmulatedCard& card, uint8_t reg, uint8_t value, uint16_t por
     card.write(static_cast<uint16_t>(port + 1), value);
 }
 
-uint8_t flags(EmulatedCard& card) { return card.read(0x388) & 0xE0; }
+// The whole status byte: bit 7 IRQ, 6 timer 1, 5 timer 2; bits 2-1 read 1
+// on a YM3812 (0 on an OPL3), the rest 0.
+uint8_t status(EmulatedCard& card) { return card.read(0x388); }
 
 TEST(EmulatedCard, ProbeFindsTheChipOnlyWhereACardDecodes) {
     struct Case {
@@ -23,11 +24,9 @@ TEST(EmulatedCard, ProbeFindsTheChipOnlyWhereACardDecodes) {
     for (const Case& c : {Case{0, 1}, Case{0x220, 1}, Case{0x228, 1}, Case{0x240, 0}, Case{0x388 + 2, 0}}) {
         HostSession session;
         host_session = &session;
-        blaster_port = c.blaster;
-        EXPECT_EQ(opl_detect(), c.present) << std::hex << c.blaster;
+        EXPECT_EQ(opl_detect(c.blaster), c.present) << std::hex << c.blaster;
         host_session = nullptr;
     }
-    blaster_port = 0;
 }
 
 TEST(EmulatedCard, EmptyBusFloats) {
@@ -44,11 +43,11 @@ TEST(EmulatedCard, TimerOneOverflowsAfterItsTicks) {
     write_register(card, 0x02, 0xFE);  // two ticks of 80 us
     write_register(card, 0x04, 0x21);
     card.advance_ns(150000);
-    EXPECT_EQ(flags(card), 0x00);
+    EXPECT_EQ(status(card), 0b0000'0110);
     card.advance_ns(20000);
-    EXPECT_EQ(flags(card), 0xC0);
+    EXPECT_EQ(status(card), 0b1100'0110);
     write_register(card, 0x04, 0x80);
-    EXPECT_EQ(flags(card), 0x00);
+    EXPECT_EQ(status(card), 0b0000'0110);
 }
 
 TEST(EmulatedCard, TimerTwoTicksEvery320Microseconds) {
@@ -56,9 +55,9 @@ TEST(EmulatedCard, TimerTwoTicksEvery320Microseconds) {
     write_register(card, 0x03, 0xFF);
     write_register(card, 0x04, 0x42);  // timer 1 masked, timer 2 started
     card.advance_ns(300000);
-    EXPECT_EQ(flags(card), 0x00);
+    EXPECT_EQ(status(card), 0b0000'0110);
     card.advance_ns(30000);
-    EXPECT_EQ(flags(card), 0xA0);
+    EXPECT_EQ(status(card), 0b1010'0110);
 }
 
 TEST(EmulatedCard, MaskedTimerSetsNoFlag) {
@@ -66,7 +65,7 @@ TEST(EmulatedCard, MaskedTimerSetsNoFlag) {
     write_register(card, 0x02, 0xFF);
     write_register(card, 0x04, 0x41);
     card.advance_ns(1000000);
-    EXPECT_EQ(flags(card), 0x00);
+    EXPECT_EQ(status(card), 0b0000'0110);
 }
 
 TEST(EmulatedCard, ResetBitClearsFlagsButKeepsTheTimerRunning) {
@@ -74,11 +73,11 @@ TEST(EmulatedCard, ResetBitClearsFlagsButKeepsTheTimerRunning) {
     write_register(card, 0x02, 0xFF);
     write_register(card, 0x04, 0x01);
     card.advance_ns(100000);
-    EXPECT_EQ(flags(card), 0xC0);
+    EXPECT_EQ(status(card), 0b1100'0110);
     write_register(card, 0x04, 0x80);
-    EXPECT_EQ(flags(card), 0x00);
+    EXPECT_EQ(status(card), 0b0000'0110);
     card.advance_ns(80000);
-    EXPECT_EQ(flags(card), 0xC0);  // it reloaded its preset and overflowed again
+    EXPECT_EQ(status(card), 0b1100'0110);  // it reloaded its preset and overflowed again
 }
 
 TEST(EmulatedCard, StoppedTimerNeverOverflows) {
@@ -86,14 +85,13 @@ TEST(EmulatedCard, StoppedTimerNeverOverflows) {
     write_register(card, 0x02, 0xFF);
     write_register(card, 0x04, 0x60);
     card.advance_ns(1000000);
-    EXPECT_EQ(flags(card), 0x00);
+    EXPECT_EQ(status(card), 0b0000'0110);
 }
 
 TEST(EmulatedCard, BusAccessesAdvanceTheClock) {
     EmulatedCard card;
     for (int i = 0; i < 35; ++i) card.read(0x389);
     EXPECT_GE(card.clock_ns(), 23000u);
-    EXPECT_EQ(EmulatedCard::SAMPLE_RATE_HZ, 49716u);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "host/audio_measures.h"
 #include "host/run_program.h"
 #include "host/scratch.h"
-#include "platform/host/emulated_card.h"
+#include "platform/ym3812.h"
 
 namespace {
 
@@ -31,6 +31,14 @@ TEST(Program, HelpPrintsTheUsage) {
     EXPECT_EQ(result.out.rfind("usage: fm-lukija [--wav FILE]", 0), 0u) << result.out;
     EXPECT_EQ(result.err, "");
     EXPECT_EQ(result.status, 0);
+}
+
+TEST(Program, HelpThatCannotBeShownIsNamedAndExits2) {
+    ProgramCommand command({"--help"}, {});
+    command.output_to("/dev/full");
+    const ProgramResult result = run_program(command);
+    EXPECT_EQ(result.err, "fm-lukija: standard output: No space left on device\n");
+    EXPECT_EQ(result.status, 2);
 }
 
 TEST(Program, UsageErrorsExit2WithOneLine) {
@@ -85,6 +93,36 @@ TEST(Program, AFileThatCannotBeWrittenIsNamedAndExits2) {
     }
 }
 
+// A file whose close fails, as a network file system's can, is named
+// however the reading ends: at its end, or after the error that cut it short,
+// which is said first.
+TEST(Program, AFileThatCannotBeClosedIsNamedAndExits2) {
+    Scratch scratch;
+    const std::string wav = std::filesystem::weakly_canonical(scratch.path("out.wav"));
+    const std::string vgm = std::filesystem::weakly_canonical(scratch.path("out.vgm"));
+    const std::string wav_line = "fm-lukija: " + wav + ": Input/output error\n";
+    ProgramCommand wav_at_the_end({"--wav", wav}, NO_AUDIO);
+    wav_at_the_end.fail_closing(wav);
+    ProgramCommand vgm_at_the_end({"--vgm", vgm}, NO_AUDIO);
+    vgm_at_the_end.fail_closing(vgm);
+    ProgramCommand wav_after_a_file_not_created({"--wav", wav, "--vgm", "/nonexistent/out.vgm"}, NO_AUDIO);
+    wav_after_a_file_not_created.fail_closing(wav);
+    ProgramCommand wav_after_standard_output({"--wav", wav}, NO_AUDIO);
+    wav_after_standard_output.fail_closing(wav);
+    wav_after_standard_output.output_to("/dev/full");
+    const std::pair<ProgramCommand, std::string> cases[] = {
+        {wav_at_the_end, wav_line},
+        {vgm_at_the_end, "fm-lukija: " + vgm + ": Input/output error\n"},
+        {wav_after_a_file_not_created, "fm-lukija: /nonexistent/out.vgm: No such file or directory\n" + wav_line},
+        {wav_after_standard_output, "fm-lukija: standard output: No space left on device\n" + wav_line},
+    };
+    for (const auto& [command, err] : cases) {
+        const ProgramResult result = run_program(command);
+        EXPECT_EQ(result.err, err);
+        EXPECT_EQ(result.status, 2) << err;
+    }
+}
+
 // Output that is lost is a failure: the program says so in one line and
 // ends, its file complete, instead of reading on to nobody.
 TEST(Program, StandardOutputThatCannotBeWrittenIsNamedAndExits2) {
@@ -105,7 +143,7 @@ TEST(Program, StandardOutputThatCannotBeWrittenIsNamedAndExits2) {
         // It ends at the first letter of the title, which it could not show.
         const SoundFileContents file = read_sound_file(wav);
         ASSERT_TRUE(file.readable) << line;
-        EXPECT_LT(file.samples.size(), EmulatedCard::SAMPLE_RATE_HZ / 10u) << line;
+        EXPECT_LT(file.samples.size(), SAMPLE_RATE_HZ / 10u) << line;
     }
 }
 

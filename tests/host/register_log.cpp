@@ -8,7 +8,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "driver/blaster.h"
 #include "driver/entry.h"
 #include "opl/opl_chip.h"
 #include "platform/host/host_platform.h"
@@ -55,8 +54,7 @@ bool write_all(int fd, const void* data, size_t size) {
 
 RegisterLog log_of(const std::function<void()>& script) {
     return run_logged([&] {
-        blaster_port = 0;
-        opl_detect();
+        opl_detect(0);
         opl_reset();
         script();
     });

@@ -73,6 +73,11 @@ ProgramCommand::ProgramCommand(const std::vector<std::string>& arguments,
     for (const auto& [name, value] : environment) environment_.push_back(name + "=" + value);
 }
 
+void ProgramCommand::fail_closing(const std::string& path_prefix) {
+    environment_.push_back(std::string("LD_PRELOAD=") + FAILING_CLOSE_LIBRARY);
+    environment_.push_back("FM_LUKIJA_FAILING_CLOSE=" + path_prefix);
+}
+
 void ProgramCommand::exec() {
     if (file_size_limit_ >= 0) {
         // Ignored, so that the write fails instead of the signal ending the program.

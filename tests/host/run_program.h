@@ -26,6 +26,11 @@ public:
     // STILL_PRIVILEGED instead of running the binary.
     void run_unprivileged() { unprivileged_ = true; }
 
+    // Closing any file whose path begins with path_prefix fails with EIO,
+    // once the file is closed, as a network file system can report a write
+    // that it could not complete.
+    void fail_closing(const std::string& path_prefix);
+
     // Standard output goes to this file instead of the test's pipe.
     void output_to(const std::string& path) { output_path_ = path; }
 

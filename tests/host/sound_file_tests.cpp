@@ -44,7 +44,7 @@ TEST(SoundFile, HoldsEverySampleAtTheChipsRate) {
             session.add_sink(std::make_unique<CaptureSink>(capture));
             render_a_note(session);
             end_sample = session.card.clock_sample();
-            EXPECT_EQ(session.close(Ending::finished), "");
+            EXPECT_TRUE(session.close(Ending::finished).empty());
         }
         const SoundFileContents file = read_sound_file(scratch.path(c.name));
         ASSERT_TRUE(file.readable) << c.name;

@@ -12,10 +12,11 @@
 #include "opl/opl_voice.h"
 #include "platform/host/host_platform.h"
 #include "platform/platform.h"
+#include "platform/ym3812.h"
 
 namespace {
 
-const double RATE_HZ = EmulatedCard::SAMPLE_RATE_HZ;
+const double RATE_HZ = SAMPLE_RATE_HZ;
 
 // The core on the host platform, with the chip probed at 0x388, and every
 // sample and write of channel 0 captured.
@@ -45,9 +46,9 @@ private:
 class Synthesis : public testing::TestWithParam<CoreKind> {};
 
 INSTANTIATE_TEST_SUITE_P(Cores, Synthesis, testing::Values(CoreKind::ym3812, CoreKind::nuked, CoreKind::mame),
-                         [](const testing::TestParamInfo<CoreKind>& info) {
-                             if (info.param == CoreKind::ym3812) return "Ym3812";
-                             return info.param == CoreKind::nuked ? "Nuked" : "Mame";
+                         [](const testing::TestParamInfo<CoreKind>& core) {
+                             if (core.param == CoreKind::ym3812) return "Ym3812";
+                             return core.param == CoreKind::nuked ? "Nuked" : "Mame";
                          });
 
 TEST_P(Synthesis, NotesSoundAtTheChipsFrequencies) {

@@ -13,7 +13,6 @@
 #include "host/run_program.h"
 #include "host/scratch.h"
 #include "host/vgm_file.h"
-#include "platform/host/cp437.h"
 
 namespace {
 
@@ -112,16 +111,18 @@ TEST(Terminal, AnAudioDeviceThatStopsMidReadingWarnsOnceAndReadsOn) {
     EXPECT_EQ(std::filesystem::file_size(played), static_cast<uintmax_t>(played_bytes));
 }
 
-// How many of the trace's display bytes the screen shows, in UTF-8 with each
-// newline as the terminal's CR LF; the screen must show nothing else.
-size_t bytes_shown(const BookTrace& trace, const std::string& screen) {
+// How many of the book's display bytes the screen shows: the screen must be
+// the start of the book's echo, each newline as the terminal's CR LF, and
+// each display byte is one character of the echo.
+size_t bytes_shown(const std::string& screen) {
+    const std::string echo = book_echo();
     size_t at = 0;
     size_t shown = 0;
-    for (; shown < trace.display_bytes.size(); ++shown) {
-        std::string piece = cp437_to_utf8(&trace.display_bytes[shown], 1);
-        if (piece == "\n") piece = "\r\n";
+    for (size_t i = 0; i < echo.size(); ++i) {
+        const std::string piece = echo[i] == '\n' ? "\r\n" : std::string(1, echo[i]);
         if (screen.compare(at, piece.size(), piece) != 0) break;
         at += piece.size();
+        if ((echo[i] & 0xC0) != 0x80) ++shown;  // not a continuation byte of UTF-8
     }
     EXPECT_EQ(at, screen.size()) << "the screen goes on: " << screen.substr(at, 40);
     return shown;
@@ -133,7 +134,7 @@ size_t bytes_shown(const BookTrace& trace, const std::string& screen) {
 void expect_files_up_to_signal(const std::string& wav, const std::string& vgm, const std::string& screen) {
     const double margin_s = 0.002;  // the probe's time, which the trace leaves out, and rounding
     const BookTrace trace = trace_book();
-    const size_t shown = bytes_shown(trace, screen);
+    const size_t shown = bytes_shown(screen);
     ASSERT_GT(shown, 0u);
     const double last_shown_s = trace.display_ns[shown - 1] / 1e9;
     const double next_s = (shown < trace.display_ns.size() ? trace.display_ns[shown] : trace.end_ns) / 1e9;
@@ -226,6 +227,38 @@ TEST(Terminal, AResizedOrSuspendedTerminalReadsOn) {
         EXPECT_TRUE(run.seen[1].reading_modes) << suspend;
         EXPECT_EQ(run.status, 0) << suspend;
         EXPECT_TRUE(run.modes_kept) << suspend;
+    }
+}
+
+// The direct console's terminal and the files are closed however the reading
+// ends, and what fails in that is said; an ending signal still decides the
+// exit status.
+TEST(Terminal, AFailedCloseIsNamedWhenAKeyOrASignalEndsTheReading) {
+    Scratch scratch;
+    const std::string wav = std::filesystem::weakly_canonical(scratch.path("out.wav"));
+    ProgramCommand terminal({}, LIVE_AUDIO);
+    terminal.fail_closing("/dev/tty");
+    ProgramCommand sound_file({"--wav", wav}, NO_AUDIO);
+    sound_file.fail_closing(wav);
+    TerminalAction signal;
+    signal.cue = VERSE_CUE;
+    signal.signal = SIGTERM;
+    struct Case {
+        ProgramCommand command;
+        TerminalAction action;
+        std::string err;
+        int status;
+    };
+    const Case cases[] = {
+        {terminal, at_title("x"), "fm-lukija: the terminal: Input/output error\n", 2},
+        {sound_file, signal, "fm-lukija: " + wav + ": Input/output error\n", 128 + SIGTERM},
+    };
+    for (const Case& c : cases) {
+        const TerminalRun run = run_in_terminal(c.command, c.action);
+        EXPECT_TRUE(run.acted) << c.err;
+        EXPECT_EQ(run.err, c.err);
+        EXPECT_EQ(run.status, c.status) << c.err;
+        EXPECT_TRUE(run.modes_kept) << c.err;
     }
 }
 

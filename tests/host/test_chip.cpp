@@ -2,14 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "driver/blaster.h"
 #include "opl/opl_chip.h"
 #include "platform/host/host_platform.h"
 
 void start_chip(HostSession& session) {
     host_session = &session;
-    blaster_port = 0;
-    EXPECT_EQ(opl_detect(), 1);
+    EXPECT_EQ(opl_detect(0), 1);
     opl_reset();
 }
 

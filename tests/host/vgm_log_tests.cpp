@@ -1,5 +1,6 @@
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <adplug/fprovide.h>
 #include <adplug/silentopl.h>
@@ -18,7 +19,7 @@
 
 namespace {
 
-uint64_t vgm_sample_at(uint64_t ns) { return ns * 44100 / 1000000000; }
+const double VGM_RATE_HZ = 44100;
 
 // Probe, reset and three notes of a test instrument, logged and captured side
 // by side.
@@ -42,7 +43,7 @@ struct LoggedNotes {
         }
         opl_reset();
         end_ns = session.card.clock_ns();
-        EXPECT_EQ(session.close(Ending::finished), "");
+        EXPECT_TRUE(session.close(Ending::finished).empty());
         host_session = nullptr;
     }
 };
@@ -53,13 +54,14 @@ TEST(VgmLog, HeaderNamesTheChipAndCountsTheSamples) {
     ASSERT_TRUE(vgm.valid);
     EXPECT_GE(vgm.version, 0x151u);
     EXPECT_EQ(vgm.ym3812_clock_hz, 3579545u);
-    EXPECT_EQ(vgm.total_samples, vgm_sample_at(notes.end_ns));
+    EXPECT_NEAR(vgm.total_samples / VGM_RATE_HZ, notes.end_ns / 1e9, 1 / VGM_RATE_HZ);
     EXPECT_EQ(vgm.waited_samples, vgm.total_samples);
     EXPECT_EQ(vgm.title, "JOONA");
 }
 
-// Each write is logged in order, at most 39 samples before its time and
-// never after it; only the closing wait may be shorter than 40 samples.
+// Each write is logged in order, less than 40 samples (0.9 ms) before its
+// time and never after it; only the closing wait may be shorter than 40
+// samples.
 TEST(VgmLog, LogsEveryWriteNearItsTime) {
     const LoggedNotes notes;
     const VgmFile vgm = read_vgm_file(notes.path);
@@ -68,11 +70,46 @@ TEST(VgmLog, LogsEveryWriteNearItsTime) {
         const CapturedWrite& write = notes.capture.writes[i];
         EXPECT_EQ(vgm.writes[i].reg, write.reg) << i;
         EXPECT_EQ(vgm.writes[i].value, write.value) << i;
-        const uint64_t due = vgm_sample_at(write.clock_ns);
-        EXPECT_LE(vgm.writes[i].sample, due) << i;
-        EXPECT_LT(due - vgm.writes[i].sample, 40u) << i;
+        const double early_s = write.clock_ns / 1e9 - vgm.writes[i].sample / VGM_RATE_HZ;
+        EXPECT_GE(early_s, 0) << i;
+        EXPECT_LT(early_s, 40 / VGM_RATE_HZ) << i;
     }
     for (size_t i = 0; i + 1 < vgm.waits.size(); ++i) EXPECT_GE(vgm.waits[i], 40u) << i;
+}
+
+// Where the log puts writes made at given times, in VGM's samples of
+// 1/44100 s (22675.7 ns): in the sample period the time falls in, a wait
+// under 40 samples held back and joined to the next, one over 65535 split.
+TEST(VgmLog, PlacesWritesInWholeSamples) {
+    struct Case {
+        const char* what;
+        std::vector<uint64_t> write_ns;
+        uint64_t end_ns;
+        std::vector<uint64_t> samples;  // of the writes
+        std::vector<uint32_t> waits;
+    };
+    const Case cases[] = {
+        {"1 ms is 44.1 samples", {0, 1000000}, 1000000000, {0, 44}, {44, 44056}},
+        {"just under 40 samples: joined to the next wait", {0, 907029, 2000000}, 2000000, {0, 0, 88}, {88}},
+        {"40 samples: a wait of its own", {0, 907030}, 907030, {0, 40}, {40}},
+        {"the closing wait may be shorter", {0}, 500000, {0}, {22}},
+        {"2 s: two wait commands", {0, 2000000000}, 2000000000, {0, 88200}, {65535, 22665}},
+    };
+    for (const Case& c : cases) {
+        Scratch scratch;
+        const std::string path = scratch.path("times.vgm");
+        {
+            VgmLog log(path, "");
+            for (uint64_t ns : c.write_ns) log.register_written(ns, 0x20, 0x01);
+            log.finish(c.end_ns, Ending::finished);
+        }
+        const VgmFile vgm = read_vgm_file(path);
+        ASSERT_TRUE(vgm.valid) << c.what;
+        std::vector<uint64_t> samples;
+        for (const VgmWrite& write : vgm.writes) samples.push_back(write.sample);
+        EXPECT_EQ(samples, c.samples) << c.what;
+        EXPECT_EQ(vgm.waits, c.waits) << c.what;
+    }
 }
 
 TEST(VgmLog, LibadplugsPlayerTakesTheFile) {

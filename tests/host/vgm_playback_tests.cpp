@@ -16,10 +16,11 @@
 #include "host/run_program.h"
 #include "host/scratch.h"
 #include "platform/host/host_session.h"
+#include "platform/ym3812.h"
 
 namespace {
 
-const double RATE_HZ = EmulatedCard::SAMPLE_RATE_HZ;
+const double RATE_HZ = SAMPLE_RATE_HZ;
 const double VGM_RATE_HZ = 44100;
 const size_t ENVELOPE_WINDOW = static_cast<size_t>(RATE_HZ * 0.010);
 
@@ -69,7 +70,7 @@ Capture play_on_our_card(const std::string& vgm) {
 
 // Libadplug's stock Nuked OPL3 class, at the chip's rate; its left output.
 std::vector<int16_t> play_on_stock_nuked(const std::string& vgm) {
-    CNemuopl chip(EmulatedCard::SAMPLE_RATE_HZ);
+    CNemuopl chip(SAMPLE_RATE_HZ);
     std::vector<int16_t> out;
     std::vector<int16_t> frames;
     play(vgm, chip, [&](uint64_t vgm_sample) {

@@ -1,4 +1,5 @@
-// The whole stored book through the real binary, against speak-trace program.
+// The whole stored book through the real binary, against speak-trace program
+// and the frozen echo.
 #include <string>
 #include <vector>
 
@@ -9,12 +10,12 @@
 #include "host/run_program.h"
 #include "host/scratch.h"
 #include "host/vgm_file.h"
-#include "platform/host/cp437.h"
 #include "platform/host/emulated_card.h"
+#include "platform/ym3812.h"
 
 namespace {
 
-const double RATE_HZ = EmulatedCard::SAMPLE_RATE_HZ;
+const double RATE_HZ = SAMPLE_RATE_HZ;
 
 // The offset of the first byte in which two texts differ, for a readable
 // failure over a whole book.
@@ -24,13 +25,14 @@ size_t first_difference(const std::string& a, const std::string& b) {
     return i;
 }
 
-// Runs the binary over the whole book: it must end well and show what the
-// trace prints, in UTF-8.
-void expect_reading_as_traced(const std::vector<std::string>& arguments, const BookTrace& trace) {
+// Runs the binary over the whole book: it must end well and show the
+// frozen reading's echo.
+void expect_reading_as_frozen(const std::vector<std::string>& arguments) {
     const ProgramResult result = run_program(arguments, NO_AUDIO);
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.err, "");
-    const std::string expected = cp437_to_utf8(trace.display_bytes.data(), trace.display_bytes.size());
+    const std::string expected = book_echo();
+    ASSERT_FALSE(expected.empty());
     EXPECT_EQ(result.out.size(), expected.size());
     EXPECT_EQ(first_difference(result.out, expected), expected.size());
 }
@@ -39,7 +41,7 @@ TEST(WholeBook, RendersToWavAsTheTraceReadsIt) {
     const BookTrace trace = trace_book();
     Scratch scratch;
     const std::string wav = scratch.path("book.wav");
-    expect_reading_as_traced({"--wav", wav}, trace);
+    expect_reading_as_frozen({"--wav", wav});
 
     const SoundFileContents file = read_sound_file(wav);
     ASSERT_TRUE(file.readable);
@@ -65,7 +67,7 @@ TEST(WholeBook, VgmLogHoldsEveryTracedWrite) {
     const BookTrace trace = trace_book();
     Scratch scratch;
     const std::string path = scratch.path("book.vgm");
-    expect_reading_as_traced({"--vgm", path}, trace);
+    expect_reading_as_frozen({"--vgm", path});
 
     const VgmFile vgm = read_vgm_file(path);
     ASSERT_TRUE(vgm.valid);

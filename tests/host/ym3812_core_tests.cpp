@@ -11,6 +11,7 @@
 #include "opl/opl_chip.h"
 #include "opl/opl_voice.h"
 #include "platform/platform.h"
+#include "platform/ym3812.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ testing::AssertionResult same_samples(const RegisterLog& log) {
 void write_channel(int channel, uint8_t reg, uint8_t value) { opl_write(static_cast<uint16_t>(reg + channel), value); }
 
 void write_operator(int channel, int op, uint8_t reg, uint8_t value) {
-    opl_write(static_cast<uint16_t>(reg + operator_offsets[channel] + 3 * op), value);
+    opl_write(static_cast<uint16_t>(reg + operator_offsets[channel] + CARRIER_OFFSET * op), value);
 }
 
 // An F-number and block written with the key on.

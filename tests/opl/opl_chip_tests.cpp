@@ -4,9 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "driver/blaster.h"
 #include "opl/opl_chip.h"
-#include "support/recording_platform.h"
+#include "platform/recording/recording_platform.h"
 
 namespace {
 
@@ -28,7 +27,7 @@ TEST_P(ProbeTest, ChipIsPresentOnlyForTheTimerOneAnswer) {
     reset_recording();
     recording.status_before_wait = GetParam().before_wait;
     recording.status_after_wait = GetParam().after_wait;
-    EXPECT_EQ(opl_detect(), GetParam().present);
+    EXPECT_EQ(opl_detect(0), GetParam().present);
     EXPECT_EQ(opl_present, GetParam().present);
     // The same six writes whatever the answers, the timer stopped at the end.
     EXPECT_EQ(register_writes(),
@@ -56,11 +55,10 @@ class PortChoiceTest : public testing::TestWithParam<PortCase> {};
 TEST_P(PortChoiceTest, ProbesTheBlasterPortOrTheDefault) {
     reset_recording();
     script_chip(GetParam().answers);
-    blaster_port = GetParam().blaster;
-    opl_detect();
+    opl_detect(GetParam().blaster);
     EXPECT_EQ(opl_port, GetParam().port);
     EXPECT_STREQ(status_text, GetParam().status);
-    for (const PortAccess& access : recording.ports) {
+    for (const RecordedPortAccess& access : recording.ports) {
         if (access.kind == 'p') continue;
         EXPECT_TRUE(access.port == opl_port || access.port == opl_port + 1);
     }
@@ -110,7 +108,7 @@ TEST(OplReset, ClearsRegisters00ToF3InOrder) {
 TEST(OplReset, AfterAFailedProbeTouchesNoPort) {
     reset_recording();
     script_chip(false);
-    opl_detect();
+    opl_detect(0);
     recording.ports.clear();
     EXPECT_EQ(opl_reset(), 0);
     EXPECT_TRUE(recording.ports.empty());

@@ -6,7 +6,7 @@
 #include "data/phoneme_bank.h"
 #include "opl/opl_chip.h"
 #include "opl/opl_voice.h"
-#include "support/recording_platform.h"
+#include "platform/recording/recording_platform.h"
 
 namespace {
 
@@ -41,8 +41,8 @@ INSTANTIATE_TEST_SUITE_P(Frequencies, NoteOnTest,
                                          NoteCase{6000, 0x77, 0x31}, NoteCase{8363, 0x05, 0x35},
                                          NoteCase{12000, 0x77, 0x35}, NoteCase{16726, 0x05, 0x39},
                                          NoteCase{65535, 0xFF, 0x3D},
-                                         NoteCase{65536, 0x00, 0x21},  // eight halvings: block wraps to 0
-                                         NoteCase{0xFFFFFFFF, 0xFF, 0x3D}));
+                                         // Eight halvings wrap the block to 0, as the driver's rules have it.
+                                         NoteCase{65536, 0x00, 0x21}, NoteCase{0xFFFFFFFF, 0xFF, 0x3D}));
 
 TEST_F(VoiceTest, SetInstrumentProgramsRecordAOnChannelZero) {
     opl_set_instrument(0, 0);
@@ -64,6 +64,13 @@ TEST_F(VoiceTest, SetInstrumentFollowsTheOperatorOffsets) {
         std::vector<uint8_t> written;
         for (const auto& write : register_writes()) written.push_back(write.first);
         EXPECT_EQ(written, registers) << "channel " << channel;
+    }
+    // Every channel's modulator, by the first register it writes.
+    const uint8_t character_registers[9] = {0x20, 0x21, 0x22, 0x28, 0x29, 0x2A, 0x30, 0x31, 0x32};
+    for (int16_t channel = 0; channel < 9; ++channel) {
+        recording.events.clear();
+        opl_set_instrument(channel, 0);
+        EXPECT_EQ(register_writes().front().first, character_registers[channel]) << "channel " << channel;
     }
 }
 

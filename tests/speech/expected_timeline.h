@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "support/recording_platform.h"
+#include "platform/recording/recording_platform.h"
 
 class ExpectedTimeline {
 public:
@@ -30,7 +30,7 @@ private:
     void run(const std::function<void()>& calls);
 
     uint32_t ms_ = 0;
-    std::vector<Event> events_;
+    std::vector<RecordedEvent> events_;
 };
 
 #endif

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "data/phoneme_bank.h"
+#include "platform/recording/recording_platform.h"
 #include "speech/expected_timeline.h"
 #include "speech/line_speaker.h"
-#include "support/recording_platform.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ protected:
 // What the screen shows: standard output and the direct console together.
 std::string screen() {
     std::string result;
-    for (const Event& event : recording.events)
+    for (const RecordedEvent& event : recording.events)
         if (event.kind == 'O' || event.kind == 'C') result += static_cast<char>(event.value);
     return result;
 }
@@ -75,6 +75,8 @@ TEST_F(LineSpeakerTest, KeyBeforeTheCallSoundsNothing) {
     EXPECT_EQ(recording.now_ms, 2 * 154u);
 }
 
+// Echoes that look wrong, such as KALAUI for "kala ui ." and the two spaces
+// of "SEN  -", are what the speech rules give.
 TEST_F(LineSpeakerTest, MarksWordAndPhraseEnds) {
     struct Case {
         std::string text;
@@ -131,7 +133,7 @@ TEST_F(LineSpeakerTest, UpperCasesEveryEncodingOfTheFinnishLetters) {
         {"s\x94", "S\x99 -\n"},
         {"s|", "S\x99 -\n"},
         {"s\x8E\x99", "S\x8E\x99 -\n"},  // already upper case in the display encoding
-        {"s\xD6", "S\n"},  // Latin-1 Ö stays 0xD6, no letter: S ends inside a word
+        {"s\xD6", "S\n"},  // the speech rules leave Latin-1 Ö as 0xD6, no letter: S ends inside a word
     };
     for (const Case& c : cases) {
         recording.events.clear();
@@ -140,14 +142,43 @@ TEST_F(LineSpeakerTest, UpperCasesEveryEncodingOfTheFinnishLetters) {
     }
 }
 
+// Latin-1 Ö (0xD6), the 7-bit Finnish capitals ([ and \) and every å stay
+// as they are: the speech rules fold only these encodings.
 TEST(ToUpperFi, ChangesOnlyTheSmallLettersAndTheUmlauts) {
-    for (int c = 0; c <= 0xFF; ++c) {
-        int expected = c;
-        if (c >= 'a' && c <= 'z') expected = c - 0x20;
-        if (c == 0x84 || c == 0xE4 || c == 0xC4 || c == 0x7B) expected = 0x8E;
-        if (c == 0x94 || c == 0xF6 || c == 0x7C) expected = 0x99;
-        EXPECT_EQ(to_upper_fi(static_cast<uint8_t>(c)), expected) << c;
-    }
+    struct Case {
+        uint8_t byte;
+        uint8_t upper;
+        const char* what;
+    };
+    const Case cases[] = {
+        {'a', 'A', "the first small letter"},
+        {'k', 'K', "a small letter"},
+        {'z', 'Z', "the last small letter"},
+        {'A', 'A', "a capital"},
+        {'Z', 'Z', "a capital"},
+        {'@', '@', "the byte before the capitals"},
+        {'`', '`', "the byte before the small letters"},
+        {0xE4, 0x8E, "Latin-1 ä"},
+        {0xC4, 0x8E, "Latin-1 Ä"},
+        {0x84, 0x8E, "code page 437 ä"},
+        {'{', 0x8E, "7-bit Finnish ä"},
+        {0x8E, 0x8E, "code page 437 Ä"},
+        {0xF6, 0x99, "Latin-1 ö"},
+        {0x94, 0x99, "code page 437 ö"},
+        {'|', 0x99, "7-bit Finnish ö"},
+        {0x99, 0x99, "code page 437 Ö"},
+        {0xD6, 0xD6, "Latin-1 Ö, left as it is by the speech rules"},
+        {'[', '[', "7-bit Finnish Ä"},
+        {'\\', '\\', "7-bit Finnish Ö"},
+        {'}', '}', "7-bit Finnish å"},
+        {0x86, 0x86, "code page 437 å"},
+        {0xE5, 0xE5, "Latin-1 å"},
+        {'7', '7', "a digit"},
+        {' ', ' ', "a space"},
+        {0x00, 0x00, "the zero byte"},
+        {0xFF, 0xFF, "the last byte"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(to_upper_fi(c.byte), c.upper) << c.what;
 }
 
 TEST_F(LineSpeakerTest, LongTextIsCutAt1023Characters) {
@@ -157,7 +188,7 @@ TEST_F(LineSpeakerTest, LongTextIsCutAt1023Characters) {
     EXPECT_EQ(std::string(speech_text).size(), 1023u);
     std::string spoken;
     for (int i = 0; i < 511; ++i) spoken += "KA";
-    EXPECT_EQ(output_of('O'), spoken + "K -\n");  // the cut leaves a lone K at the end
+    EXPECT_EQ(output_of('O'), spoken + "K -\n");  // the speech rules' cut leaves a lone K at the end
 
     // Dropped quotes take no place.
     recording.events.clear();

@@ -7,9 +7,9 @@
 #include "data/phoneme_bank.h"
 #include "opl/opl_chip.h"
 #include "platform/platform.h"
+#include "platform/recording/recording_platform.h"
 #include "speech/expected_timeline.h"
 #include "speech/phoneme_player.h"
-#include "support/recording_platform.h"
 
 namespace {
 
@@ -157,6 +157,8 @@ TEST_F(PlayerTest, PitchDigitsAndNonLetters) {
                      .at(44).silence()
                      .at(88).silence().print("A").sound('A', 5000)
                      .at(176).silence()},
+        // Digits 1 and 0 put the pitch at and below zero, as the speech
+        // rules have it; the note takes a negative pitch as 32 bits.
         {"1A", Timeline().print("A").sound('A', 0).at(88).silence()},
         {"0AE", Timeline()
                     .print("A").sound('A', static_cast<uint32_t>(-1000))

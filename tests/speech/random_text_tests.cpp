@@ -9,10 +9,10 @@
 
 #include "data/phoneme_bank.h"
 #include "opl/opl_chip.h"
+#include "platform/recording/recording_platform.h"
 #include "speech/line_speaker.h"
 #include "speech/phoneme_player.h"
 #include "speech/syllabifier.h"
-#include "support/recording_platform.h"
 
 namespace {
 

@@ -45,7 +45,7 @@ TEST(Syllabifier, FinnishWords) {
         {"KANSSA", {"KANS", "SA"}},
         {"KORKKI", {"KORK", "KI"}},
         {"KAUPUNKI", {"KAU", "PUN", "KI"}},
-        {"KRUUNU", {"K", "RUU", "NU"}},
+        {"KRUUNU", {"K", "RUU", "NU"}},  // the speech rules' cut, not the dictionary's KRUU|NU
         {"H\x8E\x8EY\x99", {"H\x8E\x8E", "Y\x99"}},
         {"H\x8EN, JOKA", {"H\x8EN", "JO", "KA"}},
         {"KALA-KALA", {"KA", "LA", "KA", "LA"}},
@@ -56,13 +56,14 @@ TEST(Syllabifier, SpaceTravelsIntoASyllableBeforeAConsonant) {
     expect_syllables({
         {"SEN KANSSA", {"SEN ", "KANS", "SA"}},
         {"SEN AIKA", {"SEN", "AI", "KA"}},
-        {"SEN KRUUNU", {"SEN K", "RUU", "NU"}},
-        {"SEN ", {"SEN "}},  // the cursor stays on the terminator
-        {"SEN 5", {"SEN"}},  // a space before a non-letter stays out
+        {"SEN KRUUNU", {"SEN K", "RUU", "NU"}},  // the speech rules' cut
+        {"SEN ", {"SEN "}},                      // the cursor stays on the terminator
+        {"SEN 5", {"SEN"}},                      // a space before a non-letter stays out
         {"SEN -KALA", {"SEN", "KA", "LA"}},
     });
 }
 
+// The speech rules' pair step: odd as these cuts look, they are the rules'.
 TEST(Syllabifier, PairStepTakesAnyByteBeforeAConsonant) {
     expect_syllables({
         {"KAN5TA", {"KAN5", "TA"}},
@@ -77,6 +78,7 @@ TEST(Syllabifier, PairStepTakesAnyByteBeforeAConsonant) {
     });
 }
 
+// Cuts such as KA|LA|T and KAU|A|N are the speech rules' own, kept so.
 TEST(Syllabifier, EndOfTextCountsAsConsonantAndAsVowel) {
     expect_syllables({
         {"KALAT", {"KA", "LA", "T"}},
@@ -98,7 +100,9 @@ TEST(Syllabifier, TextsWithoutLettersHaveNoSyllable) {
         {"", {}},
         {"   ", {}},
         {"1:2. -\r\n?!\"()", {}},
-        {"\x8F\x5B\x5C\xC4\xD6\x84\xE4", {}},  // not the display encoding: none of these is a letter
+        // Not the display encoding: by the speech rules none of these is a
+        // letter, Latin-1 Ä and Ö (0xC4, 0xD6) among them.
+        {"\x8F\x5B\x5C\xC4\xD6\x84\xE4", {}},
     });
 }
 

@@ -7,21 +7,28 @@ set(DOS_PRINT_SIZE ${CMAKE_CURRENT_LIST_DIR}/print_size.cmake)
 set(DOS_TARGET_OPTIONS -m16 -march=i386 -Os -ffreestanding -nostdlib -fno-pie -fno-pic)
 
 # Makes NAME (for example fm-lukija.com) in the current binary folder from
-# the sources that follow; NAME.elf keeps the symbols.
+# the sources that follow. The target NAME.elf links NAME.elf, which keeps
+# the symbols; the target named NAME with its dots as hyphens (fm-lukija-com)
+# makes NAME from it, as its own output, so that a missing or older .COM is
+# made again. A target of the file's own name would clash with the file in
+# the build's make rules.
 function(add_dos_com name)
-    add_executable(${name} ${ARGN})
-    target_compile_options(${name} PRIVATE ${DOS_TARGET_OPTIONS}
+    add_executable(${name}.elf ${ARGN})
+    target_compile_options(${name}.elf PRIVATE ${DOS_TARGET_OPTIONS}
         -fno-exceptions -fno-rtti -fno-asynchronous-unwind-tables -fno-threadsafe-statics
         -fno-stack-protector -mpreferred-stack-boundary=2 -ffunction-sections -fdata-sections)
-    target_link_options(${name} PRIVATE ${DOS_TARGET_OPTIONS} -static -no-pie -T ${DOS_LINKER_SCRIPT}
-        -Wl,--gc-sections -Wl,--build-id=none -Wl,--no-warn-rwx-segments -Wl,--print-memory-usage)
-    set_target_properties(${name} PROPERTIES OUTPUT_NAME ${name}.elf LINK_DEPENDS ${DOS_LINKER_SCRIPT})
-    add_custom_command(TARGET ${name} POST_BUILD
-        COMMAND ${CMAKE_OBJCOPY} -O binary ${name}.elf ${name}
-        COMMAND ${CMAKE_COMMAND} -D COM_FILE=${name} -P ${DOS_PRINT_SIZE}
-        BYPRODUCTS ${CMAKE_CURRENT_BINARY_DIR}/${name}
+    target_link_options(${name}.elf PRIVATE ${DOS_TARGET_OPTIONS} -static -no-pie -T ${DOS_LINKER_SCRIPT}
+        -Wl,--gc-sections -Wl,--build-id=none -Wl,--no-warn-rwx-segments)
+    set_target_properties(${name}.elf PROPERTIES LINK_DEPENDS ${DOS_LINKER_SCRIPT})
+    add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/${name}
+        COMMAND ${CMAKE_OBJCOPY} -O binary $<TARGET_FILE:${name}.elf> ${name}
+        COMMAND ${CMAKE_COMMAND} -D COM_FILE=${name} -D ELF_FILE=$<TARGET_FILE:${name}.elf> -D NM=${CMAKE_NM}
+                -P ${DOS_PRINT_SIZE}
+        DEPENDS ${name}.elf ${DOS_PRINT_SIZE}
         WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
         VERBATIM)
+    string(REPLACE "." "-" target ${name})
+    add_custom_target(${target} ALL DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/${name})
 endfunction()
 
 # The program: the core's sources, the same list as the host build's
@@ -41,4 +48,4 @@ add_dos_com(fm-lukija.com
     src/platform/dos/startup.cpp
     src/platform/dos/wait.cpp
 )
-target_include_directories(fm-lukija.com PRIVATE src)
+target_include_directories(fm-lukija.com.elf PRIVATE src)

@@ -1,6 +1,6 @@
 /* A .COM is one flat image that DOS loads at offset 0x100 of a segment, the
  * PSP below it. Code, data, the zeroed BSS and the stack must all fit that
- * segment: the linker fails when they do not, and prints how much they use.
+ * segment: the linker fails when they do not.
  * The region stops two bytes short of 64 KiB, so that the stack's top still
  * fits SP. */
 OUTPUT_FORMAT(elf32-i386)
@@ -14,6 +14,10 @@ MEMORY {
 }
 
 SECTIONS {
+    /* For the build's report of what the segment holds. */
+    __segment_start = ORIGIN(SEGMENT);
+    __segment_end = ORIGIN(SEGMENT) + LENGTH(SEGMENT);
+
     .text : { KEEP(*(.startup)) *(.text .text.*) } > SEGMENT
     .rodata : { *(.rodata .rodata.*) } > SEGMENT
     .data : { *(.data .data.*) } > SEGMENT
@@ -29,6 +33,7 @@ SECTIONS {
     } > SEGMENT
     .stack (NOLOAD) : {
         . = ALIGN(4);
+        __stack_bottom = .;
         . += STACK_SIZE;
         __stack_top = .;
     } > SEGMENT

@@ -35,9 +35,18 @@ Console::Console() {
     }
 }
 
+// The descriptor is still open only when the session never closed the
+// console, as in a test; the program closes it.
 Console::~Console() {
     restore();
     if (tty_fd_ >= 0) ::close(tty_fd_);
+}
+
+void Console::close() {
+    restore();
+    const int fd = tty_fd_;
+    tty_fd_ = -1;
+    if (fd >= 0 && ::close(fd) != 0) throw ConsoleError(std::string("the terminal: ") + std::strerror(errno));
 }
 
 void Console::write_stdout(const char* bytes, size_t count) {

@@ -29,6 +29,9 @@ public:
     // Puts the terminal back as it was found; safe to call more than once,
     // and from a signal handler.
     void restore();
+    // Restores the terminal and closes the direct console's descriptor, at
+    // the end of the reading. Throws ConsoleError when the close fails.
+    void close();
     // Takes the keyboard again, after the program was stopped and continued;
     // safe from a signal handler.
     void resume();

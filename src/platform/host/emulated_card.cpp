@@ -1,15 +1,5 @@
 #include "platform/host/emulated_card.h"
 
-namespace {
-
-const uint8_t REG_TIMER_CONTROL = 0x04;
-const uint8_t TIMER_RESET_FLAGS = 0x80;
-const uint8_t STATUS_IRQ = 0x80;
-// A YM3812 reads 0b110 in status bits 2-1 (an OPL3 reads 0 there).
-const uint8_t STATUS_IDLE_BITS = 0x06;
-
-}  // namespace
-
 uint8_t EmulatedCard::status() {
     update_timers();
     const uint8_t irq = (status_flags_ != 0) ? STATUS_IRQ : 0;

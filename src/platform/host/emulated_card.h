@@ -8,12 +8,13 @@
 #include <cstdint>
 #include <functional>
 
+#include "platform/ym3812.h"
+
 class EmulatedCard {
 public:
-    static constexpr uint32_t SAMPLE_RATE_HZ = 49716;  // 3.579545 MHz / 72
     // One ISA I/O cycle at 8 MHz with the usual wait states is close to 1 us;
-    // opl_write's 6 and 35 reads then give 6 and 35 us, above the chip's 3.3
-    // and 23 us recovery times.
+    // opl_write's 6 and 35 reads then give 6 and 35 us, above the chip's
+    // ADDRESS_RECOVERY_NS and DATA_RECOVERY_NS.
     static constexpr uint64_t BUS_ACCESS_NS = 1000;
 
     // Called for every register write that reaches the chip, with the time on
@@ -42,23 +43,21 @@ private:
     struct Timer {
         uint64_t tick_ns;
         uint8_t preset_reg;
-        uint8_t flag;   // its status bit
-        uint8_t mask;   // its bit in register 0x04
-        uint8_t start;  // its bit in register 0x04
+        uint8_t flag;  // its status bit
+        uint8_t mask;  // its mask and start bits in the timer control register
+        uint8_t start;
         bool running = false;
         uint64_t loaded_ns = 0;  // when the counter last took the preset
     };
 
-    // An AdLib answers at 0x388/0x389. A Sound Blaster at base 0x220 has its
-    // OPL2 at base/base+1 and again at base+8/base+9. Nothing else is
-    // decoded: an empty ISA bus reads 0xFF and swallows writes.
-    static constexpr uint16_t ADLIB_PORT = 0x388;
-    static constexpr uint16_t BLASTER_BASE = 0x220;
-    static constexpr uint16_t BLASTER_FM_MIRROR = BLASTER_BASE + 8;
+    // The card is an AdLib and a Sound Blaster Pro or 16 at the factory base
+    // in one: its OPL2 answers at 0x388/0x389, at base/base+1 and again at
+    // base+8/base+9. Nothing else is decoded: an empty ISA bus reads 0xFF and
+    // swallows writes.
     static constexpr uint8_t FLOATING_BUS = 0xFF;
 
     static bool is_address_port(uint16_t port) {
-        return port == ADLIB_PORT || port == BLASTER_BASE || port == BLASTER_FM_MIRROR;
+        return port == ADLIB_PORT || port == FACTORY_BLASTER_BASE || port == FACTORY_BLASTER_BASE + BLASTER_FM_MIRROR;
     }
     uint8_t status();
     void write_register(uint8_t reg, uint8_t value);
@@ -68,7 +67,8 @@ private:
     std::array<uint8_t, 256> registers_{};
     uint8_t address_ = 0;
     uint8_t status_flags_ = 0;
-    std::array<Timer, 2> timers_{{{80000, 0x02, 0x40, 0x40, 0x01}, {320000, 0x03, 0x20, 0x20, 0x02}}};
+    std::array<Timer, 2> timers_{{{TIMER1_TICK_NS, REG_TIMER1, STATUS_TIMER1, TIMER1_MASK, TIMER1_START},
+                                  {TIMER2_TICK_NS, REG_TIMER2, STATUS_TIMER2, TIMER2_MASK, TIMER2_START}}};
     RegisterListener listener_;
 };
 

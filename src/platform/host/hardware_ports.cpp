@@ -8,22 +8,9 @@
 
 #include <sys/io.h>
 
+#include "platform/ym3812.h"
+
 namespace {
-
-const uint16_t ADLIB_PORT = 0x388;
-const uint16_t FIRST_BLASTER_BASE = 0x210;
-const uint16_t LAST_BLASTER_BASE = 0x280;
-const uint16_t BLASTER_BASE_STEP = 0x10;
-const uint16_t BLASTER_FM_MIRROR = 8;  // the FM ports again, above the base
-
-// The YM3812's recovery times: about 3.3 us after a register number and 23
-// us after a value before it takes the next write.
-const uint64_t ADDRESS_RECOVERY_NS = 4000;
-const uint64_t DATA_RECOVERY_NS = 24000;
-
-const uint8_t REG_FNUM_LOW = 0xA0;
-const uint8_t REG_KEY_BLOCK_FNUM_HIGH = 0xB0;
-const int CHANNELS = 9;
 
 bool is_fm_address_port(uint16_t port) {
     if (port == ADLIB_PORT) return true;
@@ -62,8 +49,9 @@ void HardwarePorts::write(uint16_t port, uint8_t value) {
 void HardwarePorts::claim(uint16_t port) {
     if (address_port_ != 0 && (port == address_port_ || port == address_port_ + 1)) return;
     if (address_port_ != 0 || !is_fm_address_port(port))
-        throw PortError("--ports: " + hex(port) +
-                        " is not a sound card's FM port (0x388; 0x210-0x280 in steps of 0x10, or 8 above)");
+        throw PortError("--ports: " + hex(port) + " is not a sound card's FM port (" + hex(ADLIB_PORT) + "; " +
+                        hex(FIRST_BLASTER_BASE) + "-" + hex(LAST_BLASTER_BASE) + " in steps of " +
+                        hex(BLASTER_BASE_STEP) + ", or " + std::to_string(BLASTER_FM_MIRROR) + " above)");
     if (ioperm(port, 2, 1) != 0)
         throw PortError("--ports: no access to ports " + hex(port) + "-" + hex(port + 1) + ": " + denial(errno));
     address_port_ = port;
@@ -71,12 +59,13 @@ void HardwarePorts::claim(uint16_t port) {
 
 void HardwarePorts::silence() {
     if (address_port_ == 0) return;
-    for (int channel = 0; channel < CHANNELS; ++channel) {
-        write_register(static_cast<uint8_t>(REG_KEY_BLOCK_FNUM_HIGH + channel), 0);
+    for (int channel = 0; channel < CHANNEL_COUNT; ++channel) {
+        write_register(static_cast<uint8_t>(REG_KEY_BLOCK_FNUM + channel), 0);
         write_register(static_cast<uint8_t>(REG_FNUM_LOW + channel), 0);
     }
 }
 
+// The chip's recovery times, waited out in real time.
 void HardwarePorts::write_register(uint8_t reg, uint8_t value) {
     outb(reg, address_port_);
     wait_real_ns(ADDRESS_RECOVERY_NS);

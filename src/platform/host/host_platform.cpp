@@ -1,9 +1,8 @@
 #include "platform/host/host_platform.h"
 
-#include <cstdio>
 #include <cstdlib>
-#include <string>
 
+#include "platform/host/program_exit.h"
 #include "platform/host/signals.h"
 #include "platform/platform.h"
 
@@ -17,17 +16,7 @@ const uint64_t PROBE_WAIT_NS = 100000;
 
 const uint64_t NS_PER_MS = 1000000;
 
-[[noreturn]] void end_with_error(const char* message) {
-    host_session->close(Ending::interrupted);
-    std::fprintf(stderr, "fm-lukija: %s\n", message);
-    std::exit(2);
-}
-
-[[noreturn, gnu::cold]] void end_of_signal(int signal) {
-    const std::string error = host_session->close(Ending::interrupted);
-    if (!error.empty()) std::fprintf(stderr, "fm-lukija: %s\n", error.c_str());
-    die_of(signal);
-}
+[[noreturn, gnu::cold]] void end_for_signal() { end_program(host_session->close(Ending::interrupted)); }
 
 // Every call of the seam is a safe point: the core holds no state that an
 // ending signal, a failed sink or a refused port must see through, so the
@@ -36,11 +25,11 @@ const uint64_t NS_PER_MS = 1000000;
 // opl_write makes 43 calls.
 template <typename Operation>
 auto at_safe_point(Operation operation) {
-    if (const int signal = caught_signal()) end_of_signal(signal);
+    if (caught_signal() != 0) end_for_signal();
     try {
         return operation();
     } catch (const HostError& error) {
-        end_with_error(error.what());
+        end_program_for(error.what(), *host_session);
     }
 }
 

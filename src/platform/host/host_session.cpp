@@ -58,26 +58,25 @@ void HostSession::probe_wait(uint64_t ns) {
         card.advance_ns(ns);
 }
 
-std::string HostSession::close(Ending ending) {
+std::vector<std::string> HostSession::close(Ending ending) {
     if (closed_) return {};
     closed_ = true;
     if (hardware_ && ending == Ending::interrupted) hardware_->silence();
-    std::string error;
-    try {
+    std::vector<std::string> errors;
+    const auto noting_errors = [&](auto step) {
+        try {
+            step();
+        } catch (const HostError& e) {
+            errors.push_back(e.what());
+        }
+    };
+    noting_errors([&] {
         render_to(card.clock_sample());
         deliver();
-    } catch (const SinkError& e) {
-        error = e.what();
-    }
-    for (auto& sink : sinks_) {
-        try {
-            sink->finish(card.clock_ns(), ending);
-        } catch (const SinkError& e) {
-            if (error.empty()) error = e.what();
-        }
-    }
-    console.restore();
-    return error;
+    });
+    for (auto& sink : sinks_) noting_errors([&] { sink->finish(card.clock_ns(), ending); });
+    noting_errors([&] { console.close(); });
+    return errors;
 }
 
 // A wait of the speech is rendered in pieces when it is longer than the

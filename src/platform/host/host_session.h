@@ -45,11 +45,12 @@ public:
     // The probe's wait, short and unpaced.
     void probe_wait(uint64_t ns);
 
-    // Renders up to the card's clock, completes every sink, silences the card
-    // in the machine when the reading is cut short, and restores the
-    // terminal; only the first call does anything. Returns the first sink
-    // error's message, or an empty text.
-    std::string close(Ending ending);
+    // Renders up to the card's clock, completes every sink and closes its
+    // file, silences the card in the machine when the reading is cut short,
+    // and restores and closes the terminal; only the first call does
+    // anything. Returns what failed on the way, each naming its file, in the
+    // order it happened.
+    std::vector<std::string> close(Ending ending);
 
 private:
     void register_written(uint64_t clock_ns, uint8_t reg, uint8_t value);

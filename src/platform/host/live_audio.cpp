@@ -1,6 +1,5 @@
 #include "platform/host/live_audio.h"
 
-#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -11,8 +10,9 @@
 
 #include <SDL2/SDL.h>
 
-#include "platform/host/emulated_card.h"
+#include "platform/host/program_exit.h"
 #include "platform/host/signals.h"
+#include "platform/ym3812.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ namespace {
 // large enough that the device never runs dry while the program renders the
 // next span (well under a millisecond).
 const uint64_t BACKLOG_MS = 20;
-const uint32_t BACKLOG_BYTES = EmulatedCard::SAMPLE_RATE_HZ * BACKLOG_MS / 1000 * sizeof(int16_t);
+const uint32_t BACKLOG_BYTES = SAMPLE_RATE_HZ * BACKLOG_MS / 1000 * sizeof(int16_t);
 
 // About 10 ms per device buffer at the chip's rate.
 const uint16_t DEVICE_BUFFER_SAMPLES = 512;
@@ -35,10 +35,6 @@ const auto LONGEST_LAG = std::chrono::milliseconds(100);
 const auto LONGEST_DRAIN = std::chrono::seconds(1);
 
 const uint64_t NS_PER_MS = 1000000;
-
-// The probe writes these alone.
-const uint8_t REG_TIMER_1 = 0x02;
-const uint8_t REG_TIMER_CONTROL = 0x04;
 
 // The audio back ends print their own diagnostics on standard error while SDL
 // tries them (ALSA several lines when there is no sound card). The program
@@ -115,7 +111,8 @@ void LiveAudio::samples(const int16_t* data, size_t count) {
 }
 
 void LiveAudio::register_written(uint64_t clock_ns, uint8_t reg, uint8_t) {
-    if (!opened_ && (reg < REG_TIMER_1 || reg > REG_TIMER_CONTROL)) open(clock_ns);
+    // The probe writes the timer registers alone.
+    if (!opened_ && (reg < REG_TIMER1 || reg > REG_TIMER_CONTROL)) open(clock_ns);
 }
 
 void LiveAudio::open(uint64_t clock_ns) {
@@ -127,7 +124,7 @@ void LiveAudio::open(uint64_t clock_ns) {
         if (failure.empty()) failure = open_device();
     }
     if (device_ == 0) {
-        std::fprintf(stderr, "fm-lukija: no audio device (%s); reading on without sound\n", failure.c_str());
+        say("no audio device (" + failure + "); reading on without sound");
         start_wall_clock(clock_ns);
     } else {
         sdl_->PauseAudioDevice(device_, 0);
@@ -138,7 +135,7 @@ std::string LiveAudio::open_device() {
     if (sdl_->InitSubSystem(SDL_INIT_AUDIO) != 0) return sdl_->GetError();
     std::string failure;
     SDL_AudioSpec wanted{};
-    wanted.freq = static_cast<int>(EmulatedCard::SAMPLE_RATE_HZ);
+    wanted.freq = static_cast<int>(SAMPLE_RATE_HZ);
     wanted.format = AUDIO_S16SYS;
     wanted.channels = 1;
     wanted.samples = DEVICE_BUFFER_SAMPLES;
@@ -161,7 +158,7 @@ void LiveAudio::pace(uint64_t clock_ns) {
     // longer write) is stopped by SDL, which then drops what is queued at
     // the device's rate without saying so.
     if (device_ != 0 && sdl_->GetAudioDeviceStatus(device_) == SDL_AUDIO_STOPPED) {
-        std::fprintf(stderr, "fm-lukija: the audio device stopped; reading on without sound\n");
+        say("the audio device stopped; reading on without sound");
         close_device();
         start_wall_clock(clock_ns);
     }
@@ -170,7 +167,7 @@ void LiveAudio::pace(uint64_t clock_ns) {
         const Uint32 queued = sdl_->GetQueuedAudioSize(device_);
         if (queued <= BACKLOG_BYTES || caught_signal() != 0) return;
         const uint64_t excess_samples = (queued - BACKLOG_BYTES) / sizeof(int16_t);
-        sleep_ns(excess_samples * 1000000000u / EmulatedCard::SAMPLE_RATE_HZ + 1);
+        sleep_ns(excess_samples * 1000000000u / SAMPLE_RATE_HZ + 1);
     }
 }
 
@@ -193,7 +190,7 @@ void LiveAudio::finish(uint64_t, Ending ending) {
         while (sdl_->GetQueuedAudioSize(device_) > 0 && caught_signal() == 0 &&
                std::chrono::steady_clock::now() < give_up)
             sleep_ns(NS_PER_MS);
-        sleep_ns(2 * DEVICE_BUFFER_SAMPLES * 1000000000ull / EmulatedCard::SAMPLE_RATE_HZ);
+        sleep_ns(2 * DEVICE_BUFFER_SAMPLES * 1000000000ull / SAMPLE_RATE_HZ);
     }
     close_device();
 }

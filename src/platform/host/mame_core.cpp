@@ -1,5 +1,5 @@
-#include "platform/host/emulated_card.h"
 #include "platform/host/synth_core.h"
+#include "platform/ym3812.h"
 
 extern "C" {
 #include <adplug/fmopl.h>
@@ -7,13 +7,11 @@ extern "C" {
 
 namespace {
 
-const int CHIP_CLOCK_HZ = 3579545;  // 72 clocks a sample
-
 // MAME's YM3812 keeps its own wave-select enable: with bit 5 of register
 // 0x01 clear it plays sines and drops wave-select writes.
 class MameCore : public SynthCore {
 public:
-    MameCore() : chip_(OPLCreate(OPL_TYPE_YM3812, CHIP_CLOCK_HZ, EmulatedCard::SAMPLE_RATE_HZ)) {}
+    MameCore() : chip_(OPLCreate(OPL_TYPE_YM3812, CLOCK_HZ, SAMPLE_RATE_HZ)) {}
     ~MameCore() override { OPLDestroy(chip_); }
     MameCore(const MameCore&) = delete;
     MameCore& operator=(const MameCore&) = delete;

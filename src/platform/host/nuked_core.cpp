@@ -1,7 +1,7 @@
 #include <memory>
 
-#include "platform/host/emulated_card.h"
 #include "platform/host/synth_core.h"
+#include "platform/ym3812.h"
 
 extern "C" {
 #include <adplug/nukedopl.h>
@@ -16,7 +16,7 @@ namespace {
 // mix.
 class NukedCore : public SynthCore {
 public:
-    NukedCore() : chip_(std::make_unique<opl3_chip>()) { OPL3_Reset(chip_.get(), EmulatedCard::SAMPLE_RATE_HZ); }
+    NukedCore() : chip_(std::make_unique<opl3_chip>()) { OPL3_Reset(chip_.get(), SAMPLE_RATE_HZ); }
 
     void write(uint8_t reg, uint8_t value) override { OPL3_WriteReg(chip_.get(), reg, value); }
 

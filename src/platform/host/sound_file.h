@@ -29,13 +29,15 @@ public:
     void finish(uint64_t end_ns, Ending ending) override;
 
 private:
-    void write_block();
-    [[noreturn]] void fail(const std::string& reason) const;
+    // The block to the file; false when the file fails.
+    bool write_block();
+    [[noreturn]] void fail(const std::string& reason);
 
     std::string path_;
     SNDFILE* file_ = nullptr;
     std::vector<int16_t> block_;  // samples not yet written
     size_t block_samples_ = 0;    // what the block holds when it is written
+    bool failed_ = false;         // named in a SinkError already
 };
 
 #endif

@@ -18,7 +18,7 @@ public:
     virtual ~SynthCore() = default;
     virtual void write(uint8_t reg, uint8_t value) = 0;
     // count samples of the chip's output, signed 16-bit mono, at the chip's
-    // own rate of 49716 Hz.
+    // own rate, SAMPLE_RATE_HZ.
     virtual void generate(int16_t* out, size_t count) = 0;
 };
 

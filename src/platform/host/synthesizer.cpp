@@ -1,13 +1,10 @@
 #include "platform/host/synthesizer.h"
 
+#include "platform/ym3812.h"
+
 namespace {
 
-const uint8_t REG_TEST = 0x01;
-const uint8_t WAVE_SELECT_ENABLE = 0x20;
-const uint8_t REG_WAVE_SELECT_FIRST = 0xE0;
-const uint8_t REG_WAVE_SELECT_LAST = 0xF5;
-
-bool is_wave_select(uint8_t reg) { return reg >= REG_WAVE_SELECT_FIRST && reg <= REG_WAVE_SELECT_LAST; }
+bool is_wave_select(uint8_t reg) { return reg >= REG_WAVE && reg <= REG_WAVE_LAST; }
 
 std::unique_ptr<SynthCore> make_core(CoreKind core) {
     switch (core) {
@@ -36,7 +33,7 @@ void Synthesizer::render(int16_t* out, size_t count) {
 // core is given the selections only while the bit is set.
 void Synthesizer::write(uint8_t reg, uint8_t value) {
     if (is_wave_select(reg)) {
-        wave_select_[reg - REG_WAVE_SELECT_FIRST] = value;
+        wave_select_[reg - REG_WAVE] = value;
         apply_wave_select(reg);
         return;
     }
@@ -45,10 +42,10 @@ void Synthesizer::write(uint8_t reg, uint8_t value) {
     const bool enabled = (value & WAVE_SELECT_ENABLE) != 0;
     if (enabled == wave_select_enabled_) return;
     wave_select_enabled_ = enabled;
-    for (int wave_reg = REG_WAVE_SELECT_FIRST; wave_reg <= REG_WAVE_SELECT_LAST; ++wave_reg)
+    for (int wave_reg = REG_WAVE; wave_reg <= REG_WAVE_LAST; ++wave_reg)
         apply_wave_select(static_cast<uint8_t>(wave_reg));
 }
 
 void Synthesizer::apply_wave_select(uint8_t reg) {
-    core_->write(reg, wave_select_enabled_ ? wave_select_[reg - REG_WAVE_SELECT_FIRST] : 0);
+    core_->write(reg, wave_select_enabled_ ? wave_select_[reg - REG_WAVE] : 0);
 }

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "platform/host/synth_core.h"
+#include "platform/ym3812.h"
 
 class Synthesizer {
 public:
@@ -27,7 +28,7 @@ private:
     std::unique_ptr<SynthCore> core_;
     uint64_t position_ = 0;
     bool wave_select_enabled_ = false;
-    std::array<uint8_t, 0x16> wave_select_{};  // registers 0xE0-0xF5 as written
+    std::array<uint8_t, REG_WAVE_LAST - REG_WAVE + 1> wave_select_{};  // as written
 };
 
 #endif

@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/ym3812.h"
+
 namespace {
 
 // The header of VGM 1.51, 0x80 bytes; offsets of the fields this log fills.
@@ -14,7 +16,6 @@ const uint32_t AT_GD3_OFFSET = 0x14;  // relative to 0x14
 const uint32_t AT_TOTAL_SAMPLES = 0x18;
 const uint32_t AT_DATA_OFFSET = 0x34;  // relative to 0x34
 const uint32_t AT_YM3812_CLOCK = 0x50;
-const uint32_t YM3812_CLOCK_HZ = 3579545;
 
 const uint8_t CMD_YM3812_WRITE = 0x5A;
 const uint8_t CMD_WAIT = 0x61;  // 16-bit count of samples follows
@@ -76,7 +77,7 @@ std::vector<uint8_t> header(uint32_t file_size, uint32_t gd3_at, uint64_t total_
     put_u32(bytes, AT_GD3_OFFSET, gd3_at == 0 ? 0 : gd3_at - AT_GD3_OFFSET);
     put_u32(bytes, AT_TOTAL_SAMPLES, static_cast<uint32_t>(total_samples));
     put_u32(bytes, AT_DATA_OFFSET, HEADER_SIZE - AT_DATA_OFFSET);
-    put_u32(bytes, AT_YM3812_CLOCK, YM3812_CLOCK_HZ);
+    put_u32(bytes, AT_YM3812_CLOCK, CLOCK_HZ);
     return bytes;
 }
 
@@ -85,34 +86,31 @@ std::vector<uint8_t> header(uint32_t file_size, uint32_t gd3_at, uint64_t total_
 // The header is written at once, so that a file that cannot be written is
 // known before the reading begins; its counts are filled in at the end.
 VgmLog::VgmLog(const std::string& path, const std::string& title) : path_(path), title_(title) {
-    file_ = std::fopen(path.c_str(), "wb");
+    file_.reset(std::fopen(path.c_str(), "wb"));
     if (file_ == nullptr) fail();
     put(header(HEADER_SIZE, 0, 0));
-    if (std::fflush(file_) != 0) fail();
-}
-
-VgmLog::~VgmLog() {
-    if (file_ != nullptr) std::fclose(file_);
+    if (std::fflush(file_.get()) != 0) fail();
 }
 
 void VgmLog::register_written(uint64_t clock_ns, uint8_t reg, uint8_t value) {
+    if (file_ == nullptr) return;
     const uint64_t due = vgm_sample_at(clock_ns);
     if (due >= logged_samples_ + SHORTEST_WAIT) wait_until(due);
     put({CMD_YM3812_WRITE, reg, value});
 }
 
 void VgmLog::finish(uint64_t end_ns, Ending) {
+    if (file_ == nullptr) return;
     wait_until(vgm_sample_at(end_ns));
     put({CMD_END});
     const uint32_t gd3_at = size_;
     put(gd3_tag(title_));
     const std::vector<uint8_t> filled = header(size_, gd3_at, logged_samples_);
     errno = 0;
-    if (std::fseek(file_, 0, SEEK_SET) != 0 || std::fwrite(filled.data(), 1, filled.size(), file_) != filled.size())
+    if (std::fseek(file_.get(), 0, SEEK_SET) != 0 ||
+        std::fwrite(filled.data(), 1, filled.size(), file_.get()) != filled.size())
         fail();
-    std::FILE* file = file_;
-    file_ = nullptr;
-    if (std::fclose(file) != 0) fail();
+    if (std::fclose(file_.release()) != 0) fail();
 }
 
 void VgmLog::wait_until(uint64_t sample) {
@@ -125,8 +123,14 @@ void VgmLog::wait_until(uint64_t sample) {
 
 void VgmLog::put(const std::vector<uint8_t>& bytes) {
     errno = 0;
-    if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) fail();
+    if (std::fwrite(bytes.data(), 1, bytes.size(), file_.get()) != bytes.size()) fail();
     size_ += static_cast<uint32_t>(bytes.size());
 }
 
-void VgmLog::fail() const { throw SinkError(path_ + ": " + std::strerror(errno)); }
+// A log that cannot be written is not completed: what reached the file of
+// its last commands is not known. It is closed at once and named once.
+void VgmLog::fail() {
+    const std::string message = path_ + ": " + std::strerror(errno);
+    file_.reset();
+    throw SinkError(message);
+}

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,6 @@ public:
     // title: the GD3 tag's track title, in Latin-1. Throws SinkError when
     // the file cannot be created.
     VgmLog(const std::string& path, const std::string& title);
-    ~VgmLog() override;
     VgmLog(const VgmLog&) = delete;
     VgmLog& operator=(const VgmLog&) = delete;
 
@@ -28,11 +28,17 @@ public:
 private:
     void wait_until(uint64_t sample);
     void put(const std::vector<uint8_t>& bytes);
-    [[noreturn]] void fail() const;
+    [[noreturn]] void fail();
 
     std::string path_;
     std::string title_;
-    std::FILE* file_ = nullptr;
+    // Closed by finish, which reports a failure to close; the closer runs
+    // only for a file that has failed, whose error is named already, and for
+    // a sink that is never finished, as in a test.
+    struct Closer {
+        void operator()(std::FILE* file) const { std::fclose(file); }
+    };
+    std::unique_ptr<std::FILE, Closer> file_;
     uint64_t logged_samples_ = 0;  // where the commands so far have brought a player
     uint32_t size_ = 0;            // bytes written so far
 };

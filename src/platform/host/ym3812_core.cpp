@@ -7,10 +7,18 @@ namespace {
 
 const size_t BLOCK_SAMPLES = 4096;
 
-// The channel (times 2) and operator (0 modulator, 1 carrier) of each offset
-// from 0x20, 0x40, 0x60, 0x80 and 0xE0; -1 where no operator is decoded.
-const int8_t OPERATOR_AT_OFFSET[0x20] = {0,  2,  4,  1,  3,  5,  -1, -1, 6,  8,  10, 7,  9,  11, -1, -1,
-                                         12, 14, 16, 13, 15, 17, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+// The channel (times 2) and operator (0 modulator, 1 carrier) at each offset
+// from an operator group's base; -1 where no operator is decoded.
+constexpr std::array<int8_t, OPERATOR_OFFSET_BITS + 1> operators_at_offsets() {
+    std::array<int8_t, OPERATOR_OFFSET_BITS + 1> at{};
+    for (int8_t& entry : at) entry = -1;
+    for (int channel = 0; channel < CHANNEL_COUNT; ++channel) {
+        at[operator_offsets[channel]] = static_cast<int8_t>(2 * channel);
+        at[operator_offsets[channel] + CARRIER_OFFSET] = static_cast<int8_t>(2 * channel + 1);
+    }
+    return at;
+}
+constexpr std::array<int8_t, OPERATOR_OFFSET_BITS + 1> OPERATOR_AT_OFFSET = operators_at_offsets();
 
 // Key-scale level: attenuation by the top four F-number bits, in envelope
 // levels / 4 at block 8; each block lower is 32 levels less.
@@ -38,60 +46,51 @@ void put(int16_t* out, int sample) { *out = static_cast<int16_t>(sample); }
 
 Ym3812Core::Ym3812Core() : rows_(new OutputRow[ROWS]), mix_(BLOCK_SAMPLES) {}
 
-// The register map as this core decodes it (everything else is ignored):
-//   0x08        bit 6 note select: which F-number bit joins the key scale
-//   0x20-0x35   bit 7 tremolo, bit 6 vibrato, bit 5 sustaining, bit 4 KSR, bits 3-0 multiple
-//   0x40-0x55   bits 7-6 key-scale level, bits 5-0 total level
-//   0x60-0x75   bits 7-4 attack rate, bits 3-0 decay rate
-//   0x80-0x95   bits 7-4 sustain level, bits 3-0 release rate
-//   0xA0-0xA8   F-number bits 7-0
-//   0xB0-0xB8   bit 5 key-on, bits 4-2 block, bits 1-0 F-number bits 9-8
-//   0xBD        bit 7 tremolo depth, bit 6 vibrato depth, bit 5 rhythm mode,
-//               bits 4-0 keys of bass drum, snare, tom-tom, cymbal, hi-hat
-//   0xC0-0xC8   bits 3-1 feedback, bit 0 connection (1 additive)
-//   0xE0-0xF5   bits 1-0 waveform
+// Writes are decoded by the fields of platform/ym3812.h; the registers it
+// does not list are ignored.
 void Ym3812Core::write(uint8_t reg, uint8_t value) {
-    const int index = reg & 0x0F;
-    switch (reg & 0xF0) {
-    case 0x00:
-        if (reg == 0x08) {
-            note_select_ = (value & 0x40) != 0;
-            for (Channel& ch : channels_) ch.quiet = false;
-        }
-        break;
-    case 0xA0:
-        if (index < CHANNELS) {
-            Channel& ch = channels_[index];
+    if (reg == REG_NOTE_SELECT) {
+        note_select_ = (value & NOTE_SELECT) != 0;
+        for (Ym3812Channel& ch : channels_) ch.quiet = false;
+        return;
+    }
+    if (reg == REG_RHYTHM) {
+        tremolo_shift_ = (value & TREMOLO_DEPTH) ? 2 : 4;
+        vibrato_shift_ = (value & VIBRATO_DEPTH) ? 0 : 1;
+        for (Ym3812Channel& ch : channels_) ch.quiet = false;
+        write_rhythm(value);
+        return;
+    }
+    const int index = reg & CHANNEL_BITS;
+    switch (reg & CHANNEL_GROUP_BITS) {
+    case REG_FNUM_LOW:
+        if (index < CHANNEL_COUNT) {
+            Ym3812Channel& ch = channels_[index];
             ch.quiet = false;
             ch.fnum = static_cast<uint16_t>((ch.fnum & 0x300) | value);
             write_frequency(ch);
         }
         break;
-    case 0xB0:
-        if (reg == 0xBD) {
-            tremolo_shift_ = (value & 0x80) ? 2 : 4;
-            vibrato_shift_ = (value & 0x40) ? 0 : 1;
-            for (Channel& ch : channels_) ch.quiet = false;
-            write_rhythm(value);
-        } else if (index < CHANNELS) {
-            Channel& ch = channels_[index];
+    case REG_KEY_BLOCK_FNUM:
+        if (index < CHANNEL_COUNT) {
+            Ym3812Channel& ch = channels_[index];
             ch.quiet = false;
-            ch.fnum = static_cast<uint16_t>((ch.fnum & 0xFF) | (value & 0x03) << 8);
-            ch.block = (value >> 2) & 0x07;
+            ch.fnum = static_cast<uint16_t>((ch.fnum & 0xFF) | field_of(value, FNUM_HIGH_BITS) << 8);
+            ch.block = field_of(value, BLOCK_BITS);
             write_frequency(ch);
-            for (Operator& op : ch.op) {
-                if (value & 0x20)
+            for (Ym3812Operator& op : ch.op) {
+                if (value & KEY_ON)
                     key_on(op, KEY_MELODIC, ch.key_scale);
                 else
                     key_off(op, KEY_MELODIC, ch.key_scale);
             }
         }
         break;
-    case 0xC0:
-        if (index < CHANNELS) {
+    case REG_FEEDBACK_CONNECTION:
+        if (index < CHANNEL_COUNT) {
             channels_[index].quiet = false;
-            channels_[index].feedback = (value >> 1) & 0x07;
-            channels_[index].additive = (value & 0x01) != 0;
+            channels_[index].feedback = field_of(value, FEEDBACK_BITS);
+            channels_[index].additive = (value & ADDITIVE) != 0;
         }
         break;
     default:
@@ -101,50 +100,49 @@ void Ym3812Core::write(uint8_t reg, uint8_t value) {
 }
 
 void Ym3812Core::write_operator(uint8_t reg, uint8_t value) {
-    const int at = OPERATOR_AT_OFFSET[reg & 0x1F];
-    const int group = reg & 0xE0;
-    if (at < 0 || group == 0x00 || group == 0xA0 || group == 0xC0) return;
-    Channel& ch = channels_[at >> 1];
-    Operator& op = ch.op[at & 1];
+    const int at = OPERATOR_AT_OFFSET[reg & OPERATOR_OFFSET_BITS];
+    if (at < 0) return;
+    Ym3812Channel& ch = channels_[at >> 1];
+    Ym3812Operator& op = ch.op[at & 1];
     ch.quiet = false;
-    switch (group) {
-    case 0x20:
-        op.tremolo = (value & 0x80) != 0;
-        op.vibrato = (value & 0x40) != 0;
-        op.sustaining = (value & 0x20) != 0;
-        op.key_scale_rate = (value & 0x10) != 0;
-        op.multiple = value & 0x0F;
+    switch (reg & OPERATOR_GROUP_BITS) {
+    case REG_CHARACTER:
+        op.tremolo = (value & TREMOLO) != 0;
+        op.vibrato = (value & VIBRATO) != 0;
+        op.sustaining = (value & SUSTAINING) != 0;
+        op.key_scale_rate = (value & KEY_SCALE_RATE) != 0;
+        op.multiple = field_of(value, MULTIPLE_BITS);
         update_rate(op, ch.key_scale);
         break;
-    case 0x40:
-        op.key_scale_level = value >> 6;
-        op.total_level = value & 0x3F;
+    case REG_SCALE_LEVEL:
+        op.key_scale_level = field_of(value, KEY_SCALE_LEVEL_BITS);
+        op.total_level = field_of(value, TOTAL_LEVEL_BITS);
         break;
-    case 0x60:
-        op.attack_rate = value >> 4;
-        op.decay_rate = value & 0x0F;
+    case REG_ATTACK_DECAY:
+        op.attack_rate = field_of(value, ATTACK_RATE_BITS);
+        op.decay_rate = field_of(value, DECAY_RATE_BITS);
         update_rate(op, ch.key_scale);
         break;
-    case 0x80:
-        op.sustain_level = value >> 4;
+    case REG_SUSTAIN_RELEASE:
+        op.sustain_level = field_of(value, SUSTAIN_LEVEL_BITS);
         if (op.sustain_level == 0x0F) op.sustain_level = 0x1F;
-        op.release_rate = value & 0x0F;
+        op.release_rate = field_of(value, RELEASE_RATE_BITS);
         update_rate(op, ch.key_scale);
         break;
-    case 0xE0:
-        op.wave = value & 0x03;
+    case REG_WAVE:
+        op.wave = field_of(value, WAVE_BITS);
         break;
     }
 }
 
 // The key scale and the key-scale level follow the F-number and block as
 // they are written.
-void Ym3812Core::write_frequency(Channel& ch) {
+void Ym3812Core::write_frequency(Ym3812Channel& ch) {
     const int top_bit = note_select_ ? 8 : 9;
     ch.key_scale = static_cast<uint8_t>(ch.block << 1 | ((ch.fnum >> top_bit) & 1));
     const int ksl = (KSL_ROM[ch.fnum >> 6] << 2) - ((8 - ch.block) << 5);
     ch.ksl_attenuation = static_cast<uint8_t>(ksl < 0 ? 0 : ksl);
-    for (Operator& op : ch.op) update_rate(op, ch.key_scale);
+    for (Ym3812Operator& op : ch.op) update_rate(op, ch.key_scale);
 }
 
 void Ym3812Core::generate(int16_t* out, size_t count) {
@@ -170,10 +168,10 @@ uint8_t Ym3812Core::tremolo_for(uint64_t sample) const {
 // 8170) and goes straight to the output.
 void Ym3812Core::render_block(int16_t* out, size_t count) {
     const bool rhythm = (rhythm_ & RHYTHM_MODE) != 0;
-    int sounding[CHANNELS];
+    int sounding[CHANNEL_COUNT];
     int sounding_count = 0;
-    for (int index = 0; index < (rhythm ? FIRST_DRUM_CHANNEL : CHANNELS); ++index) {
-        Channel& ch = channels_[index];
+    for (int index = 0; index < (rhythm ? FIRST_DRUM_CHANNEL : CHANNEL_COUNT); ++index) {
+        Ym3812Channel& ch = channels_[index];
         if (!ch.quiet) ch.quiet = silent(ch);
         if (!ch.quiet) sounding[sounding_count++] = index;
     }
@@ -196,10 +194,10 @@ void Ym3812Core::render_block(int16_t* out, size_t count) {
 
 // A channel whose operators are off, whose phases stand still and whose
 // outputs are zero and would stay zero adds nothing until it is written to.
-bool Ym3812Core::silent(const Channel& ch) const {
+bool Ym3812Core::silent(const Ym3812Channel& ch) const {
     const uint16_t deepest_vibrato = static_cast<uint16_t>(ch.fnum + ((ch.fnum >> 7) & 7));
-    for (const Operator& op : ch.op) {
-        if (op.stage != EnvelopeStage::off || op.out != 0 || op.previous_out != 0) return false;
+    for (const Ym3812Operator& op : ch.op) {
+        if (op.stage != Ym3812EnvelopeStage::off || op.out != 0 || op.previous_out != 0) return false;
         if (phase_increment(op, deepest_vibrato, ch.block) != 0) return false;
         // Fully attenuated, an operator still gives -1 where the sine is negated.
         if (tables_.wave[op.wave][(op.phase >> 9) & PHASE_MASK] >= 0x8000) return false;
@@ -232,7 +230,7 @@ Ym3812Core::RunRenderer<Sample> Ym3812Core::run_renderer(int feedback, bool late
 // envelope steps inside a run are no-ops, so only its last sample's step is
 // taken.
 template <typename Sample>
-void Ym3812Core::render_channel(Channel& ch, bool late_carrier, Sample* out, size_t count) {
+void Ym3812Core::render_channel(Ym3812Channel& ch, bool late_carrier, Sample* out, size_t count) {
     const RunRenderer<Sample> render = run_renderer<Sample>(ch.feedback, late_carrier);
     const bool trembles = ch.op[0].tremolo || ch.op[1].tremolo;
     const bool vibrates = ch.op[0].vibrato || ch.op[1].vibrato;
@@ -241,7 +239,7 @@ void Ym3812Core::render_channel(Channel& ch, bool late_carrier, Sample* out, siz
     while (done < count) {
         const uint16_t timer = static_cast<uint16_t>(sample);
         uint64_t run = count - done;
-        for (const Operator& op : ch.op) {
+        for (const Ym3812Operator& op : ch.op) {
             const uint32_t steady = envelope_steady_samples(op, timer);
             if (steady != RUN_FOREVER) run = std::min<uint64_t>(run, uint64_t{steady} + 1);
         }
@@ -255,18 +253,19 @@ void Ym3812Core::render_channel(Channel& ch, bool late_carrier, Sample* out, siz
         }
         if (vibrates) run = std::min<uint64_t>(run, VIBRATO_STEP_SAMPLES - sample % VIBRATO_STEP_SAMPLES);
 
-        const OperatorRun mod = operator_run(ch, ch.op[0], sample, tremolo);
-        const OperatorRun car = operator_run(ch, ch.op[1], sample, tremolo);
+        const Ym3812OperatorRun mod = operator_run(ch, ch.op[0], sample, tremolo);
+        const Ym3812OperatorRun car = operator_run(ch, ch.op[1], sample, tremolo);
         (this->*render)(ch, mod, car, out + done, static_cast<size_t>(run));
 
         const uint16_t last_timer = static_cast<uint16_t>(sample + run - 1);
-        for (Operator& op : ch.op) step_envelope(op, last_timer, ch.key_scale);
+        for (Ym3812Operator& op : ch.op) step_envelope(op, last_timer, ch.key_scale);
         sample += run;
         done += static_cast<size_t>(run);
     }
 }
 
-OperatorRun Ym3812Core::operator_run(const Channel& ch, const Operator& op, uint64_t sample, uint8_t tremolo) {
+Ym3812OperatorRun Ym3812Core::operator_run(const Ym3812Channel& ch, const Ym3812Operator& op, uint64_t sample,
+                                           uint8_t tremolo) {
     uint16_t fnum = ch.fnum;
     if (op.vibrato) {
         // The top three F-number bits set the depth: full at steps 2 and 6,
@@ -303,9 +302,10 @@ const int32_t* Ym3812Core::output_row(uint8_t wave, int level) {
 // Without feedback the modulator's output does not feed back into the next
 // sample's, and the samples need not wait for each other.
 template <int FEEDBACK, bool LATE_CARRIER, typename Sample>
-void Ym3812Core::render_run(Channel& ch, const OperatorRun& mod, const OperatorRun& car, Sample* out, size_t count) {
-    Operator& m = ch.op[0];
-    Operator& c = ch.op[1];
+void Ym3812Core::render_run(Ym3812Channel& ch, const Ym3812OperatorRun& mod, const Ym3812OperatorRun& car, Sample* out,
+                            size_t count) {
+    Ym3812Operator& m = ch.op[0];
+    Ym3812Operator& c = ch.op[1];
     const int32_t* const mod_output = mod.output;
     const int32_t* const car_output = car.output;
     const uint32_t mod_increment = mod.increment;

@@ -15,10 +15,11 @@
 #include "platform/host/synth_core.h"
 #include "platform/host/ym3812_operator.h"
 #include "platform/host/ym3812_tables.h"
+#include "platform/ym3812.h"
 
-struct Channel {
-    std::array<Operator, 2> op;  // modulator, carrier
-    uint16_t fnum = 0;           // 10 bits
+struct Ym3812Channel {
+    std::array<Ym3812Operator, 2> op;  // modulator, carrier
+    uint16_t fnum = 0;                 // 10 bits
     uint8_t block = 0;
     uint8_t key_scale = 0;        // block and one F-number bit, for the rates
     uint8_t ksl_attenuation = 0;  // envelope levels at full key-scale level
@@ -33,7 +34,7 @@ struct Channel {
 using OutputRow = std::array<int32_t, 1024>;
 
 // What one operator needs through a run of samples.
-struct OperatorRun {
+struct Ym3812OperatorRun {
     const int32_t* output;  // an OutputRow
     uint32_t increment;
 };
@@ -46,27 +47,27 @@ public:
     void generate(int16_t* out, size_t count) override;
 
 private:
-    static const int CHANNELS = 9;
     static const int FIRST_DRUM_CHANNEL = 6;
-    static const uint8_t RHYTHM_MODE = 0x20;
 
     void write_operator(uint8_t reg, uint8_t value);
-    void write_frequency(Channel& ch);
+    void write_frequency(Ym3812Channel& ch);
     void write_rhythm(uint8_t value);
     void render_block(int16_t* out, size_t count);
     template <typename Sample>
-    void render_channel(Channel& ch, bool late_carrier, Sample* out, size_t count);
+    void render_channel(Ym3812Channel& ch, bool late_carrier, Sample* out, size_t count);
     template <int FEEDBACK, bool LATE_CARRIER, typename Sample>
-    void render_run(Channel& ch, const OperatorRun& mod, const OperatorRun& car, Sample* out, size_t count);
+    void render_run(Ym3812Channel& ch, const Ym3812OperatorRun& mod, const Ym3812OperatorRun& car, Sample* out,
+                    size_t count);
     template <typename Sample>
-    using RunRenderer = void (Ym3812Core::*)(Channel&, const OperatorRun&, const OperatorRun&, Sample*, size_t);
+    using RunRenderer = void (Ym3812Core::*)(Ym3812Channel&, const Ym3812OperatorRun&, const Ym3812OperatorRun&,
+                                             Sample*, size_t);
     template <typename Sample>
     static RunRenderer<Sample> run_renderer(int feedback, bool late_carrier);
     void render_rhythm(int32_t* mix, size_t count);
     void step_noise();
-    OperatorRun operator_run(const Channel& ch, const Operator& op, uint64_t sample, uint8_t tremolo);
+    Ym3812OperatorRun operator_run(const Ym3812Channel& ch, const Ym3812Operator& op, uint64_t sample, uint8_t tremolo);
     const int32_t* output_row(uint8_t wave, int level);
-    bool silent(const Channel& ch) const;
+    bool silent(const Ym3812Channel& ch) const;
     uint8_t tremolo_for(uint64_t sample) const;
 
     const Ym3812Tables tables_;
@@ -77,7 +78,7 @@ private:
     static const int ROWS = 4 * (SILENT_LEVEL + 1);
     std::unique_ptr<OutputRow[]> rows_;
     std::array<bool, ROWS> row_made_{};
-    std::array<Channel, CHANNELS> channels_;
+    std::array<Ym3812Channel, CHANNEL_COUNT> channels_;
     uint64_t sample_ = 0;  // samples made since the reset; its low 16 bits are the envelope timer
     uint8_t tremolo_ = 0;  // the tremolo in envelope levels, as last computed
     uint8_t tremolo_shift_ = 4;
@@ -92,6 +93,6 @@ private:
 };
 
 // An operator's output at a phase; bits 10 and up are ignored.
-inline int output(const OperatorRun& run, unsigned phase) { return run.output[phase & 0x3FF]; }
+inline int output(const Ym3812OperatorRun& run, unsigned phase) { return run.output[phase & 0x3FF]; }
 
 #endif

@@ -18,12 +18,12 @@ const uint8_t SLOW_STEPS[4] = {0xAA, 0xBA, 0xEE, 0xFE};
 const uint8_t FAST_DOUBLES[4] = {0x00, 0x03, 0x33, 0x3F};
 const uint8_t FIRST_FAST = 13;  // rate / 4
 
-uint8_t register_rate(const Operator& op) {
+uint8_t register_rate(const Ym3812Operator& op) {
     switch (op.stage) {
-    case EnvelopeStage::off:
-    case EnvelopeStage::attack:
+    case Ym3812EnvelopeStage::off:
+    case Ym3812EnvelopeStage::attack:
         return op.attack_rate;
-    case EnvelopeStage::decay:
+    case Ym3812EnvelopeStage::decay:
         return op.decay_rate;
     default:
         return op.release_rate;
@@ -47,27 +47,27 @@ int increment(uint8_t rate, uint16_t timer) {
     return (SLOW_STEPS[low] >> ((timer >> shift) & 7)) & 1;
 }
 
-bool holds_forever(const Operator& op) {
-    return op.stage == EnvelopeStage::off || (op.stage == EnvelopeStage::sustain && op.sustaining);
+bool holds_forever(const Ym3812Operator& op) {
+    return op.stage == Ym3812EnvelopeStage::off || (op.stage == Ym3812EnvelopeStage::sustain && op.sustaining);
 }
 
-bool releasing(const Operator& op) {
-    return op.stage == EnvelopeStage::release || (op.stage == EnvelopeStage::sustain && !op.sustaining);
+bool releasing(const Ym3812Operator& op) {
+    return op.stage == Ym3812EnvelopeStage::release || (op.stage == Ym3812EnvelopeStage::sustain && !op.sustaining);
 }
 
 // A stage that ends on the next step whatever the timer says.
-bool stage_ends(const Operator& op) {
+bool stage_ends(const Ym3812Operator& op) {
     switch (op.stage) {
-    case EnvelopeStage::attack:
+    case Ym3812EnvelopeStage::attack:
         return op.envelope == 0;
-    case EnvelopeStage::decay:
+    case Ym3812EnvelopeStage::decay:
         return op.envelope >= op.sustain_level << 4;
     default:
         return releasing(op) && op.envelope >= ENVELOPE_SILENT;
     }
 }
 
-void enter(Operator& op, EnvelopeStage stage, uint8_t key_scale) {
+void enter(Ym3812Operator& op, Ym3812EnvelopeStage stage, uint8_t key_scale) {
     op.stage = stage;
     update_rate(op, key_scale);
 }
@@ -76,7 +76,7 @@ void enter(Operator& op, EnvelopeStage stage, uint8_t key_scale) {
 
 // The key scale is 0-15; with the operator's KSR bit clear only its top two
 // bits count.
-void update_rate(Operator& op, uint8_t key_scale) {
+void update_rate(Ym3812Operator& op, uint8_t key_scale) {
     const uint8_t reg = register_rate(op);
     if (reg == 0) {
         op.rate = 0;
@@ -88,52 +88,52 @@ void update_rate(Operator& op, uint8_t key_scale) {
 
 // A key-on restarts the phase; an attack at the top rate skips straight to
 // the decay at full level. A key-on of a sounding operator changes nothing.
-void key_on(Operator& op, uint8_t key, uint8_t key_scale) {
+void key_on(Ym3812Operator& op, uint8_t key, uint8_t key_scale) {
     const bool sounding = op.keys != 0;
     op.keys |= key;
     if (sounding) return;
-    enter(op, EnvelopeStage::attack, key_scale);
+    enter(op, Ym3812EnvelopeStage::attack, key_scale);
     if ((op.rate >> 2) == INSTANT_ATTACK) {
-        enter(op, EnvelopeStage::decay, key_scale);
+        enter(op, Ym3812EnvelopeStage::decay, key_scale);
         op.envelope = 0;
     }
     op.phase = 0;
 }
 
-void key_off(Operator& op, uint8_t key, uint8_t key_scale) {
+void key_off(Ym3812Operator& op, uint8_t key, uint8_t key_scale) {
     if (op.keys == 0) return;
     op.keys &= static_cast<uint8_t>(~key);
-    if (op.keys == 0) enter(op, EnvelopeStage::release, key_scale);
+    if (op.keys == 0) enter(op, Ym3812EnvelopeStage::release, key_scale);
 }
 
 // The attack falls exponentially (by a fraction of what is left), the other
 // stages rise linearly. A stage that has reached its end moves on at the
 // next step without moving the level. An operator that is not sustaining
 // releases from the end of its decay.
-void step_envelope(Operator& op, uint16_t timer, uint8_t key_scale) {
+void step_envelope(Ym3812Operator& op, uint16_t timer, uint8_t key_scale) {
     const int inc = increment(op.rate, timer);
     switch (op.stage) {
-    case EnvelopeStage::off:
+    case Ym3812EnvelopeStage::off:
         return;
-    case EnvelopeStage::attack:
+    case Ym3812EnvelopeStage::attack:
         if (op.envelope == 0) {
-            enter(op, EnvelopeStage::decay, key_scale);
+            enter(op, Ym3812EnvelopeStage::decay, key_scale);
         } else {
             const int level = op.envelope + ((~op.envelope * inc) >> 3);
             op.envelope = static_cast<int16_t>(level < 0 ? 0 : level);
         }
         return;
-    case EnvelopeStage::decay:
+    case Ym3812EnvelopeStage::decay:
         if (op.envelope >= op.sustain_level << 4)
-            enter(op, EnvelopeStage::sustain, key_scale);
+            enter(op, Ym3812EnvelopeStage::sustain, key_scale);
         else
             op.envelope = static_cast<int16_t>(op.envelope + inc);
         return;
-    case EnvelopeStage::sustain:
-    case EnvelopeStage::release:
+    case Ym3812EnvelopeStage::sustain:
+    case Ym3812EnvelopeStage::release:
         if (!releasing(op)) return;
         if (op.envelope >= ENVELOPE_SILENT) {
-            enter(op, EnvelopeStage::off, key_scale);
+            enter(op, Ym3812EnvelopeStage::off, key_scale);
             op.envelope = ENVELOPE_SILENT;
         } else {
             op.envelope = static_cast<int16_t>(op.envelope + inc);
@@ -145,7 +145,7 @@ void step_envelope(Operator& op, uint16_t timer, uint8_t key_scale) {
 // A slow rate stands still on the samples that the timer's low bits hold
 // back and on those of the others that its pattern skips: the first that
 // steps is the pattern's next set bit.
-uint32_t envelope_steady_samples(const Operator& op, uint16_t timer) {
+uint32_t envelope_steady_samples(const Ym3812Operator& op, uint16_t timer) {
     if (holds_forever(op)) return RUN_FOREVER;
     if (stage_ends(op)) return 0;
     if (op.rate == 0) return RUN_FOREVER;
@@ -161,7 +161,7 @@ uint32_t envelope_steady_samples(const Operator& op, uint16_t timer) {
 
 // The F-number, doubled once per block, is the phase step in units of
 // 1/2^20 of a period at multiple 1.
-uint32_t phase_increment(const Operator& op, uint16_t fnum, uint8_t block) {
+uint32_t phase_increment(const Ym3812Operator& op, uint16_t fnum, uint8_t block) {
     const uint32_t base = (uint32_t{fnum} << block) >> 1;
     return (base * MULTIPLE_X2[op.multiple]) >> 1;
 }

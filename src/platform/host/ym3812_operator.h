@@ -11,11 +11,11 @@
 
 #include <cstdint>
 
-enum class EnvelopeStage : uint8_t { off, attack, decay, sustain, release };
+enum class Ym3812EnvelopeStage : uint8_t { off, attack, decay, sustain, release };
 
 constexpr int16_t ENVELOPE_SILENT = 0x1FF;
 
-struct Operator {
+struct Ym3812Operator {
     // Register 0x20
     bool tremolo = false;
     bool vibrato = false;
@@ -34,7 +34,7 @@ struct Operator {
     uint8_t wave = 0;
 
     uint8_t keys = 0;  // KEY_MELODIC and KEY_DRUM: who holds the key down
-    EnvelopeStage stage = EnvelopeStage::off;
+    Ym3812EnvelopeStage stage = Ym3812EnvelopeStage::off;
     int16_t envelope = ENVELOPE_SILENT;
     uint8_t rate = 0;    // the stage's effective rate, 0-60
     uint32_t phase = 0;  // 10.9 fixed point: bits 18-9 index the waveform
@@ -44,26 +44,26 @@ struct Operator {
 
 // The effective rate of the operator's current stage; key_scale is the
 // channel's block and top F-number bit. Called whenever either changes.
-void update_rate(Operator& op, uint8_t key_scale);
+void update_rate(Ym3812Operator& op, uint8_t key_scale);
 
 // An operator is keyed by its channel's key-on bit and, in rhythm mode, by
 // its drum's bit in register 0xBD; it releases when neither holds it.
 constexpr uint8_t KEY_MELODIC = 0x01;
 constexpr uint8_t KEY_DRUM = 0x02;
-void key_on(Operator& op, uint8_t key, uint8_t key_scale);
-void key_off(Operator& op, uint8_t key, uint8_t key_scale);
+void key_on(Ym3812Operator& op, uint8_t key, uint8_t key_scale);
+void key_off(Ym3812Operator& op, uint8_t key, uint8_t key_scale);
 
 // One sample's step of the envelope at the given value of the timer.
-void step_envelope(Operator& op, uint16_t timer, uint8_t key_scale);
+void step_envelope(Ym3812Operator& op, uint16_t timer, uint8_t key_scale);
 
 // The number of samples from timer value `timer` on that the envelope is
 // certain not to change in, at least 0; RUN_FOREVER when only a register
 // write can change it.
 constexpr uint32_t RUN_FOREVER = 0xFFFFFFFF;
-uint32_t envelope_steady_samples(const Operator& op, uint16_t timer);
+uint32_t envelope_steady_samples(const Ym3812Operator& op, uint16_t timer);
 
 // The phase increment per sample for F-number fnum (vibrato included) in
 // block block.
-uint32_t phase_increment(const Operator& op, uint16_t fnum, uint8_t block);
+uint32_t phase_increment(const Ym3812Operator& op, uint16_t fnum, uint8_t block);
 
 #endif

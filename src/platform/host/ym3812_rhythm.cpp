@@ -9,21 +9,16 @@ namespace {
 
 const uint32_t NOISE_TAPS = 0x800302;
 
-// The drum key bits of register 0xBD.
-const uint8_t KEY_HI_HAT = 0x01;
-const uint8_t KEY_CYMBAL = 0x02;
-const uint8_t KEY_TOM_TOM = 0x04;
-const uint8_t KEY_SNARE = 0x08;
-const uint8_t KEY_BASS_DRUM = 0x10;
+const uint8_t RHYTHM_BITS = RHYTHM_MODE | KEY_BASS_DRUM | KEY_SNARE | KEY_TOM_TOM | KEY_CYMBAL | KEY_HI_HAT;
 
-void key_drum(Operator& op, bool on, uint8_t key_scale) {
+void key_drum(Ym3812Operator& op, bool on, uint8_t key_scale) {
     if (on)
         key_on(op, KEY_DRUM, key_scale);
     else
         key_off(op, KEY_DRUM, key_scale);
 }
 
-unsigned phase_of(const Operator& op) { return (op.phase >> 9) & 0x3FF; }
+unsigned phase_of(const Ym3812Operator& op) { return (op.phase >> 9) & 0x3FF; }
 
 // The hi-hat's and cymbal's shared square: three bits of their phases.
 unsigned ring_bit(unsigned hi_hat, unsigned cymbal) {
@@ -34,20 +29,20 @@ unsigned ring_bit(unsigned hi_hat, unsigned cymbal) {
 
 // Leaving rhythm mode lifts the drum keys; the channels' own keys stay.
 void Ym3812Core::write_rhythm(uint8_t value) {
-    rhythm_ = value & 0x3F;
-    Channel& bass = channels_[6];
-    Channel& hi_hat_snare = channels_[7];
-    Channel& tom_cymbal = channels_[8];
+    rhythm_ = value & RHYTHM_BITS;
+    Ym3812Channel& bass = channels_[6];
+    Ym3812Channel& hi_hat_snare = channels_[7];
+    Ym3812Channel& tom_cymbal = channels_[8];
     if (!(rhythm_ & RHYTHM_MODE)) {
-        for (int index = FIRST_DRUM_CHANNEL; index < CHANNELS; ++index)
-            for (Operator& op : channels_[index].op) key_off(op, KEY_DRUM, channels_[index].key_scale);
+        for (int index = FIRST_DRUM_CHANNEL; index < CHANNEL_COUNT; ++index)
+            for (Ym3812Operator& op : channels_[index].op) key_off(op, KEY_DRUM, channels_[index].key_scale);
         return;
     }
     key_drum(hi_hat_snare.op[0], rhythm_ & KEY_HI_HAT, hi_hat_snare.key_scale);
     key_drum(tom_cymbal.op[1], rhythm_ & KEY_CYMBAL, tom_cymbal.key_scale);
     key_drum(tom_cymbal.op[0], rhythm_ & KEY_TOM_TOM, tom_cymbal.key_scale);
     key_drum(hi_hat_snare.op[1], rhythm_ & KEY_SNARE, hi_hat_snare.key_scale);
-    for (Operator& op : bass.op) key_drum(op, rhythm_ & KEY_BASS_DRUM, bass.key_scale);
+    for (Ym3812Operator& op : bass.op) key_drum(op, rhythm_ & KEY_BASS_DRUM, bass.key_scale);
 }
 
 void Ym3812Core::step_noise() {
@@ -60,29 +55,29 @@ void Ym3812Core::step_noise() {
 // carriers. The cymbal's phase is read before and after it moves on.
 void Ym3812Core::render_rhythm(int32_t* mix, size_t count) {
     for (; noise_sample_ < sample_; ++noise_sample_) step_noise();
-    Channel& bass = channels_[6];
-    Channel& hi_hat_snare = channels_[7];
-    Channel& tom_cymbal = channels_[8];
-    Operator& hi_hat = hi_hat_snare.op[0];
-    Operator& cymbal = tom_cymbal.op[1];
+    Ym3812Channel& bass = channels_[6];
+    Ym3812Channel& hi_hat_snare = channels_[7];
+    Ym3812Channel& tom_cymbal = channels_[8];
+    Ym3812Operator& hi_hat = hi_hat_snare.op[0];
+    Ym3812Operator& cymbal = tom_cymbal.op[1];
     for (size_t i = 0; i < count; ++i) {
         const uint64_t sample = sample_ + i;
         const uint8_t tremolo = i == 0 ? tremolo_ : tremolo_for(sample);
-        const auto advance = [&](Channel& ch, Operator& op) {
-            const OperatorRun run = operator_run(ch, op, sample, tremolo);
+        const auto advance = [&](Ym3812Channel& ch, Ym3812Operator& op) {
+            const Ym3812OperatorRun run = operator_run(ch, op, sample, tremolo);
             op.phase += run.increment;
             step_envelope(op, static_cast<uint16_t>(sample), ch.key_scale);
             return run;
         };
         const unsigned noise = noise_ & 1;
 
-        Operator& bass_mod = bass.op[0];
+        Ym3812Operator& bass_mod = bass.op[0];
         const int feedback = bass.feedback != 0 ? (bass_mod.previous_out + bass_mod.out) >> (9 - bass.feedback) : 0;
-        for (int index = FIRST_DRUM_CHANNEL; index < CHANNELS; ++index)
+        for (int index = FIRST_DRUM_CHANNEL; index < CHANNEL_COUNT; ++index)
             channels_[index].op[0].previous_out = channels_[index].op[0].out;
-        const OperatorRun bass_mod_run = advance(bass, bass_mod);
-        const OperatorRun hi_hat_run = advance(hi_hat_snare, hi_hat);
-        const OperatorRun tom_run = advance(tom_cymbal, tom_cymbal.op[0]);
+        const Ym3812OperatorRun bass_mod_run = advance(bass, bass_mod);
+        const Ym3812OperatorRun hi_hat_run = advance(hi_hat_snare, hi_hat);
+        const Ym3812OperatorRun tom_run = advance(tom_cymbal, tom_cymbal.op[0]);
         bass_mod.out = static_cast<int16_t>(output(bass_mod_run, (bass_mod.phase >> 9) + feedback));
         unsigned ring = ring_bit(phase_of(hi_hat), phase_of(cymbal));
         hi_hat.out = static_cast<int16_t>(output(hi_hat_run, ring << 9 | 0x34u << ((ring ^ noise) << 1)));
@@ -90,9 +85,9 @@ void Ym3812Core::render_rhythm(int32_t* mix, size_t count) {
 
         mix[i] += 2 * (bass.op[1].out + hi_hat.out + hi_hat_snare.op[1].out + tom_cymbal.op[0].out + cymbal.out);
 
-        const OperatorRun bass_car_run = advance(bass, bass.op[1]);
-        const OperatorRun snare_run = advance(hi_hat_snare, hi_hat_snare.op[1]);
-        const OperatorRun cymbal_run = advance(tom_cymbal, cymbal);
+        const Ym3812OperatorRun bass_car_run = advance(bass, bass.op[1]);
+        const Ym3812OperatorRun snare_run = advance(hi_hat_snare, hi_hat_snare.op[1]);
+        const Ym3812OperatorRun cymbal_run = advance(tom_cymbal, cymbal);
         const int modulation = bass.additive ? 0 : bass_mod.out;
         bass.op[1].out = static_cast<int16_t>(output(bass_car_run, (bass.op[1].phase >> 9) + modulation));
         const unsigned snare_phase = (0x100u << ((phase_of(hi_hat) >> 8) & 1)) ^ (noise << 8);

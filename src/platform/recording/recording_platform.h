@@ -10,7 +10,7 @@
 #include <vector>
 
 // 'w' a port write, 'r' a port read (value 0), 'p' the probe's wait (port 0).
-struct PortAccess {
+struct RecordedPortAccess {
     uint32_t ms;
     char kind;
     uint16_t port;
@@ -20,7 +20,7 @@ struct PortAccess {
 // One line of a timeline: 'W' a register write that reached the chip (an
 // address-port write followed by a write to the port above it), 'O' a byte on
 // standard output, 'C' a byte put on the console, 'K' a key read.
-struct Event {
+struct RecordedEvent {
     uint32_t ms;
     char kind;
     uint8_t reg;  // 'W' only
@@ -29,8 +29,8 @@ struct Event {
 
 struct Recording {
     uint32_t now_ms = 0;
-    std::vector<Event> events;
-    std::vector<PortAccess> ports;
+    std::vector<RecordedEvent> events;
+    std::vector<RecordedPortAccess> ports;
     bool record_port_reads = true;  // off for long runs: 41 reads per write
     int probe_waits = 0;
 
@@ -46,19 +46,22 @@ struct Recording {
     // Ports of the last address-port write, for pairing it with its value.
     int address_port = -1;
     uint8_t address_value = 0;
+    // The chip sits where the driver last wrote a register number: the status
+    // port reads there.
+    int status_port = -1;
 };
 
 extern Recording recording;
 
-// A fresh recording, and the core's globals as they are when the program
-// starts (no chip chosen, no bank loaded).
+// A fresh recording, and the core as the program starts (reset_core_state:
+// no chip chosen, no bank loaded).
 void reset_recording();
 
 // The chip as the probe finds it: answering (0x00, 0xC0) or absent.
 void script_chip(bool answers);
 
 // The events of one kind, in order.
-std::vector<Event> events_of(char kind);
+std::vector<RecordedEvent> events_of(char kind);
 
 // The register writes that reached the chip, as (register, value) pairs.
 std::vector<std::pair<uint8_t, uint8_t>> register_writes();
@@ -71,9 +74,9 @@ std::string output_of(char kind);
 
 // One event as a timeline line: "<ms> W <reg> <value>", "<ms> O <byte>",
 // "<ms> C <byte>" or "<ms> K", numbers in hexadecimal but the time.
-std::string event_line(const Event& event);
+std::string event_line(const RecordedEvent& event);
 
 // The events as timeline lines, each ended by a line feed.
-std::string timeline_of(const std::vector<Event>& events);
+std::string timeline_of(const std::vector<RecordedEvent>& events);
 
 #endif

@@ -1,38 +1,41 @@
-#include "support/recording_platform.h"
+#include "platform/recording/recording_platform.h"
 
 #include <cstdio>
 
-#include "data/phoneme_bank.h"
-#include "driver/blaster.h"
-#include "opl/opl_chip.h"
+#include "driver/core_state.h"
 #include "platform/platform.h"
+#include "platform/ym3812.h"
 
 Recording recording;
 
+namespace {
+
+const uint8_t EMPTY_BUS = 0xFF;
+
+}  // namespace
+
+// Like start-up code, the platform starts the core afresh: the one call it
+// makes into the layers above it.
 void reset_recording() {
     recording = Recording{};
-    blaster_port = 0;
-    opl_port = 0;
-    opl_present = 1;
-    status_text[0] = 0;
-    for (auto& slot : phoneme_slots) slot = nullptr;
+    reset_core_state();
 }
 
 void script_chip(bool answers) {
-    recording.status_before_wait = answers ? 0x00 : 0xFF;
-    recording.status_after_wait = answers ? 0xC0 : 0xFF;
+    recording.status_before_wait = answers ? 0 : EMPTY_BUS;
+    recording.status_after_wait = answers ? STATUS_IRQ | STATUS_TIMER1 : EMPTY_BUS;
 }
 
-std::vector<Event> events_of(char kind) {
-    std::vector<Event> result;
-    for (const Event& event : recording.events)
+std::vector<RecordedEvent> events_of(char kind) {
+    std::vector<RecordedEvent> result;
+    for (const RecordedEvent& event : recording.events)
         if (event.kind == kind) result.push_back(event);
     return result;
 }
 
 std::vector<std::pair<uint8_t, uint8_t>> register_writes() {
     std::vector<std::pair<uint8_t, uint8_t>> result;
-    for (const Event& event : events_of('W')) result.emplace_back(event.reg, event.value);
+    for (const RecordedEvent& event : events_of('W')) result.emplace_back(event.reg, event.value);
     return result;
 }
 
@@ -54,12 +57,12 @@ std::string port_signature() {
 
 std::string output_of(char kind) {
     std::string result;
-    for (const Event& event : recording.events)
+    for (const RecordedEvent& event : recording.events)
         if (event.kind == kind) result += static_cast<char>(event.value);
     return result;
 }
 
-std::string event_line(const Event& event) {
+std::string event_line(const RecordedEvent& event) {
     char line[48];
     if (event.kind == 'W')
         snprintf(line, sizeof line, "%u W %02X %02X", unsigned(event.ms), event.reg, event.value);
@@ -70,9 +73,9 @@ std::string event_line(const Event& event) {
     return line;
 }
 
-std::string timeline_of(const std::vector<Event>& events) {
+std::string timeline_of(const std::vector<RecordedEvent>& events) {
     std::string result;
-    for (const Event& event : events) result += event_line(event) + "\n";
+    for (const RecordedEvent& event : events) result += event_line(event) + "\n";
     return result;
 }
 
@@ -84,12 +87,13 @@ void port_write(uint16_t port, uint8_t value) {
     } else {
         recording.address_port = port;
         recording.address_value = value;
+        recording.status_port = port;
     }
 }
 
 uint8_t port_read(uint16_t port) {
     if (recording.record_port_reads) recording.ports.push_back({recording.now_ms, 'r', port, 0});
-    if (port != opl_port) return 0xFF;
+    if (port != recording.status_port) return EMPTY_BUS;
     return recording.probe_waits == 0 ? recording.status_before_wait : recording.status_after_wait;
 }
 

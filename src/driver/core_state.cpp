@@ -1,0 +1,39 @@
+#include "driver/core_state.h"
+
+#include <cstddef>
+
+#include "data/phoneme_bank.h"
+#include "driver/blaster.h"
+#include "driver/reading_loop.h"
+#include "opl/opl_chip.h"
+#include "speech/line_speaker.h"
+#include "speech/syllabifier.h"
+
+namespace {
+
+// Every element as the zero-initialised start leaves it, not only the
+// first: nothing of a buffer's last text outlives the reset.
+template <typename Element, size_t COUNT>
+void clear(Element (&array)[COUNT]) {
+    for (Element& element : array) element = Element{};
+}
+
+}  // namespace
+
+// Every mutable global of the core, layer by layer: driver, speech, opl,
+// data.
+void reset_core_state() {
+    blaster_port = 0;
+    text_cursor = nullptr;
+    clear(line_text);
+    clear(verse_text);
+
+    clear(speech_text);
+    clear(syllable_buffer);
+
+    opl_port = 0;
+    opl_present = 1;
+    clear(status_text);
+
+    clear(phoneme_slots);
+}
