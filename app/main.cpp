@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
         end_program_for(error.what(), session);
     }
     host_session = &session;
-    const int code = fm_lukija_entry();
+    const int code = fm_lukija_entry(STORED_BOOK);
     host_session = nullptr;
     end_program(session.close(Ending::finished), code);
 }

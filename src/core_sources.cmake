@@ -30,6 +30,22 @@ set(CORE_SOURCES
     ${CORE_DIR}/text/abbreviations.cpp
     ${CORE_DIR}/text/letter_folding.cpp
     ${CORE_DIR}/text/letter_names.cpp
+    ${CORE_DIR}/text/normalised_output.cpp
+    ${CORE_DIR}/text/normaliser.cpp
+    ${CORE_DIR}/text/number_reader.cpp
     ${CORE_DIR}/text/number_words.cpp
+    ${CORE_DIR}/text/plain_text.cpp
+    ${CORE_DIR}/text/spoken_lines.cpp
+    ${CORE_DIR}/text/spoken_text.cpp
     ${CORE_DIR}/text/symbol_words.cpp
+    ${CORE_DIR}/text/text_decoder.cpp
+    ${CORE_DIR}/text/text_input.cpp
+    ${CORE_DIR}/text/text_scan.cpp
+    ${CORE_DIR}/text/utf8.cpp
+    ${CORE_DIR}/text/word_reader.cpp
 )
+
+# The single-byte encoding of a text that is not UTF-8: each build of the
+# core adds one of these, Windows-1252 everywhere but in DOS.
+set(WINDOWS_1252_SOURCE ${CORE_DIR}/text/windows_1252.cpp)
+set(CODE_PAGE_437_SOURCE ${CORE_DIR}/text/code_page_437.cpp)

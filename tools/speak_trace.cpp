@@ -14,6 +14,13 @@
 //                                       read), BLASTER from the environment,
 //                                       a chip that answers the probe or, with
 //                                       --no-chip, none; then "exit <code>"
+//   speak-trace text [--no-chip] [--key-at MS]
+//                                       the same with the user's text, read
+//                                       from standard input as fm-lukija -
+//                                       reads it
+//   speak-trace words                   each text the user's text hands to
+//                                       speak_line, one per line, in UTF-8;
+//                                       nothing is sounded or recorded
 //
 // Events, in order: "<ms> W <reg> <value>" for a register write that reached
 // the chip, "<ms> O <byte>" for a byte on standard output, "<ms> C <byte>"
@@ -31,15 +38,18 @@
 #include "data/phoneme_bank.h"
 #include "driver/entry.h"
 #include "driver/reading_loop.h"
+#include "platform/host/cp437.h"
 #include "platform/recording/recording_platform.h"
 #include "speech/line_speaker.h"
 #include "speech/phoneme_player.h"
 #include "speech/syllabifier.h"
+#include "text/spoken_lines.h"
 
 namespace {
 
-// What a mode takes: its options, and the text on standard input.
-enum : unsigned { KEY_AT = 1, NO_CHIP = 2, TEXT = 4 };
+// What a mode takes: its options, and the text on standard input, read
+// whole before the mode runs or, as the user's text, through text_read.
+enum : unsigned { KEY_AT = 1, NO_CHIP = 2, TEXT = 4, STREAM = 8 };
 
 struct TraceOptions {
     bool key_at_given = false;
@@ -97,13 +107,51 @@ int run_read(const std::string& input, const TraceOptions& options) {
     return 0;
 }
 
-int run_program(const std::string&, const TraceOptions& options) {
+int run_entry(TextSource source, const TraceOptions& options) {
     start_recording(options);
     script_chip(!options.no_chip);
     if (const char* blaster = std::getenv("BLASTER")) recording.environment["BLASTER"] = blaster;
-    const int code = fm_lukija_entry();
+    recording.text_file = stdin;
+    const int code = fm_lukija_entry(source);
     print_events();
     std::printf("exit %d\n", code);
+    return 0;
+}
+
+int run_program(const std::string&, const TraceOptions& options) { return run_entry(STORED_BOOK, options); }
+
+int run_text(const std::string&, const TraceOptions& options) { return run_entry(USER_TEXT, options); }
+
+// The lines go out in blocks: a line speaker that only prints must keep up
+// with a text of any size. A line takes at most 3 bytes per character.
+char words_output[1 << 16];
+size_t words_length = 0;
+
+void print_words_line(const char* display_text) {
+    if (words_length + 3 * SPOKEN_LINE_MAX + 1 > sizeof words_output) {
+        std::fwrite(words_output, 1, words_length, stdout);
+        words_length = 0;
+    }
+    size_t length = words_length;
+    for (const char* c = display_text; *c != 0; ++c) {
+        if (static_cast<uint8_t>(*c) < 0x80) {
+            words_output[length++] = *c;
+        } else {
+            const std::string glyph = cp437_to_utf8(c, 1);
+            glyph.copy(words_output + length, glyph.size());
+            length += glyph.size();
+        }
+    }
+    words_output[length++] = '\n';
+    words_length = length;
+}
+
+int run_words(const std::string&, const TraceOptions&) {
+    reset_recording();
+    recording.text_file = stdin;
+    line_speaker = print_words_line;
+    run_reading_loop(USER_TEXT);
+    std::fwrite(words_output, 1, words_length, stdout);
     return 0;
 }
 
@@ -114,18 +162,20 @@ struct TraceMode {
 };
 
 const TraceMode MODES[] = {
-    {"syllables", TEXT, run_syllables},          // next_syllable until the empty syllable
-    {"phonemes", TEXT | KEY_AT, run_phonemes},   // speak_phonemes, room 31
-    {"line", TEXT | KEY_AT, run_line},           // speak_line
-    {"read", TEXT | KEY_AT, run_read},           // the reading loop over the text
-    {"program", NO_CHIP | KEY_AT, run_program},  // the entry with the stored text
+    {"syllables", TEXT, run_syllables},             // next_syllable until the empty syllable
+    {"phonemes", TEXT | KEY_AT, run_phonemes},      // speak_phonemes, room 31
+    {"line", TEXT | KEY_AT, run_line},              // speak_line
+    {"read", TEXT | KEY_AT, run_read},              // the reading loop over the text
+    {"program", NO_CHIP | KEY_AT, run_program},     // the entry with the stored text
+    {"text", NO_CHIP | KEY_AT | STREAM, run_text},  // the entry with the user's text
+    {"words", STREAM, run_words},                   // the texts for speak_line
 };
 
 int usage() {
     std::fprintf(stderr, "usage: speak-trace MODE, where MODE is one of (< text: reads the text)\n");
     for (const TraceMode& mode : MODES)
         std::fprintf(stderr, "  %s%s%s%s\n", mode.name, mode.options & NO_CHIP ? " [--no-chip]" : "",
-                     mode.options & KEY_AT ? " [--key-at MS]" : "", mode.options & TEXT ? " < text" : "");
+                     mode.options & KEY_AT ? " [--key-at MS]" : "", mode.options & (TEXT | STREAM) ? " < text" : "");
     return 2;
 }
 

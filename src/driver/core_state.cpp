@@ -8,6 +8,10 @@
 #include "opl/opl_chip.h"
 #include "speech/line_speaker.h"
 #include "speech/syllabifier.h"
+#include "text/normalised_output.h"
+#include "text/spoken_text.h"
+#include "text/text_input.h"
+#include "text/text_scan.h"
 
 namespace {
 
@@ -20,13 +24,21 @@ void clear(Element (&array)[COUNT]) {
 
 }  // namespace
 
-// Every mutable global of the core, layer by layer: driver, speech, opl,
-// data.
+// Every mutable global of the core, layer by layer: driver, text, speech,
+// opl, data. The text layer's modules keep theirs to themselves and reset
+// them whole.
 void reset_core_state() {
     blaster_port = 0;
+    text_source = STORED_BOOK;
     text_cursor = nullptr;
     clear(line_text);
     clear(verse_text);
+
+    text_input_start();
+    scan_text = nullptr;
+    scan_length = 0;
+    output_start(nullptr);
+    spoken_text_reset();
 
     clear(speech_text);
     clear(syllable_buffer);

@@ -5,7 +5,7 @@
 #include "opl/opl_chip.h"
 #include "platform/platform.h"
 
-int fm_lukija_entry() {
+int fm_lukija_entry(TextSource source) {
     read_blaster_settings();
     if (opl_detect(blaster_port) == 0) {
         stdout_print(status_text);
@@ -13,7 +13,7 @@ int fm_lukija_entry() {
         return -1;
     }
     opl_reset();
-    run_reading_loop();
+    run_reading_loop(source);
     // A key can stop the reading inside a long vowel, whose note is still on.
     opl_reset();
     return 0;

@@ -2,7 +2,10 @@
 #ifndef FM_LUKIJA_ENTRY_H
 #define FM_LUKIJA_ENTRY_H
 
-// Returns the exit code: 0 after reading, -1 when no chip answers.
-int fm_lukija_entry();
+#include "driver/reading_loop.h"
+
+// Reads the stored book, or the user's text through text_read. Returns the
+// exit code: 0 after reading, -1 when no chip answers.
+int fm_lukija_entry(TextSource source);
 
 #endif

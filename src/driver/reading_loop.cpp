@@ -4,12 +4,16 @@
 #include "data/phoneme_bank.h"
 #include "driver/chapter_heading.h"
 #include "platform/platform.h"
+#include "speech/letter_classes.h"
 #include "speech/line_speaker.h"
+#include "text/spoken_text.h"
+#include "text/text_input.h"
 
 const char* text_cursor = nullptr;
 char line_text[TEXT_BUFFER_SIZE] = "";
 char verse_text[TEXT_BUFFER_SIZE] = "";
 const char TRIM_SET[] = "\r\n\t ";
+TextSource text_source = STORED_BOOK;
 
 namespace {
 
@@ -38,6 +42,8 @@ void copy_text(char* to, const char* from) {
     }
 }
 
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
 bool is_heading_line() {
     const uint16_t length = length_of(line_text);
     if (length < 5 || line_text[0] != '\t') return false;
@@ -45,28 +51,90 @@ bool is_heading_line() {
     return tail[0] == 'L' && tail[1] == 'u' && tail[2] == 'k' && tail[3] == 'u';
 }
 
-bool is_verse_line() { return line_text[0] >= '0' && line_text[0] <= '9'; }
+bool is_verse_line() { return is_digit(line_text[0]); }
 
-// The verse's text begins after the label and the one space behind it; a
-// line without a space begins an empty verse.
-void begin_verse() {
-    const char* text = line_text;
-    while (*text != 0 && *text != ' ') ++text;
-    copy_text(verse_text, *text == ' ' ? text + 1 : text);
+// Whether the trimmed line in line_text opens a text laid out as the book:
+// a heading (TAB, a number, ..., "Luku") or a verse line whose label is
+// digits, a colon and digits, with an optional full stop and then a space.
+bool opens_book_layout() {
+    if (is_heading_line() && is_digit(line_text[1])) return true;
+    const char* c = line_text;
+    if (!is_digit(*c)) return false;
+    while (is_digit(*c)) ++c;
+    if (*c++ != ':' || !is_digit(*c)) return false;
+    while (is_digit(*c)) ++c;
+    if (*c == '.') ++c;
+    return *c == ' ';
 }
 
-// A continuation line joins the verse after one space. Where the verse would
-// outgrow its buffer, what has gathered is spoken first and the line begins
-// the next pending text, so that nothing of the text is lost.
-void append_continuation() {
+// The text after a verse line's label and the one space behind it; a line
+// without a space begins an empty verse.
+const char* verse_after_label() {
+    const char* text = line_text;
+    while (*text != 0 && *text != ' ') ++text;
+    return *text == ' ' ? text + 1 : text;
+}
+
+// The pending verse. A stored text gathers it in verse_text and speaks it
+// as it is; a user's text goes through the text layer, which normalises it
+// and hands it to the line speaker in lines of at most 1023 characters.
+
+void speak_pending() {
+    if (text_source == USER_TEXT)
+        spoken_text_end(false);
+    else
+        speak_line(verse_text);
+}
+
+void begin_pending(const char* text) {
+    if (text_source == USER_TEXT) {
+        spoken_text_begin(LINE_PER_VERSE);
+        spoken_text_add(text, length_of(text));
+    } else {
+        copy_text(verse_text, text);
+    }
+}
+
+// A continuation line joins the verse after one space; the rest of a user's
+// line that was cut where the buffer was full joins it directly. Where a
+// stored verse would outgrow its buffer, what has gathered is spoken first
+// and the line begins the next pending text, so that nothing of the text is
+// lost.
+void append_continuation(bool line_goes_on) {
+    const uint16_t line_length = length_of(line_text);
+    if (text_source == USER_TEXT) {
+        if (!line_goes_on) spoken_text_add(" ", 1);
+        spoken_text_add(line_text, line_length);
+        return;
+    }
     const uint16_t verse_length = length_of(verse_text);
-    if (verse_length + 1 + length_of(line_text) <= MAX_TEXT) {
+    if (verse_length + 1 + line_length <= MAX_TEXT) {
         verse_text[verse_length] = ' ';
         copy_text(verse_text + verse_length + 1, line_text);
         return;
     }
     if (verse_length > 0) speak_line(verse_text);
     copy_text(verse_text, line_text);
+}
+
+// The heading words take the pending verse's place. They are code page 437,
+// whose ä the text layer takes as UTF-8.
+void begin_heading() {
+    char words[HEADING_WORDS_SIZE];
+    heading_words(decimal_value(line_text), words);
+    if (text_source == STORED_BOOK) return begin_pending(words);
+    char plain[2 * HEADING_WORDS_SIZE];
+    char* out = plain;
+    for (const char* c = words; *c != 0; ++c) {
+        if (static_cast<uint8_t>(*c) == DISPLAY_SMALL_A_UMLAUT) {
+            *out++ = '\xC3';
+            *out++ = '\xA4';
+        } else {
+            *out++ = *c;
+        }
+    }
+    *out = 0;
+    begin_pending(plain);
 }
 
 // Reads on past lines that hold nothing but their line end.
@@ -78,9 +146,104 @@ int16_t read_nonempty_line() {
     return end;
 }
 
+// A user's line without its line end.
+uint16_t line_length_without_end(const char* line) {
+    uint16_t length = length_of(line);
+    if (length > 0 && line[length - 1] == '\n') --length;
+    return length;
+}
+
+// The passes over the body of a text laid out as the book, from the line in
+// line_text on.
+void read_verses(int16_t end) {
+    begin_pending("");
+    bool goes_on = false;
+    while (!key_waiting() && !end) {
+        const bool cut = text_source == USER_TEXT && text_line_cut;
+        if (!cut) trim_line();
+        if (goes_on) {
+            append_continuation(true);
+        } else if (is_heading_line()) {
+            // The verse before a heading is the last of its chapter: it is
+            // spoken before the heading words take its place.
+            speak_pending();
+            begin_heading();
+        } else if (is_verse_line()) {
+            speak_pending();
+            begin_pending(verse_after_label());
+        } else {
+            append_continuation(false);
+        }
+        goes_on = cut;
+        end = read_line();
+    }
+    speak_pending();
+}
+
+bool is_blank_line(const char* line, uint16_t length) {
+    for (uint16_t i = 0; i < length; ++i)
+        if (line[i] != ' ' && line[i] != '\t') return false;
+    return true;
+}
+
+// Prose: paragraphs end at empty lines (or lines of blanks), the lines in
+// one are joined with one space, and each sentence is one line.
+void read_prose_line(const char* line, bool line_goes_on, bool& paragraph_begun) {
+    const uint16_t length = line_length_without_end(line);
+    if (!line_goes_on && is_blank_line(line, length)) {
+        if (paragraph_begun) spoken_text_end(false);
+        spoken_text_begin(LINE_PER_SENTENCE);
+        paragraph_begun = false;
+        return;
+    }
+    if (paragraph_begun && !line_goes_on) spoken_text_add(" ", 1);
+    spoken_text_add(line, length);
+    paragraph_begun = true;
+}
+
+// A user's text: its first line, and the first line after it that holds
+// more than its line end, tell whether it is laid out as the book is (the
+// title, then a heading or a verse line). The title is then spoken as a
+// stored title is, with a phrase end for its line end. Any other text is
+// prose, read from its first line (kept in verse_text meanwhile).
+void read_user_text() {
+    text_input_start();
+    int16_t end = read_nonempty_line();
+    if (end) return;
+    copy_text(verse_text, line_text);
+    const bool title_cut = text_line_cut;
+    bool empty_lines = false;
+    for (;;) {
+        end = read_line();
+        if (title_cut || end || line_text[0] != '\n') break;
+        empty_lines = true;
+    }
+    const bool body_cut = text_line_cut;
+    if (!body_cut) trim_line();
+    if (!title_cut && !end && opens_book_layout()) {
+        spoken_text_begin(LINE_PER_VERSE);
+        spoken_text_add(verse_text, line_length_without_end(verse_text));
+        spoken_text_end(true);
+        return read_verses(end);
+    }
+
+    spoken_text_begin(LINE_PER_SENTENCE);
+    bool paragraph_begun = false;
+    read_prose_line(verse_text, false, paragraph_begun);
+    if (empty_lines) read_prose_line("", false, paragraph_begun);
+    bool goes_on = title_cut;
+    while (!end && !reading_stopped) {
+        read_prose_line(line_text, goes_on, paragraph_begun);
+        goes_on = text_line_cut;
+        end = read_line();
+    }
+    if (paragraph_begun) spoken_text_end(false);
+}
+
 }  // namespace
 
 int16_t read_line() {
+    if (text_source == USER_TEXT) return read_text_line(line_text, TEXT_BUFFER_SIZE);
     if (*text_cursor == 0) {
         line_text[0] = 0;
         return 1;
@@ -97,32 +260,22 @@ int16_t read_line() {
 
 void run_reading_loop_on(const char* text) {
     load_phoneme_bank();
+    text_source = STORED_BOOK;
     text_cursor = text;
 
     // The title goes to the line speaker as read, line end and all: the line
     // end is punctuation there, so it only ends the last phrase.
     read_nonempty_line();
     speak_line(line_text);
-
-    int16_t end = read_nonempty_line();
-    verse_text[0] = 0;
-    while (!key_waiting() && !end) {
-        trim_line();
-        if (is_heading_line()) {
-            // The verse before a heading is the last of its chapter: it is
-            // spoken before the heading words take its place.
-            speak_line(verse_text);
-            heading_words(decimal_value(line_text), verse_text);
-        } else if (is_verse_line()) {
-            speak_line(verse_text);
-            begin_verse();
-        } else {
-            append_continuation();
-        }
-        end = read_line();
-    }
-    speak_line(verse_text);
+    read_verses(read_nonempty_line());
     while (key_waiting()) key_read();
 }
 
-void run_reading_loop() { run_reading_loop_on(EmbeddedText); }
+void run_reading_loop(TextSource source) {
+    if (source == STORED_BOOK) return run_reading_loop_on(EmbeddedText);
+    load_phoneme_bank();
+    text_source = USER_TEXT;
+    reading_stopped = false;
+    read_user_text();
+    while (key_waiting()) key_read();
+}

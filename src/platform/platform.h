@@ -57,4 +57,11 @@ void wait_ms(uint16_t wait_ms);
 // pass before opl_detect reads the status again.
 void probe_wait();
 
+// The next bytes of the user's text, at most size of them, into buffer;
+// 0 at the text's end. Called by the text input only, and only when the
+// entry reads the user's text, until it has returned 0. A platform that
+// fails to read reports the failure itself and returns 0, so that what was
+// read before is still spoken.
+size_t text_read(char* buffer, size_t size);
+
 #endif

@@ -6,6 +6,13 @@
 
 #include <cstdint>
 
+// The display encoding's letters beyond ASCII: Ä and Ö of the classes, and
+// the small ä and ö of code page 437 that the upper-casing turns into them.
+const uint8_t DISPLAY_CAPITAL_A_UMLAUT = 0x8E;
+const uint8_t DISPLAY_CAPITAL_O_UMLAUT = 0x99;
+const uint8_t DISPLAY_SMALL_A_UMLAUT = 0x84;
+const uint8_t DISPLAY_SMALL_O_UMLAUT = 0x94;
+
 extern const char LETTERS[29];      // A-Z, Ä, Ö
 extern const char VOWELS[9];        // A E I O U Y Ä Ö
 extern const char CONSONANTS[21];   // the letters that are not vowels

@@ -12,12 +12,8 @@ namespace {
 const uint8_t LATIN1_SMALL_A_UMLAUT = 0xE4;
 const uint8_t LATIN1_CAPITAL_A_UMLAUT = 0xC4;
 const uint8_t LATIN1_SMALL_O_UMLAUT = 0xF6;
-const uint8_t CP437_SMALL_A_UMLAUT = 0x84;
-const uint8_t CP437_SMALL_O_UMLAUT = 0x94;
 const uint8_t ISO646_FI_SMALL_A_UMLAUT = 0x7B;
 const uint8_t ISO646_FI_SMALL_O_UMLAUT = 0x7C;
-const uint8_t DISPLAY_A_UMLAUT = 0x8E;
-const uint8_t DISPLAY_O_UMLAUT = 0x99;
 
 // A phoneme string is the pitch digit, the syllable and the terminator; the
 // bytes behind it are room for the player's rewrites of X and Z.
@@ -37,15 +33,15 @@ void normalise(const char* text) {
 uint8_t to_upper_fi(uint8_t c) {
     if (c >= 'a' && c <= 'z') return static_cast<uint8_t>(c - 0x20);
     switch (c) {
-    case CP437_SMALL_A_UMLAUT:
+    case DISPLAY_SMALL_A_UMLAUT:
     case LATIN1_SMALL_A_UMLAUT:
     case LATIN1_CAPITAL_A_UMLAUT:
     case ISO646_FI_SMALL_A_UMLAUT:
-        return DISPLAY_A_UMLAUT;
-    case CP437_SMALL_O_UMLAUT:
+        return DISPLAY_CAPITAL_A_UMLAUT;
+    case DISPLAY_SMALL_O_UMLAUT:
     case LATIN1_SMALL_O_UMLAUT:
     case ISO646_FI_SMALL_O_UMLAUT:
-        return DISPLAY_O_UMLAUT;
+        return DISPLAY_CAPITAL_O_UMLAUT;
     default:
         return c;
     }

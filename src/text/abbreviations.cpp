@@ -13,7 +13,9 @@
 // their readings compete or they are ordinary words too: ed., p., t., jaa.
 // and the weekdays (ma, ti, ..., su: "La" is also a name's part). milj. and
 // mrd. follow numbers and are counted words. A row may end a sentence when
-// its abbreviation is used at the end of a list or after a year.
+// its abbreviation is used at the end of a list or after a year. The rows
+// keep the alphabetical order of their first letters, which the lookup
+// searches by.
 // clang-format off
 const Abbreviation ABBREVIATIONS[] = {
     {"alk.",   "alkaen",                 false},
@@ -91,8 +93,23 @@ bool is_capitalised(const char* word, uint16_t length, const char* written) {
 }  // namespace
 
 const Abbreviation* find_abbreviation(const char* word, uint16_t length) {
-    for (const Abbreviation& row : ABBREVIATIONS) {
-        if (is_written_as(word, length, row.written) || is_capitalised(word, length, row.written)) return &row;
+    if (length == 0 || length > ABBREVIATION_WRITTEN_MAX) return nullptr;
+    // The rows are in alphabetical order of their first letters, whatever
+    // their case: a search by that letter leaves a few rows to compare.
+    const char first = static_cast<char>(word[0] | 0x20);
+    uint16_t low = 0;
+    uint16_t high = ABBREVIATION_COUNT;
+    while (low < high) {
+        const uint16_t middle = static_cast<uint16_t>((low + high) / 2);
+        if ((ABBREVIATIONS[middle].written[0] | 0x20) < first)
+            low = static_cast<uint16_t>(middle + 1);
+        else
+            high = middle;
+    }
+    for (uint16_t row = low; row < ABBREVIATION_COUNT && (ABBREVIATIONS[row].written[0] | 0x20) == first; ++row) {
+        const Abbreviation& abbreviation = ABBREVIATIONS[row];
+        if (is_written_as(word, length, abbreviation.written) || is_capitalised(word, length, abbreviation.written))
+            return &abbreviation;
     }
     return nullptr;
 }

@@ -10,6 +10,9 @@ struct Abbreviation {
     bool may_end_sentence;  // its full stop may be the sentence's too
 };
 
+// The longest written form, in bytes ("nimim."): no longer word is looked up.
+const uint16_t ABBREVIATION_WRITTEN_MAX = 6;
+
 extern const Abbreviation ABBREVIATIONS[];
 extern const uint16_t ABBREVIATION_COUNT;
 

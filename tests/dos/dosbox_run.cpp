@@ -39,13 +39,15 @@ int DosboxRun::sound_peak() const {
     return peak;
 }
 
-DosboxRun run_in_dosbox(const std::string& name, const std::string& batch, int seconds, bool opl2) {
+DosboxRun run_in_dosbox(const std::string& name, const std::string& batch, int seconds, bool opl2,
+                        const std::map<std::string, std::string>& files) {
     DosboxRun run;
     run.work = fs::path(DOSBOX_WORK_DIR) / name;
     fs::remove_all(run.work);
     fs::create_directories(run.work / "c");
     fs::copy_file(FM_LUKIJA_COM, run.work / "c" / "FMLUKIJA.COM");
     fs::copy_file(STUFF_KEY_COM, run.work / "c" / "STUFFKEY.COM");
+    for (const auto& [file, bytes] : files) std::ofstream(run.work / "c" / file, std::ios::binary) << bytes;
     std::ofstream(run.work / "batch.txt", std::ios::binary) << batch;
 
     const std::string command = std::string(RUN_DOSBOX) + (opl2 ? " --opl2 " : " ") + "'" + run.work.string() + "' " +

@@ -4,6 +4,7 @@
 #define FM_LUKIJA_DOSBOX_RUN_H
 
 #include <filesystem>
+#include <map>
 #include <string>
 
 // Batch lines that run the program with its output redirected to OUT.TXT
@@ -25,9 +26,11 @@ struct DosboxRun {
 };
 
 // Runs batch in DOSBox with fm-lukija.com as C:\FMLUKIJA.COM (and the
-// key-typing helper as C:\STUFFKEY.COM), in a work folder named after name,
-// stopping DOSBox after seconds. With opl2, the
-// Sound Blaster's FM part is DOSBox's OPL2 instead of its default OPL3.
-DosboxRun run_in_dosbox(const std::string& name, const std::string& batch, int seconds, bool opl2);
+// key-typing helper as C:\STUFFKEY.COM, and each of files by its name, with
+// the bytes given), in a work folder named after name, stopping DOSBox after
+// seconds. With opl2, the Sound Blaster's FM part is DOSBox's OPL2 instead
+// of its default OPL3.
+DosboxRun run_in_dosbox(const std::string& name, const std::string& batch, int seconds, bool opl2,
+                        const std::map<std::string, std::string>& files = {});
 
 #endif

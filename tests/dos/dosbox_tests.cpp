@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <ostream>
 #include <string>
 
@@ -46,6 +48,55 @@ TEST(Dosbox, AKeyOrABreakEndsTheReadingAsTraced) {
         EXPECT_EQ(out, traced_dos_stdout("--key-at " + std::to_string(key_ms)).bytes)
             << stuff_key << ": key at " << key_ms << " ms";
     }
+}
+
+std::string file_bytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Batch lines that run command with its output redirected to out and note
+// its errorlevel, 0, 2 or 255, in level.
+std::string run_batch(const std::string& command, const std::string& out, const std::string& level) {
+    return command + " > " + out + "\n" + "if errorlevel 255 echo errorlevel 255>> " + level + "\n" +
+           "if errorlevel 2 if not errorlevel 3 echo errorlevel 2>> " + level + "\n" +
+           "if not errorlevel 1 echo errorlevel 0>> " + level + "\n";
+}
+
+// A prose text of numbers and abbreviations, in UTF-8, read as a file and
+// as standard input, gives the echo that speak-trace text gives for it.
+// (DOSBox's shell has no pipes, so TYPE X.TXT | FMLUKIJA - is left to a
+// real DOS; it hands the program the same standard input.)
+TEST(Dosbox, ReadsAUsersTextAsSpeakTraceTextDoes) {
+    const DosboxRun run = run_in_dosbox(
+        "user_text",
+        std::string("@echo off\n") + run_batch("FMLUKIJA.COM KOKOUS.TXT", "OUT.TXT", "LEVEL.TXT") +
+            run_batch("FMLUKIJA.COM - < LYHYT.TXT", "STDIN.TXT", "STDINLVL.TXT"),
+        RUN_BOUND_S, false, {{"KOKOUS.TXT", file_bytes(MEETING_TEXT)}, {"LYHYT.TXT", "Kala ui 5 m.\r\n"}});
+    ASSERT_EQ(run.status, 0) << "DOSBox did not finish; see " << run.work;
+    EXPECT_EQ(run.drive_file("OUT.TXT"), traced_dos_stdout_of_text(MEETING_TEXT).bytes);
+    EXPECT_EQ(run.drive_file("LEVEL.TXT"), "errorlevel 0\r\n");
+    EXPECT_EQ(run.drive_file("STDIN.TXT"), "KALAUIVIISIMETRI\x8E -\r\n");
+    EXPECT_EQ(run.drive_file("STDINLVL.TXT"), "errorlevel 0\r\n");
+    EXPECT_EQ(run.log().find("Illegal"), std::string::npos);
+}
+
+// A file that cannot be opened: one line naming it, in DOS's words, and
+// errorlevel 2. /? prints the usage and exits 0.
+TEST(Dosbox, NamesAFileItCannotOpenAndPrintsItsUsage) {
+    const DosboxRun run =
+        run_in_dosbox("cannot_open",
+                      std::string("@echo off\n") + run_batch("FMLUKIJA.COM EIOLE.TXT", "OUT.TXT", "LEVEL.TXT") +
+                          run_batch("FMLUKIJA.COM EIOLE\\X.TXT", "PATH.TXT", "PATHLVL.TXT") +
+                          run_batch("FMLUKIJA.COM /?", "USAGE.TXT", "USAGELVL.TXT"),
+                      RUN_BOUND_S, false);
+    ASSERT_EQ(run.status, 0) << "DOSBox did not finish; see " << run.work;
+    EXPECT_EQ(run.drive_file("OUT.TXT"), "FMLUKIJA: EIOLE.TXT: file not found\r\n");
+    EXPECT_EQ(run.drive_file("LEVEL.TXT"), "errorlevel 2\r\n");
+    EXPECT_EQ(run.drive_file("PATH.TXT"), "FMLUKIJA: EIOLE\\X.TXT: path not found\r\n");
+    EXPECT_EQ(run.drive_file("PATHLVL.TXT"), "errorlevel 2\r\n");
+    EXPECT_EQ(run.drive_file("USAGE.TXT").substr(0, 21), "FMLUKIJA [FILE | -]\r\n");
+    EXPECT_EQ(run.drive_file("USAGELVL.TXT"), "errorlevel 0\r\n");
 }
 
 // DOSBox's own settings name the SB16's base, whose FM part is an OPL3 in

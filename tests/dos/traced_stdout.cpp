@@ -2,9 +2,11 @@
 
 #include "support/program_trace.h"
 
-TracedStdout traced_dos_stdout(const std::string& arguments) {
+namespace {
+
+TracedStdout dos_stdout_of(const ProgramTrace& trace) {
     TracedStdout out;
-    for (const TraceEvent& event : trace_program(arguments).events) {
+    for (const TraceEvent& event : trace.events) {
         if (event.kind != 'O') continue;
         if (event.value == '\n') {
             out.bytes += '\r';
@@ -15,3 +17,9 @@ TracedStdout traced_dos_stdout(const std::string& arguments) {
     }
     return out;
 }
+
+}  // namespace
+
+TracedStdout traced_dos_stdout(const std::string& arguments) { return dos_stdout_of(trace_program(arguments)); }
+
+TracedStdout traced_dos_stdout_of_text(const std::string& path) { return dos_stdout_of(trace_text(path)); }

@@ -14,6 +14,7 @@
 #include "platform/recording/recording_platform.h"
 #include "speech/line_speaker.h"
 #include "speech/syllabifier.h"
+#include "text/spoken_lines.h"
 
 namespace {
 
@@ -26,16 +27,25 @@ std::string whole(const char (&buffer)[SIZE]) {
 // writes it: the texts kept between calls, whole, and the read position; a
 // line spoken before any probe or bank (the port, the chip's flag and the
 // slots show in its port accesses and writes); then the program with no
-// chip and no BLASTER, whose message names the port it was given.
+// chip and no BLASTER, whose message names the port it was given; then a
+// user's text, which the text layer hands to the line speaker.
 std::string scenario() {
     std::string seen = whole(status_text) + whole(line_text) + whole(verse_text) + whole(speech_text) +
                        whole(syllable_buffer) + (text_cursor == nullptr ? "no read position\n" : "a read position\n");
     speak_line("Sen kala ui.");
     seen += port_signature() + "\n" + timeline_of(recording.events);
     recording.events.clear();
-    const int code = fm_lukija_entry();
+    int code = fm_lukija_entry(STORED_BOOK);
+    seen += timeline_of(recording.events) + "exit " + std::to_string(code) + "\n";
+    recording.events.clear();
+    script_chip(true);
+    recording.probe_waits = 0;
+    recording.text = "Kala ui. Talo.";
+    code = fm_lukija_entry(USER_TEXT);
     return seen + timeline_of(recording.events) + "exit " + std::to_string(code) + "\n";
 }
+
+void hear_nothing(const char*) {}
 
 std::string seen_at_start;
 
@@ -44,7 +54,15 @@ TEST(CoreState, ResetLeavesTheCoreAsAStartedProgramHasIt) {
     recording.record_port_reads = false;
     recording.environment["BLASTER"] = "A220";
     script_chip(true);
-    ASSERT_EQ(fm_lukija_entry(), 0);
+    ASSERT_EQ(fm_lukija_entry(STORED_BOOK), 0);
+    // A prose text that a key stops in its second sentence, with a line
+    // speaker of a tool's own left in place.
+    recording.text = "Ensimm\xC3\xA4inen lause. Toinen lause on pidempi.\n\nKolmas.\r";
+    recording.key_times_ms = {recording.now_ms + 2000};
+    recording.probe_waits = 0;
+    ASSERT_EQ(fm_lukija_entry(USER_TEXT), 0);
+    ASSERT_TRUE(reading_stopped);
+    line_speaker = hear_nothing;
     script_chip(false);
     ASSERT_EQ(opl_detect(0x240), 0);
 

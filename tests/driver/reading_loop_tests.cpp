@@ -10,6 +10,7 @@
 #include "platform/platform.h"
 #include "platform/recording/recording_platform.h"
 #include "speech/line_speaker.h"
+#include "text/spoken_lines.h"
 
 namespace {
 
@@ -121,6 +122,114 @@ TEST(ReadLine, StopsAtTheEndOfTheText) {
     EXPECT_EQ(read_line(), 1);
     EXPECT_STREQ(line_text, "");
     EXPECT_EQ(text_cursor, text + 3);
+}
+
+// The user's text, through text_read: the same reading loop, its verses and
+// sentences normalised by the text layer.
+Texts read_user_text(const std::string& text, std::vector<uint32_t> keys = {}) {
+    reset_recording();
+    recording.key_times_ms = std::move(keys);
+    recording.text = text;
+    spoken.clear();
+    run_reading_loop(USER_TEXT);
+    return spoken;
+}
+
+TEST(UserText, TheTitleAndAHeadingOrAVerseLineAfterItMakeTheBooksLayout) {
+    const struct {
+        const char* text;
+        Texts spoken;
+    } cases[] = {
+        {"JOONA\n\n\t1 Luku\n1:1 Talo.\n", {"JOONA.", "", "ensimm\x84inen luku.", "Talo."}},
+        {"\n\nOtsikko\n\n\n1:1 Alku\njatkuu.\n1:2 Loppu.\n", {"Otsikko.", "", "Alku jatkuu.", "Loppu."}},
+        {"Otsikko\n1:1. Alku.\n", {"Otsikko.", "", "Alku."}},
+        // Anything else is prose, its first line among its sentences.
+        {"Otsikko\n2026 oli vuosi.\n", {"Otsikko kaksituhattakaksikymment\x84kuusi oli vuosi."}},
+        {"Otsikko\n1:a Alku.\n", {"Otsikko yksi Alku."}},
+        {"Otsikko\n\tLuku\n", {"Otsikko Luku"}},
+        {"Otsikko\n \n1:1 Alku.\n", {"Otsikko", "yksi:yksi Alku."}},
+        {"Otsikko", {"Otsikko"}},
+        {"", {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(read_user_text(c.text), c.spoken) << c.text;
+}
+
+TEST(UserText, ProseIsOneTextPerSentenceInParagraphsOfJoinedLines) {
+    EXPECT_EQ(
+        read_user_text("Kyl\xC3\xA4n kirjasto\n\nKirjasto on auki\narkisin. Tervetuloa!\n \t \n\n"
+                       "Uusi kappale\nalkaa t\xC3\xA4st\xC3\xA4\n"),
+        (Texts{"Kyl\x84n kirjasto", "Kirjasto on auki arkisin.", "Tervetuloa!", "Uusi kappale alkaa t\x84st\x84"}));
+}
+
+TEST(UserText, AVerseThatGrowsPast1023CharactersIsSpokenInPartsCutAtWordEnds) {
+    // 400 numbers, each "kaksitoista " when read: some 4800 characters. A
+    // line longer than the buffer goes on as the same line.
+    std::string verse;
+    for (int i = 0; i < 400; ++i) verse += "12 ";
+    const Texts texts = read_user_text("Otsikko\n1:1 " + verse + "\n1:2 Loppu.\n");
+    ASSERT_GE(texts.size(), 2u + 5 + 1);
+    std::string joined;
+    for (size_t i = 2; i + 1 < texts.size(); ++i) {
+        EXPECT_LE(texts[i].size(), 1023u);
+        if (i + 2 < texts.size()) {
+            EXPECT_EQ(texts[i].back(), ' ') << "cut at a word end";
+        }
+        joined += texts[i];
+    }
+    std::string words;
+    for (int i = 0; i < 400; ++i) words += "kaksitoista ";
+    EXPECT_EQ(joined + " ", words);
+    EXPECT_EQ(texts.back(), "Loppu.");
+}
+
+TEST(UserText, ALineOfTenMegabytesWithoutASpaceReadsToItsEnd) {
+    // Bounded memory holds it only in pieces: the word is cut where a piece
+    // is full, and nothing of it is lost.
+    const std::string word(10 * 1000 * 1000, 'k');
+    const Texts texts = read_user_text("Alku " + word + " loppu.");
+    size_t letters = 0;
+    for (const std::string& text : texts) {
+        EXPECT_LE(text.size(), 1023u);
+        letters += text.size();
+    }
+    EXPECT_EQ(texts.front(), "Alku ");
+    EXPECT_EQ(texts.back().substr(texts.back().size() - 7), " loppu.");
+    EXPECT_EQ(letters, word.size() + 12);
+}
+
+TEST(UserText, ABinaryFileReadsToItsEndAndOnlyLettersAndMarksReachTheLineSpeaker) {
+    std::string bytes;
+    uint32_t seed = 12345;
+    for (int i = 0; i < 1 << 20; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        bytes += static_cast<char>(seed >> 24);
+    }
+    const Texts texts = read_user_text(bytes);
+    EXPECT_EQ(recording.text_at, bytes.size());
+    EXPECT_FALSE(texts.empty());
+    const std::string allowed =
+        std::string("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ") + "\x84\x94\x8E\x99" + " .,:;-?!";
+    for (const std::string& text : texts) {
+        EXPECT_LE(text.size(), 1023u);
+        EXPECT_EQ(text.find_first_not_of(allowed), std::string::npos) << text;
+    }
+}
+
+TEST(UserText, AKeyEndsTheProseAtTheNextSentenceAndIsReadAway) {
+    // Each sentence takes 1 ms; the key waits from the second on.
+    EXPECT_EQ(read_user_text("Yksi. Kaksi.\nKolme.\n\nNelj\xC3\xA4.\n", {2}), (Texts{"Yksi.", "Kaksi."}));
+    EXPECT_EQ(recording.keys_read, 1u);
+}
+
+// Prose tests it before each sentence, the book's layout at each line; both
+// once more as the keys are read away.
+TEST(UserText, TheKeyIsTestedOncePerSentenceOrLineNeverPerByte) {
+    std::string text;
+    for (int line = 0; line < 100; ++line) text += "Kala ui. Talo on iso ja kaunis.\n";
+    EXPECT_EQ(read_user_text(text).size(), 200u);
+    EXPECT_LE(recording.key_tests, 200u + 1);
+    read_user_text("Otsikko\n1:1 " + text);
+    EXPECT_LE(recording.key_tests, 101u + 1);
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 #include "platform/platform.h"
 
 const char* fuzz_blaster_value = nullptr;
+const char* fuzz_text = nullptr;
+size_t fuzz_text_size = 0;
+size_t fuzz_text_chunk = 0;
 
 namespace {
 
@@ -33,3 +36,12 @@ void key_read() {}
 void wait_ms(uint16_t) {}
 
 void probe_wait() {}
+
+size_t text_read(char* buffer, size_t size) {
+    if (fuzz_text_chunk != 0 && size > fuzz_text_chunk) size = fuzz_text_chunk;
+    if (size > fuzz_text_size) size = fuzz_text_size;
+    std::memcpy(buffer, fuzz_text, size);
+    fuzz_text += size;
+    fuzz_text_size -= size;
+    return size;
+}

@@ -1,10 +1,14 @@
 # The fuzz targets, each named after the function it fuzzes: NAME.cpp is the
 # target, corpus/NAME its checked-in seeds.
 set(FUZZ_TARGETS
+    decode_bytes
     load_phoneme_bank_from
     next_syllable
+    normalise
     read_blaster_settings
+    run_reading_loop
     run_reading_loop_on
     speak_line
     speak_phonemes
+    spoken_lines_put
 )

@@ -72,7 +72,7 @@ RegisterLog book_log() {
         ::dup2(null_fd, STDIN_FILENO);
         ::dup2(null_fd, STDOUT_FILENO);
         ::unsetenv("BLASTER");
-        const RegisterLog log = run_logged([] { fm_lukija_entry(); });
+        const RegisterLog log = run_logged([] { fm_lukija_entry(STORED_BOOK); });
         const bool sent = write_all(pipe_fds[1], &log.end_sample, sizeof log.end_sample) &&
                           write_all(pipe_fds[1], log.writes.data(), log.writes.size() * sizeof(LoggedWrite));
         ::_exit(sent ? 0 : 1);

@@ -10,9 +10,11 @@ std::string ProgramTrace::bytes_of(const std::string& kinds) const {
     return bytes;
 }
 
-ProgramTrace trace_program(const std::string& arguments) {
+namespace {
+
+ProgramTrace trace_of(const std::string& command) {
     ProgramTrace trace;
-    FILE* pipe = ::popen((std::string(SPEAK_TRACE) + " program " + arguments).c_str(), "r");
+    FILE* pipe = ::popen((std::string(SPEAK_TRACE) + " " + command).c_str(), "r");
     if (pipe == nullptr) return trace;
     char line[128];
     while (std::fgets(line, sizeof line, pipe) != nullptr) {
@@ -35,4 +37,12 @@ ProgramTrace trace_program(const std::string& arguments) {
     const int status = ::pclose(pipe);
     trace.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return trace;
+}
+
+}  // namespace
+
+ProgramTrace trace_program(const std::string& arguments) { return trace_of("program " + arguments); }
+
+ProgramTrace trace_text(const std::string& path, const std::string& arguments) {
+    return trace_of("text " + arguments + " < '" + path + "'");
 }

@@ -1,5 +1,6 @@
-// speak-trace program, run and read back: the whole program's timeline on
-// the recording platform, for tests that compare a real run with it.
+// speak-trace program and text, run and read back: the whole program's
+// timeline on the recording platform, for tests that compare a real run
+// with it.
 #ifndef FM_LUKIJA_PROGRAM_TRACE_H
 #define FM_LUKIJA_PROGRAM_TRACE_H
 
@@ -30,5 +31,8 @@ struct ProgramTrace {
 
 // arguments go to speak-trace program, for example "--key-at 300".
 ProgramTrace trace_program(const std::string& arguments = "");
+
+// The same with the user's text, the file at path, through speak-trace text.
+ProgramTrace trace_text(const std::string& path, const std::string& arguments = "");
 
 #endif

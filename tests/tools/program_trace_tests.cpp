@@ -82,4 +82,15 @@ TEST(ProgramTrace, NoChipPrintsTheStatusAndExitsMinusOne) {
     EXPECT_EQ(writes_of(trace).size(), 6u);  // the probe's own, nothing more
 }
 
+// speak-trace text over the stored book's own file prints what speak-trace
+// program prints, line for line, with a key or without.
+TEST(ProgramTrace, TheStoredBooksFileReadAsTheUsersTextTracesAsTheStoredBook) {
+    for (const char* arguments : {"", "--key-at 300", "--key-at 61000"}) {
+        const ProgramTrace book = trace_program(arguments);
+        const ProgramTrace text = trace_text(STORED_BOOK_FILE, arguments);
+        ASSERT_EQ(text.status, 0) << "speak-trace failed; its report is above";
+        EXPECT_TRUE(text.lines == book.lines) << arguments;
+    }
+}
+
 }  // namespace

@@ -33,9 +33,12 @@ endfunction()
 
 # The program: the core's sources, the same list as the host build's
 # (generated ones included, which is why this is included from the top
-# level), with the DOS platform.
+# level), with code page 437 for texts that are not UTF-8, and the DOS
+# platform.
 add_dos_com(fm-lukija.com
     ${CORE_SOURCES}
+    ${CODE_PAGE_437_SOURCE}
+    src/platform/dos/command_line.cpp
     src/platform/dos/ctrl_break.cpp
     src/platform/dos/direct_console.cpp
     src/platform/dos/dos_exit.cpp
@@ -46,6 +49,7 @@ add_dos_com(fm-lukija.com
     src/platform/dos/probe_wait.cpp
     src/platform/dos/standard_output.cpp
     src/platform/dos/startup.cpp
+    src/platform/dos/text_file.cpp
     src/platform/dos/wait.cpp
 )
 target_include_directories(fm-lukija.com.elf PRIVATE src)

@@ -4,12 +4,17 @@
 // the stack through ESP, so the high half of ESP must be clear before the
 // first call, and it takes the direction flag to be clear.
 #include "driver/entry.h"
+#include "platform/dos/command_line.h"
 #include "platform/dos/ctrl_break.h"
 #include "platform/dos/dos_exit.h"
+#include "platform/dos/text_file.h"
 
+// A text that could not be read to its end gives errorlevel 2, as one that
+// could not be opened does; what was read of it has been spoken.
 extern "C" [[noreturn]] void dos_main() {
     install_ctrl_break_handler();
-    dos_exit(fm_lukija_entry());
+    const int code = fm_lukija_entry(text_source_from_command_line());
+    dos_exit(code == 0 && text_read_failed() ? 2 : code);
 }
 
 // The linker script puts .startup first, at 0x100; the stack lies above the

@@ -68,3 +68,6 @@ void wait_ms(uint16_t wait_ms) {
 void probe_wait() {
     at_safe_point([&] { host_session->probe_wait(PROBE_WAIT_NS); });
 }
+
+// The host reads only the stored book so far.
+size_t text_read(char*, size_t) { return 0; }

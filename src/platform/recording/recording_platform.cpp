@@ -1,6 +1,7 @@
 #include "platform/recording/recording_platform.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "driver/core_state.h"
 #include "platform/platform.h"
@@ -110,6 +111,7 @@ void stdout_write(const char* bytes, size_t count) {
 void console_put(char c) { recording.events.push_back({recording.now_ms, 'C', 0, static_cast<uint8_t>(c)}); }
 
 int key_waiting() {
+    ++recording.key_tests;
     return recording.keys_read < recording.key_times_ms.size() &&
            recording.key_times_ms[recording.keys_read] <= recording.now_ms;
 }
@@ -124,4 +126,13 @@ void wait_ms(uint16_t wait_ms) { recording.now_ms += wait_ms; }
 void probe_wait() {
     recording.ports.push_back({recording.now_ms, 'p', 0, 0});
     ++recording.probe_waits;
+}
+
+size_t text_read(char* buffer, size_t size) {
+    if (recording.text_chunk != 0 && size > recording.text_chunk) size = recording.text_chunk;
+    if (recording.text_file != nullptr) return std::fread(buffer, 1, size, recording.text_file);
+    if (size > recording.text.size() - recording.text_at) size = recording.text.size() - recording.text_at;
+    std::memcpy(buffer, recording.text.data() + recording.text_at, size);
+    recording.text_at += size;
+    return size;
 }

@@ -4,6 +4,7 @@
 #define FM_LUKIJA_RECORDING_PLATFORM_H
 
 #include <cstdint>
+#include <cstdio>
 #include <map>
 #include <string>
 #include <utility>
@@ -41,7 +42,15 @@ struct Recording {
 
     std::vector<uint32_t> key_times_ms;  // a key becomes waiting at each
     size_t keys_read = 0;
+    size_t key_tests = 0;  // calls of key_waiting: on the host each is a system call
     std::map<std::string, std::string> environment;
+
+    // The user's text that text_read hands over, at most text_chunk bytes a
+    // call (0: as many as asked); from text_file instead where it is set.
+    std::string text;
+    size_t text_at = 0;
+    size_t text_chunk = 0;
+    FILE* text_file = nullptr;
 
     // Ports of the last address-port write, for pairing it with its value.
     int address_port = -1;

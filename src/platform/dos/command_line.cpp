@@ -1,0 +1,63 @@
+#include "platform/dos/command_line.h"
+
+#include <cstdint>
+
+#include "platform/dos/dos_exit.h"
+#include "platform/dos/text_file.h"
+#include "platform/platform.h"
+
+namespace {
+
+const uint16_t PSP_COMMAND_TAIL = 0x80;
+const uint16_t COMMAND_TAIL_SIZE = 128;  // the length byte and 127 more at most
+
+const char USAGE[] =
+    "FMLUKIJA [FILE | -]\n"
+    "Reads FILE aloud on the AdLib or Sound Blaster's FM chip, - standard input,\n"
+    "and with no argument the stored book. Any key stops the reading.\n";
+
+// The tail as the PSP holds it, its length byte first. A .COM's DS is the
+// PSP's segment, and ES = DS.
+char command_tail[COMMAND_TAIL_SIZE + 1];
+
+void copy_command_tail() {
+    const void* from = reinterpret_cast<const void*>(PSP_COMMAND_TAIL);
+    void* to = command_tail;
+    uint16_t count = COMMAND_TAIL_SIZE;
+    asm volatile("rep movsb" : "+S"(from), "+D"(to), "+c"(count) : : "memory");
+}
+
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+
+}  // namespace
+
+TextSource text_source_from_command_line() {
+    copy_command_tail();
+    const uint8_t length = static_cast<uint8_t>(command_tail[0]);
+    char* text = command_tail + 1;
+    text[length < COMMAND_TAIL_SIZE - 1 ? length : COMMAND_TAIL_SIZE - 1] = 0;
+    while (is_blank(*text)) ++text;
+    char* end = text;
+    while (*end != 0 && *end != '\r' && !is_blank(*end)) ++end;
+    *end = 0;
+
+    if (*text == 0) return STORED_BOOK;
+    if (text[0] == '/' && text[1] == '?' && text[2] == 0) {
+        stdout_print(USAGE);
+        dos_exit(0);
+    }
+    if (text[0] == '-' && text[1] == 0) {
+        read_standard_input();
+        return USER_TEXT;
+    }
+    const uint16_t error = open_text_file(text);
+    if (error != 0) {
+        stdout_print("FMLUKIJA: ");
+        stdout_print(text);
+        stdout_print(": ");
+        stdout_print(dos_error_words(error));
+        stdout_print("\n");
+        dos_exit(2);
+    }
+    return USER_TEXT;
+}

@@ -1,0 +1,14 @@
+// The command tail: FMLUKIJA FILE.TXT reads the file, FMLUKIJA - standard
+// input, FMLUKIJA /? prints the usage; with nothing, the stored book.
+#ifndef FM_LUKIJA_COMMAND_LINE_H
+#define FM_LUKIJA_COMMAND_LINE_H
+
+#include "driver/reading_loop.h"
+
+// Reads the command tail from the PSP (offset 0x80: its length, then the
+// text, ended by CR) and opens the text it names. The usage ends the program
+// with errorlevel 0; a file that cannot be opened, with one line naming it
+// and errorlevel 2.
+TextSource text_source_from_command_line();
+
+#endif

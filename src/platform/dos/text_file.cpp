@@ -1,0 +1,66 @@
+#include "platform/dos/text_file.h"
+
+#include "platform/platform.h"
+
+namespace {
+
+const uint16_t STANDARD_INPUT = 0;
+const uint16_t NO_HANDLE = 0xFFFF;
+
+uint16_t text_handle = NO_HANDLE;
+bool read_failed = false;
+
+uint16_t offset_of(const void* pointer) { return static_cast<uint16_t>(reinterpret_cast<uintptr_t>(pointer)); }
+
+}  // namespace
+
+uint16_t open_text_file(const char* name) {
+    uint16_t ax = 0x3D00;  // AL = 0: read only; AX comes back as the handle or the error
+    bool failed;
+    asm volatile("int $0x21" : "+a"(ax), "=@ccc"(failed) : "d"(offset_of(name)) : "memory");
+    if (failed) return ax;
+    text_handle = ax;
+    return 0;
+}
+
+void read_standard_input() { text_handle = STANDARD_INPUT; }
+
+bool text_read_failed() { return read_failed; }
+
+const char* dos_error_words(uint16_t error) {
+    switch (error) {
+    case 2:
+        return "file not found";
+    case 3:
+        return "path not found";
+    case 4:
+        return "too many open files";
+    case 5:
+        return "access denied";
+    case 6:
+        return "invalid handle";
+    case 0x0F:
+        return "invalid drive";
+    default:
+        return "DOS error";
+    }
+}
+
+// INT 21h AH=3Fh: read CX bytes from handle BX into DS:DX; AX comes back as
+// the count read, 0 at the end, or the error.
+size_t text_read(char* buffer, size_t size) {
+    if (text_handle == NO_HANDLE) return 0;
+    uint16_t ax = 0x3F00;
+    bool failed;
+    asm volatile("int $0x21"
+                 : "+a"(ax), "=@ccc"(failed)
+                 : "b"(text_handle), "c"(static_cast<uint16_t>(size)), "d"(offset_of(buffer))
+                 : "memory");
+    if (!failed) return ax;
+    stdout_print("FMLUKIJA: the text cannot be read on: ");
+    stdout_print(dos_error_words(ax));
+    stdout_print("\n");
+    read_failed = true;
+    text_handle = NO_HANDLE;
+    return 0;
+}

@@ -1,0 +1,24 @@
+// The user's text in DOS: a file, or standard input, read through a DOS
+// handle straight into the core's chunk buffer, so that a file of any size
+// reads to its end with no heap.
+#ifndef FM_LUKIJA_TEXT_FILE_H
+#define FM_LUKIJA_TEXT_FILE_H
+
+#include <cstdint>
+
+// Opens the file named by the zero-terminated name for reading (INT 21h
+// AH=3Dh, read-only). 0 when it opened; otherwise DOS's error code.
+uint16_t open_text_file(const char* name);
+
+// Reads standard input, handle 0 (FMLUKIJA - < X.TXT, TYPE X.TXT | FMLUKIJA -).
+void read_standard_input();
+
+// Whether a read failed midway: text_read then said so in one line and
+// ended the text there.
+bool text_read_failed();
+
+// DOS's words for an error code of a file function: "file not found",
+// "path not found", "access denied"...
+const char* dos_error_words(uint16_t error);
+
+#endif

@@ -1,0 +1,105 @@
+#include "text/normalised_output.h"
+
+#include "text/number_words.h"
+
+namespace {
+
+enum Written : uint8_t { NOTHING, WORD, MARK };
+
+// What is written is gathered and handed on a block at a time: one call
+// per word would cost more than the word.
+const uint16_t BLOCK_SIZE = 256;
+
+TextOut text_out = nullptr;
+char block[BLOCK_SIZE];
+uint16_t block_length = 0;
+Written last_written = NOTHING;
+bool space_pending = false;
+bool sentence_ended = false;
+bool pause_pending = false;
+bool clock_word_last = false;
+
+uint16_t length_of(const char* text) {
+    uint16_t length = 0;
+    while (text[length] != 0) ++length;
+    return length;
+}
+
+void flush_block() {
+    if (block_length > 0) text_out(block, block_length);
+    block_length = 0;
+}
+
+void write(const char* text, uint16_t length) {
+    if (block_length + length > BLOCK_SIZE) flush_block();
+    if (length > BLOCK_SIZE) return text_out(text, length);
+    char* to = block + block_length;
+    for (const char* from = text; from < text + length;) *to++ = *from++;
+    block_length = static_cast<uint16_t>(to - block);
+}
+
+void write_pending_space() {
+    if (space_pending) write(sentence_ended ? "\n" : " ", 1);
+    space_pending = false;
+    sentence_ended = false;
+}
+
+}  // namespace
+
+void output_start(TextOut out) {
+    text_out = out;
+    for (char& c : block) c = 0;
+    block_length = 0;
+    last_written = NOTHING;
+    space_pending = false;
+    sentence_ended = false;
+    pause_pending = false;
+    clock_word_last = false;
+}
+
+void output_word(const char* word, uint16_t length) {
+    if (length == 0) return;
+    if (pause_pending && last_written == WORD) {
+        write(",", 1);
+        last_written = MARK;
+    }
+    pause_pending = false;
+    if (!space_pending && last_written == WORD) space_pending = true;
+    write_pending_space();
+    write(word, length);
+    last_written = WORD;
+    clock_word_last = length == sizeof CLOCK_WORD - 1;
+    for (uint16_t i = 0; clock_word_last && i < length; ++i) clock_word_last = word[i] == CLOCK_WORD[i];
+}
+
+void output_words(const char* words) { output_word(words, length_of(words)); }
+
+void output_word_continued(const char* piece, uint16_t length) {
+    if (last_written != WORD) return output_word(piece, length);
+    write(piece, length);
+    clock_word_last = false;
+}
+
+void output_mark(char mark) {
+    pause_pending = false;
+    space_pending = false;
+    sentence_ended = false;
+    write(&mark, 1);
+    last_written = MARK;
+    clock_word_last = false;
+}
+
+void output_space() {
+    if (last_written != NOTHING) space_pending = true;
+}
+
+void output_sentence_end() { sentence_ended = true; }
+
+void output_pause() { pause_pending = true; }
+
+bool after_clock_word() { return clock_word_last; }
+
+void output_end() {
+    write_pending_space();
+    flush_block();
+}

@@ -1,0 +1,113 @@
+#include "text/normaliser.h"
+
+#include "text/normalised_output.h"
+#include "text/number_reader.h"
+#include "text/symbol_words.h"
+#include "text/text_scan.h"
+#include "text/word_reader.h"
+
+namespace {
+
+bool is_sentence_mark(char c) { return c == '.' || c == '!' || c == '?'; }
+
+// . ! ? and their runs (..., ?!): a sentence ends there when one follows.
+uint16_t read_sentence_marks(uint16_t at) {
+    while (is_sentence_mark(char_at(at))) output_mark(char_at(at++));
+    if (sentence_follows(at)) output_sentence_end();
+    return at;
+}
+
+// A dash: between two numbers or dates a range, read with a pause
+// (9.00-18.00, 1.3.-31.10.);
+// inside a compound (linja-auto, SDP-läinen) or before the part that joins
+// a compound written apart (www.esimerkki.fi -sivulla) a space; after a
+// word or number whose compound is left open (alku- ja loppupää, 1960- ja
+// 1970-luvuilla) nothing; standing
+// free between words a pause, as at the start of a line of dialogue.
+uint16_t read_dash(uint16_t at) {
+    const bool after_word =
+        at > 0 && (is_letter_at(at - 1) || is_digit_at(at - 1) || static_cast<uint8_t>(char_at(at - 1)) >= 0x80);
+    const bool before_space = is_space_at(at + 1) || at + 1 >= scan_length;
+    const bool after_number = is_digit_at(at - 1) || (char_at(at - 1) == '.' && is_digit_at(at - 2));
+    if (after_number && is_digit_at(at + 1))
+        output_mark('-');
+    else if (is_letter_at(at + 1))
+        output_space();
+    else if (!(after_word && before_space))
+        output_pause();
+    return static_cast<uint16_t>(at + 1);
+}
+
+// A symbol standing without a number (& ja, = on yhtä kuin, % prosentti),
+// the longest that its table writes; any other mark parts words, as a
+// space does, and a character beyond the plain text is passed over.
+uint16_t read_symbol(uint16_t at) {
+    const uint16_t first = character_size_at(at);
+    const uint16_t both = static_cast<uint16_t>(first + character_size_at(at + first));
+    if (const char* word = symbol_word(scan_text + at, both)) {
+        output_words(word);
+        return static_cast<uint16_t>(at + both);
+    }
+    if (const char* word = symbol_word(scan_text + at, first))
+        output_words(word);
+    else if (first == 1)
+        output_space();
+    return static_cast<uint16_t>(at + first);
+}
+
+uint16_t read_mark(uint16_t at) {
+    const char c = char_at(at);
+    switch (c) {
+    case '.':
+    case '!':
+    case '?':
+        return read_sentence_marks(at);
+    case ',':
+    case ';':
+    case ':':
+        output_mark(c);
+        return static_cast<uint16_t>(at + 1);
+    case '-':
+        return read_dash(at);
+    case '"':
+    case '\'':
+        return static_cast<uint16_t>(at + 1);
+    case '(':
+    case ')':
+    case '[':
+    case ']':
+    case '{':
+    case '}':
+        output_pause();
+        return static_cast<uint16_t>(at + 1);
+    case '/':
+        if (is_digit_at(at - 1) && is_digit_at(at + 1))
+            output_words(address_word('/'));
+        else
+            output_space();
+        return static_cast<uint16_t>(at + 1);
+    default:
+        return read_symbol(at);
+    }
+}
+
+uint16_t read_next(uint16_t at) {
+    if (is_space_at(at)) {
+        output_space();
+        return static_cast<uint16_t>(at + 1);
+    }
+    if (is_letter_at(at)) return read_word(at);
+    if (is_digit_at(at) && address_starts_at(at)) return read_address(at);
+    if (number_starts_at(at)) return read_number(at);
+    return read_mark(at);
+}
+
+}  // namespace
+
+void normalise(const char* text, uint16_t length, TextOut out) {
+    scan_text = text;
+    scan_length = length;
+    output_start(out);
+    for (uint16_t at = 0; at < length;) at = read_next(at);
+    output_end();
+}

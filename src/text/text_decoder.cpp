@@ -1,0 +1,168 @@
+#include "text/text_decoder.h"
+
+#include "text/fallback_encoding.h"
+#include "text/utf8.h"
+
+namespace {
+
+enum Encoding : uint8_t { UNDECIDED, UTF_8, SINGLE_BYTE };
+
+Encoding encoding = UNDECIDED;
+bool at_text_start = true;
+bool carriage_return_pending = false;
+
+// The sequence being read: its bytes so far, how many are still to come,
+// the range its second byte must lie in, and the code point's bits.
+uint8_t sequence[4];
+uint8_t sequence_length = 0;
+uint8_t bytes_to_come = 0;
+uint8_t second_low = 0;
+uint8_t second_high = 0;
+uint32_t sequence_bits = 0;
+
+const uint32_t BYTE_ORDER_MARK = 0xFEFF;
+const uint32_t LINE_SEPARATOR = 0x2028;
+const uint32_t PARAGRAPH_SEPARATOR = 0x2029;
+
+// A CR waits for the next code point: before LF it is dropped.
+char* put_code_point(char* out, uint32_t code_point) {
+    if (carriage_return_pending) {
+        carriage_return_pending = false;
+        *out++ = '\n';
+        if (code_point == '\n') return out;
+    }
+    const bool first = at_text_start;
+    at_text_start = false;
+    if (first && code_point == BYTE_ORDER_MARK) return out;
+    if (code_point == '\r') {
+        carriage_return_pending = true;
+        return out;
+    }
+    if (code_point == '\t' || code_point == '\n') {
+        *out++ = static_cast<char>(code_point);
+        return out;
+    }
+    if (code_point < 0x20 || (code_point >= 0x7F && code_point < 0xA0)) {
+        *out++ = ' ';
+        return out;
+    }
+    if (code_point == LINE_SEPARATOR || code_point == PARAGRAPH_SEPARATOR) {
+        *out++ = '\n';
+        if (code_point == PARAGRAPH_SEPARATOR) *out++ = '\n';
+        return out;
+    }
+    return utf8_put(out, code_point);
+}
+
+// The bytes of a sequence that cannot be completed, each read alone in the
+// fallback encoding; as the text's first sequence beyond ASCII it makes the
+// whole text single-byte.
+char* reject_sequence(char* out) {
+    if (encoding == UNDECIDED) encoding = SINGLE_BYTE;
+    for (uint8_t i = 0; i < sequence_length; ++i) out = put_code_point(out, fallback_code_point(sequence[i]));
+    sequence_length = 0;
+    bytes_to_come = 0;
+    return out;
+}
+
+// The byte begins a character: ASCII, or the lead byte of a sequence, with
+// the ranges of well-formed UTF-8 that leave out overlong forms, surrogates
+// and code points above U+10FFFF.
+char* begin_character(char* out, uint8_t byte) {
+    if (byte < 0x80) return put_code_point(out, byte);
+    sequence[0] = byte;
+    sequence_length = 1;
+    second_low = 0x80;
+    second_high = 0xBF;
+    if (byte >= 0xC2 && byte <= 0xDF) {
+        bytes_to_come = 1;
+        sequence_bits = byte & 0x1Fu;
+    } else if (byte >= 0xE0 && byte <= 0xEF) {
+        bytes_to_come = 2;
+        sequence_bits = byte & 0x0Fu;
+        if (byte == 0xE0) second_low = 0xA0;
+        if (byte == 0xED) second_high = 0x9F;
+    } else if (byte >= 0xF0 && byte <= 0xF4) {
+        bytes_to_come = 3;
+        sequence_bits = byte & 0x07u;
+        if (byte == 0xF0) second_low = 0x90;
+        if (byte == 0xF4) second_high = 0x8F;
+    } else {
+        return reject_sequence(out);
+    }
+    return out;
+}
+
+char* decode_byte(char* out, uint8_t byte) {
+    if (encoding == SINGLE_BYTE) return put_code_point(out, byte < 0x80 ? byte : fallback_code_point(byte));
+    if (bytes_to_come == 0) return begin_character(out, byte);
+
+    const uint8_t low = sequence_length == 1 ? second_low : 0x80;
+    const uint8_t high = sequence_length == 1 ? second_high : 0xBF;
+    if (byte < low || byte > high) {
+        out = reject_sequence(out);
+        return encoding == SINGLE_BYTE ? decode_byte(out, byte) : begin_character(out, byte);
+    }
+    sequence[sequence_length++] = byte;
+    sequence_bits = sequence_bits << 6 | (byte & 0x3Fu);
+    if (--bytes_to_come > 0) return out;
+    sequence_length = 0;
+    encoding = UTF_8;
+    return put_code_point(out, sequence_bits);
+}
+
+}  // namespace
+
+void decoder_start() {
+    encoding = UNDECIDED;
+    for (uint8_t& byte : sequence) byte = 0;
+    sequence_bits = 0;
+    second_low = 0;
+    second_high = 0;
+    at_text_start = true;
+    carriage_return_pending = false;
+    sequence_length = 0;
+    bytes_to_come = 0;
+}
+
+uint16_t decode_bytes(const char* bytes, uint16_t count, char* out) {
+    char* end = out;
+    for (uint16_t i = 0; i < count;) {
+        // Between characters, the bulk of a text as it is: printable ASCII,
+        // and in a UTF-8 text its two-byte letters (ä, ö; not the C1
+        // controls, C2 80 to C2 9F).
+        if (bytes_to_come == 0 && !carriage_return_pending) {
+            const bool utf_8 = encoding == UTF_8;
+            const char* from = bytes + i;
+            const char* const from_end = bytes + count;
+            while (from < from_end) {
+                const uint8_t byte = static_cast<uint8_t>(*from);
+                if (byte >= 0x20 && byte < 0x7F) {
+                    *end++ = *from++;
+                } else if (utf_8 && byte >= 0xC2 && byte < 0xE0 && from + 1 < from_end &&
+                           (static_cast<uint8_t>(from[1]) & 0xC0) == 0x80 &&
+                           (byte > 0xC2 || static_cast<uint8_t>(from[1]) >= 0xA0)) {
+                    *end++ = *from++;
+                    *end++ = *from++;
+                } else {
+                    break;
+                }
+            }
+            if (from > bytes + i) at_text_start = false;
+            i = static_cast<uint16_t>(from - bytes);
+            if (i == count) break;
+        }
+        end = decode_byte(end, static_cast<uint8_t>(bytes[i++]));
+    }
+    return static_cast<uint16_t>(end - out);
+}
+
+uint16_t decode_end(char* out) {
+    char* end = out;
+    if (bytes_to_come > 0) end = reject_sequence(end);
+    if (carriage_return_pending) {
+        carriage_return_pending = false;
+        *end++ = '\n';
+    }
+    return static_cast<uint16_t>(end - out);
+}

@@ -1,0 +1,94 @@
+#include "text/text_input.h"
+
+#include <cstddef>
+
+#include "platform/platform.h"
+#include "text/plain_text.h"
+#include "text/text_decoder.h"
+#include "text/utf8.h"
+
+bool text_line_cut = false;
+
+namespace {
+
+char chunk[TEXT_CHUNK_SIZE];
+char decoded[3 * TEXT_CHUNK_SIZE + DECODE_SLACK];
+uint16_t decoded_length = 0;
+uint16_t decoded_at = 0;
+bool text_ended = false;
+
+// Decodes the next chunk; false once the text has ended and all of it has
+// been taken.
+bool refill() {
+    decoded_at = 0;
+    decoded_length = 0;
+    while (decoded_length == 0) {
+        if (text_ended) return false;
+        const size_t count = text_read(chunk, TEXT_CHUNK_SIZE);
+        if (count == 0) {
+            text_ended = true;
+            decoded_length = decode_end(decoded);
+        } else {
+            decoded_length = decode_bytes(chunk, static_cast<uint16_t>(count), decoded);
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+void text_input_start() {
+    decoder_start();
+    for (char& c : chunk) c = 0;
+    for (char& c : decoded) c = 0;
+    decoded_length = 0;
+    decoded_at = 0;
+    text_ended = false;
+    text_line_cut = false;
+}
+
+// The decoder writes every character whole within one chunk's output, so a
+// character never straddles two refills. Only the end of the text leaves a
+// line empty: a line holds its LF at least.
+int16_t read_text_line(char* line, uint16_t capacity) {
+    uint16_t length = 0;
+    text_line_cut = false;
+    for (;;) {
+        if (decoded_at == decoded_length && !refill()) break;
+        // ASCII and ä ö Ä Ö are their own plain forms. (Walked with
+        // pointers in locals: a store to line could be one to any global.)
+        const char* from = decoded + decoded_at;
+        const char* const from_end = decoded + decoded_length;
+        char* to = line + length;
+        char* const to_end = line + capacity - 2;
+        while (from < from_end && to < to_end) {
+            const char c = *from;
+            if (static_cast<uint8_t>(c) < 0x80 && c != '\n') {
+                *to++ = c;
+                ++from;
+            } else if (is_plain_umlaut(from)) {
+                *to++ = c;
+                *to++ = from[1];
+                from += 2;
+            } else {
+                break;
+            }
+        }
+        decoded_at = static_cast<uint16_t>(from - decoded);
+        length = static_cast<uint16_t>(to - line);
+        if (decoded_at == decoded_length) continue;
+        uint16_t size;
+        const uint32_t code_point = utf8_code_point(decoded + decoded_at, size);
+        char plain[PLAIN_FORM_MAX];
+        const uint16_t plain_length = plain_form(code_point, plain);
+        if (length + plain_length > capacity - 1) {
+            text_line_cut = true;
+            break;
+        }
+        decoded_at = static_cast<uint16_t>(decoded_at + size);
+        for (uint16_t i = 0; i < plain_length; ++i) line[length++] = plain[i];
+        if (code_point == '\n') break;
+    }
+    line[length] = 0;
+    return length == 0 ? 1 : 0;
+}

@@ -1,0 +1,49 @@
+// The text the normaliser reads and the tests its rules make on it. Every
+// test is false past the text's end, so the rules may look ahead freely.
+#ifndef FM_LUKIJA_TEXT_SCAN_H
+#define FM_LUKIJA_TEXT_SCAN_H
+
+#include <cstdint>
+
+#include "text/plain_text.h"
+
+extern const char* scan_text;
+extern uint16_t scan_length;
+
+// 0 past the end.
+inline char char_at(uint16_t at) { return at < scan_length ? scan_text[at] : 0; }
+
+inline bool is_space_at(uint16_t at) {
+    const char c = char_at(at);
+    return c == ' ' || c == '\t' || c == '\n';
+}
+
+inline bool is_digit_at(uint16_t at) { return char_at(at) >= '0' && char_at(at) <= '9'; }
+
+// a-z, A-Z, or the first byte of ä ö Ä Ö.
+inline bool is_letter_at(uint16_t at) {
+    const char c = char_at(at);
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) return true;
+    return at + 1 < scan_length && is_plain_umlaut(scan_text + at);
+}
+
+bool is_upper_at(uint16_t at);
+bool is_vowel_at(uint16_t at);
+
+inline bool is_quote_at(uint16_t at) { return char_at(at) == '"' || char_at(at) == '\''; }
+
+// The bytes of the character at at: 2 for ä ö Ä Ö and other two-byte
+// characters, and so on; a lead byte without its continuation bytes (in a
+// text that is not plain) goes with those it has.
+uint16_t character_size_at(uint16_t at);
+
+// The end of the run of digits at at, and of letters.
+uint16_t digits_end(uint16_t at);
+uint16_t letters_end(uint16_t at);
+
+// Whether a sentence ends with the mark that ends before at: what follows,
+// past closing quotes and brackets and at least one space (and opening
+// quotes and brackets), is the text's end, a capital, a digit or a dash.
+bool sentence_follows(uint16_t at);
+
+#endif
