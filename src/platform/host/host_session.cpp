@@ -7,6 +7,8 @@
 
 namespace {
 
+// The block the chip's output is rendered into: a third of a second,
+// handed to the sinks at each wait, and as it fills within a longer one.
 const size_t RENDERED_SAMPLES = 16384;
 
 }  // namespace
