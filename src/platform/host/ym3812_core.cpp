@@ -234,6 +234,8 @@ void Ym3812Core::render_channel(Ym3812Channel& ch, bool late_carrier, Sample* ou
     const RunRenderer<Sample> render = run_renderer<Sample>(ch.feedback, late_carrier);
     const bool trembles = ch.op[0].tremolo || ch.op[1].tremolo;
     const bool vibrates = ch.op[0].vibrato || ch.op[1].vibrato;
+    Ym3812OperatorRun runs[2];
+    bool stepped[2] = {true, true};
     uint64_t sample = sample_;
     size_t done = 0;
     while (done < count) {
@@ -253,12 +255,22 @@ void Ym3812Core::render_channel(Ym3812Channel& ch, bool late_carrier, Sample* ou
         }
         if (vibrates) run = std::min<uint64_t>(run, VIBRATO_STEP_SAMPLES - sample % VIBRATO_STEP_SAMPLES);
 
-        const Ym3812OperatorRun mod = operator_run(ch, ch.op[0], sample, tremolo);
-        const Ym3812OperatorRun car = operator_run(ch, ch.op[1], sample, tremolo);
-        (this->*render)(ch, mod, car, out + done, static_cast<size_t>(run));
+        // An operator's output row changes only when its envelope has
+        // stepped or its tremolo moves on; its phase step only when its
+        // vibrato does.
+        for (int k = 0; k < 2; ++k) {
+            const Ym3812Operator& op = ch.op[k];
+            if (stepped[k] || op.tremolo) runs[k].output = operator_output(ch, op, tremolo);
+            if (done == 0 || op.vibrato) runs[k].increment = operator_increment(ch, op, sample);
+        }
+        (this->*render)(ch, runs[0], runs[1], out + done, static_cast<size_t>(run));
 
         const uint16_t last_timer = static_cast<uint16_t>(sample + run - 1);
-        for (Ym3812Operator& op : ch.op) step_envelope(op, last_timer, ch.key_scale);
+        for (int k = 0; k < 2; ++k) {
+            const int16_t envelope = ch.op[k].envelope;
+            step_envelope(ch.op[k], last_timer, ch.key_scale);
+            stepped[k] = ch.op[k].envelope != envelope;
+        }
         sample += run;
         done += static_cast<size_t>(run);
     }
@@ -266,6 +278,18 @@ void Ym3812Core::render_channel(Ym3812Channel& ch, bool late_carrier, Sample* ou
 
 Ym3812OperatorRun Ym3812Core::operator_run(const Ym3812Channel& ch, const Ym3812Operator& op, uint64_t sample,
                                            uint8_t tremolo) {
+    return {operator_output(ch, op, tremolo), operator_increment(ch, op, sample)};
+}
+
+// The row of the operator's waveform at the sum of its envelope, total
+// level, key-scale level and tremolo.
+const int32_t* Ym3812Core::operator_output(const Ym3812Channel& ch, const Ym3812Operator& op, uint8_t tremolo) {
+    const int level = op.envelope + op.total_level * 4 + (ch.ksl_attenuation >> KSL_SHIFT[op.key_scale_level]) +
+                      (op.tremolo ? tremolo : 0);
+    return output_row(op.wave, level);
+}
+
+uint32_t Ym3812Core::operator_increment(const Ym3812Channel& ch, const Ym3812Operator& op, uint64_t sample) const {
     uint16_t fnum = ch.fnum;
     if (op.vibrato) {
         // The top three F-number bits set the depth: full at steps 2 and 6,
@@ -279,9 +303,7 @@ Ym3812OperatorRun Ym3812Core::operator_run(const Ym3812Channel& ch, const Ym3812
         depth >>= vibrato_shift_;
         fnum = static_cast<uint16_t>(fnum + ((step & 4) ? -depth : depth));
     }
-    const int level = op.envelope + op.total_level * 4 + (ch.ksl_attenuation >> KSL_SHIFT[op.key_scale_level]) +
-                      (op.tremolo ? tremolo : 0);
-    return {output_row(op.wave, level), phase_increment(op, fnum, ch.block)};
+    return phase_increment(op, fnum, ch.block);
 }
 
 const int32_t* Ym3812Core::output_row(uint8_t wave, int level) {

@@ -66,6 +66,8 @@ private:
     void render_rhythm(int32_t* mix, size_t count);
     void step_noise();
     Ym3812OperatorRun operator_run(const Ym3812Channel& ch, const Ym3812Operator& op, uint64_t sample, uint8_t tremolo);
+    const int32_t* operator_output(const Ym3812Channel& ch, const Ym3812Operator& op, uint8_t tremolo);
+    uint32_t operator_increment(const Ym3812Channel& ch, const Ym3812Operator& op, uint64_t sample) const;
     const int32_t* output_row(uint8_t wave, int level);
     bool silent(const Ym3812Channel& ch) const;
     uint8_t tremolo_for(uint64_t sample) const;
