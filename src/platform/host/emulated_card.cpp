@@ -1,11 +1,5 @@
 #include "platform/host/emulated_card.h"
 
-uint8_t EmulatedCard::status() {
-    update_timers();
-    const uint8_t irq = (status_flags_ != 0) ? STATUS_IRQ : 0;
-    return static_cast<uint8_t>(irq | status_flags_ | STATUS_IDLE_BITS);
-}
-
 void EmulatedCard::write(uint16_t port, uint8_t value) {
     clock_ns_ += BUS_ACCESS_NS;
     if (is_address_port(port))
@@ -35,10 +29,8 @@ void EmulatedCard::write_register(uint8_t reg, uint8_t value) {
     registers_[reg] = value;
 }
 
-// The timers are evaluated when they can be seen: at a status read and
-// before register 0x04 changes. A timer counts up from its preset once per
-// tick and flags its overflow past 0xFF unless it is masked; then it takes
-// the preset again.
+// A timer counts up from its preset once per tick and flags its overflow
+// past 0xFF unless it is masked; then it takes the preset again.
 void EmulatedCard::update_timers() {
     for (Timer& timer : timers_) {
         if (!timer.running) continue;

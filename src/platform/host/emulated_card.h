@@ -59,7 +59,13 @@ private:
     static bool is_address_port(uint16_t port) {
         return port == ADLIB_PORT || port == FACTORY_BLASTER_BASE || port == FACTORY_BLASTER_BASE + BLASTER_FM_MIRROR;
     }
-    uint8_t status();
+    // The timers are evaluated when they can be seen: at a status read and
+    // before register 0x04 changes.
+    uint8_t status() {
+        if (timers_[0].running || timers_[1].running) update_timers();
+        const uint8_t irq = (status_flags_ != 0) ? STATUS_IRQ : 0;
+        return static_cast<uint8_t>(irq | status_flags_ | STATUS_IDLE_BITS);
+    }
     void write_register(uint8_t reg, uint8_t value);
     void update_timers();
 
