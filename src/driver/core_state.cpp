@@ -33,6 +33,9 @@ void reset_core_state() {
     text_cursor = nullptr;
     clear(line_text);
     clear(verse_text);
+    start_chapter = 0;
+    start_verse = 0;
+    start_found = START_FOUND;
 
     text_input_start();
     scan_text = nullptr;

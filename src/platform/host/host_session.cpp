@@ -96,6 +96,7 @@ void HostSession::render_to(uint64_t sample) {
 
 void HostSession::deliver() {
     if (rendered_count_ == 0) return;
+    gain.apply(rendered_.data(), rendered_count_);
     for (auto& sink : sinks_)
         if (sink->takes_audio()) sink->samples(rendered_.data(), rendered_count_);
     rendered_count_ = 0;
