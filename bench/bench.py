@@ -118,12 +118,6 @@ def peak_memory(argv, output):
     return (half[-1] if half else None), (seen[-1][1] if seen else None)
 
 
-def reads_files(binary, text, work):
-    """Whether this fm-lukija reads a text file it is given."""
-    return subprocess.run([binary, text, "--vgm", os.path.join(work, "probe.vgm")], stdin=subprocess.DEVNULL,
-                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode == 0
-
-
 def mib(kib):
     return "-" if kib is None else f"{kib / 1024:.1f} MiB"
 
@@ -409,20 +403,15 @@ def main():
         prose_speech = os.path.join(work, "prose-espeak.wav")
         prose_argv = ["espeak-ng", "-v", "fi", "-f", prose, "-w", prose_speech]
         run(prose_argv)
-        if reads_files(binary, prose, work):
-            run([binary, prose, "--wav", prose_wav])
-            prose_s = medians_in_turns({"fm-lukija": ([binary, prose, "--wav", prose_wav], prose_wav),
-                                        "espeak-ng": (prose_argv, prose_speech)}, PROSE_RUNS)
-            row("the prose text to WAV, fm-lukija, wall time",
-                f"{prose_s['fm-lukija']:.3f} s, {wav_seconds(prose_wav) / prose_s['fm-lukija']:.0f} x real time")
-        else:
-            prose_s = medians_in_turns({"espeak-ng": (prose_argv, prose_speech)}, PROSE_RUNS)
-            row("the prose text to WAV, fm-lukija", "not measured: this fm-lukija reads only the stored book")
+        run([binary, prose, "--wav", prose_wav])
+        prose_s = medians_in_turns({"fm-lukija": ([binary, prose, "--wav", prose_wav], prose_wav),
+                                    "espeak-ng": (prose_argv, prose_speech)}, PROSE_RUNS)
+        row("the prose text to WAV, fm-lukija, wall time",
+            f"{prose_s['fm-lukija']:.3f} s, {wav_seconds(prose_wav) / prose_s['fm-lukija']:.0f} x real time")
         row("the prose text to WAV, espeak-ng -v fi, wall time",
             f"{prose_s['espeak-ng']:.3f} s, {wav_seconds(prose_speech) / prose_s['espeak-ng']:.0f} x real time")
-        if "fm-lukija" in prose_s:
-            row("the prose text, espeak-ng's wall time against fm-lukija's",
-                f"{prose_s['espeak-ng'] / prose_s['fm-lukija']:.2f} x", f">= {GOAL_AGAINST_ESPEAK} x")
+        row("the prose text, espeak-ng's wall time against fm-lukija's",
+            f"{prose_s['espeak-ng'] / prose_s['fm-lukija']:.2f} x")
 
         row("the book's render against a plain write of its bytes (the limit)",
             f"{samples / book_s['fm-lukija'] / 1e6:.0f} M samples/s against {samples / book_s['write'] / 1e6:.0f} M/s, "
@@ -433,10 +422,9 @@ def main():
             half, end = peak_memory(argv, output)
             row(f"peak resident memory, {name}: at half the reading, at its end", f"{mib(half)}, {mib(end)}",
                 f"< {GOAL_PEAK_MEMORY_MIB} MiB")
-        if reads_files(binary, prose, work):
-            half, end = peak_memory([binary, prose, "--wav", prose_wav + ".flac"], prose_wav + ".flac")
-            row("peak resident memory, the prose text to FLAC: at half the reading, at its end",
-                f"{mib(half)}, {mib(end)}", f"< {GOAL_PEAK_MEMORY_MIB} MiB")
+        half, end = peak_memory([binary, prose, "--wav", prose_wav + ".flac"], prose_wav + ".flac")
+        row("peak resident memory, the prose text to FLAC: at half the reading, at its end", f"{mib(half)}, {mib(end)}",
+            f"< {GOAL_PEAK_MEMORY_MIB} MiB")
 
         print("live readings run in the background, about nine minutes", file=sys.stderr)
         live_results, live_end = multiprocessing.Pipe()
