@@ -11,13 +11,16 @@ HostSession* host_session = nullptr;
 
 namespace {
 
+[[noreturn, gnu::cold]] void end_for_signal() { end_program(host_session->close(Ending::interrupted)); }
+
 // Every call of the seam is a safe point: the core holds no state that an
 // ending signal, a failed sink or a refused port must see through, so the
 // program ends here with its outputs complete and the terminal restored.
-// Nothing is thrown into the core.
+// Nothing is thrown into the core. The way through is kept short: an
+// opl_write makes 43 calls.
 template <typename Operation>
 auto at_safe_point(Operation operation) {
-    if (caught_signal() != 0) end_program(host_session->close(Ending::interrupted));
+    if (caught_signal() != 0) end_for_signal();
     try {
         return operation();
     } catch (const HostError& error) {

@@ -41,7 +41,7 @@ public:
 
     // The core's port operations. Throw PortError for a port of the card in
     // the machine that is refused or denied.
-    uint8_t port_read(uint16_t port);
+    uint8_t port_read(uint16_t port) { return hardware_ ? hardware_->read(port) : card.read(port); }
     void port_write(uint16_t port, uint8_t value);
 
     // Time passing without a bus access: the card's clock moves on, the span
@@ -67,7 +67,8 @@ private:
     std::unique_ptr<HardwarePorts> hardware_;  // with --ports
     std::unique_ptr<Synthesizer> synth_;       // while a sink takes audio
     std::vector<std::unique_ptr<Sink>> sinks_;
-    std::vector<int16_t> rendered_;  // output not yet handed to the sinks
+    std::vector<int16_t> rendered_;  // a fixed block: its first rendered_count_ samples await the sinks
+    size_t rendered_count_ = 0;
     bool closed_ = false;
 };
 

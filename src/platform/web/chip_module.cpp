@@ -5,15 +5,17 @@
 #include <emscripten.h>
 
 #include <cstdint>
-#include <vector>
 
 #include "platform/host/synth_core.h"
 #include "platform/host/synthesizer.h"
 
 namespace {
 
+// The most samples one chip_render call makes.
+const uint32_t LONGEST_RENDER = 8192;
+
 Synthesizer synthesizer(make_ym3812_core());
-std::vector<int16_t> rendered;
+int16_t rendered[LONGEST_RENDER];
 
 }  // namespace
 
@@ -24,10 +26,12 @@ EMSCRIPTEN_KEEPALIVE void chip_write(uint32_t reg, uint32_t value) {
     synthesizer.write(static_cast<uint8_t>(reg), static_cast<uint8_t>(value));
 }
 
-// The next count samples, signed 16-bit; valid until the next call.
+EMSCRIPTEN_KEEPALIVE uint32_t chip_longest_render() { return LONGEST_RENDER; }
+
+// The next count samples, signed 16-bit, at most chip_longest_render();
+// valid until the next call.
 EMSCRIPTEN_KEEPALIVE const int16_t* chip_render(uint32_t count) {
-    rendered.clear();
-    synthesizer.render_to(synthesizer.position() + count, rendered);
-    return rendered.data();
+    synthesizer.render(rendered, count < LONGEST_RENDER ? count : LONGEST_RENDER);
+    return rendered;
 }
 }

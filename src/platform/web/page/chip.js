@@ -5,10 +5,6 @@
 
 export const SAMPLE_RATE_HZ = 49716;  // 3.579545 MHz / 72
 
-// The most samples one chip_render call makes: the module's buffer grows to
-// it once.
-const LONGEST_RENDER = 8192;
-
 export class Chip {
     // module: chip.wasm, compiled.
     constructor(module) {
@@ -21,6 +17,7 @@ export class Chip {
         });
         this.exports = instance.exports;
         this.exports._initialize();
+        this.longestRender = this.exports.chip_longest_render();
         this.position = 0;  // the next sample to render
         this.writes = [];   // Uint32Arrays of (sample, reg | value << 8) pairs
         this.next = 0;      // the next pair of writes[0], times two
@@ -51,7 +48,7 @@ export class Chip {
                     this.next = 0;
                 }
             }
-            const count = Math.min(until - this.position, LONGEST_RENDER);
+            const count = Math.min(until - this.position, this.longestRender);
             const at = this.exports.chip_render(count);
             put(new Int16Array(this.exports.memory.buffer, at, count));
             this.position += count;
