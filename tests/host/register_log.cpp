@@ -9,9 +9,9 @@
 #include <unistd.h>
 
 #include "driver/entry.h"
+#include "emulator/synthesizer.h"
 #include "opl/opl_chip.h"
 #include "platform/host/host_platform.h"
-#include "platform/host/synthesizer.h"
 
 namespace {
 

@@ -12,13 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "emulator/emulated_card.h"
+#include "emulator/speaking_rate.h"
+#include "emulator/synthesizer.h"
 #include "platform/host/console.h"
-#include "platform/host/emulated_card.h"
+#include "platform/host/core_choice.h"
 #include "platform/host/gain.h"
 #include "platform/host/hardware_ports.h"
 #include "platform/host/sink.h"
-#include "platform/host/speaking_rate.h"
-#include "platform/host/synthesizer.h"
 #include "platform/host/user_text.h"
 
 class HostSession {

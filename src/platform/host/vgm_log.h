@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "emulator/vgm_encoder.h"
 #include "platform/host/sink.h"
-#include "platform/host/vgm_encoder.h"
 
 class VgmLog : public Sink {
 public:

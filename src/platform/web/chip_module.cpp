@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-#include "platform/host/synth_core.h"
-#include "platform/host/synthesizer.h"
+#include "emulator/synth_core.h"
+#include "emulator/synthesizer.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/host/cp437.h"
+#include "emulator/cp437.h"
 #include "platform/host/text_title.h"
 #include "platform/platform.h"
 #include "platform/web/web_reading.h"

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/host/emulated_card.h"
-#include "platform/host/speaking_rate.h"
-#include "platform/host/vgm_encoder.h"
+#include "emulator/emulated_card.h"
+#include "emulator/speaking_rate.h"
+#include "emulator/vgm_encoder.h"
 
 struct WebReading {
     EmulatedCard card;

@@ -1,4 +1,4 @@
-#include "platform/host/synthesizer.h"
+#include "emulator/synthesizer.h"
 
 #include <utility>
 

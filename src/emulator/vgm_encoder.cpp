@@ -1,4 +1,4 @@
-#include "platform/host/vgm_encoder.h"
+#include "emulator/vgm_encoder.h"
 
 #include <utility>
 

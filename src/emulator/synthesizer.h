@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/host/synth_core.h"
+#include "emulator/synth_core.h"
 #include "platform/ym3812.h"
 
 class Synthesizer {

@@ -1,4 +1,4 @@
-#include "platform/host/emulated_card.h"
+#include "emulator/emulated_card.h"
 
 void EmulatedCard::write(uint16_t port, uint8_t value) {
     clock_ns_ += BUS_ACCESS_NS;

@@ -12,9 +12,9 @@
 #include <memory>
 #include <vector>
 
-#include "platform/host/synth_core.h"
-#include "platform/host/ym3812_operator.h"
-#include "platform/host/ym3812_tables.h"
+#include "emulator/synth_core.h"
+#include "emulator/ym3812_operator.h"
+#include "emulator/ym3812_tables.h"
 #include "platform/ym3812.h"
 
 struct Ym3812Channel {

@@ -1,4 +1,4 @@
-#include "platform/host/ym3812_operator.h"
+#include "emulator/ym3812_operator.h"
 
 namespace {
 

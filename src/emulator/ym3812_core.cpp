@@ -1,4 +1,4 @@
-#include "platform/host/ym3812_core.h"
+#include "emulator/ym3812_core.h"
 
 #include <algorithm>
 #include <memory>

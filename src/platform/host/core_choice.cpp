@@ -1,4 +1,4 @@
-#include "platform/host/synth_core.h"
+#include "platform/host/core_choice.h"
 
 std::unique_ptr<SynthCore> make_core(CoreKind core) {
     switch (core) {
