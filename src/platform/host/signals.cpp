@@ -4,6 +4,7 @@
 #include <csignal>
 #include <ctime>
 
+#include <poll.h>
 #include <unistd.h>
 
 #include "platform/host/console.h"
@@ -14,9 +15,10 @@ namespace {
 
 const int ENDING_SIGNALS[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE};
 
-// A signal arriving between the check and the sleep is seen at the latest
-// after this long.
+// A signal arriving between the check and the sleep (or the wait for a
+// read) is seen at the latest after this long.
 const uint64_t LONGEST_UNCHECKED_SLEEP_NS = 10000000;
+const int LONGEST_UNCHECKED_WAIT_MS = 10;
 
 Console* stopped_console = nullptr;
 
@@ -78,6 +80,14 @@ void die_of(int signal) {
     sigprocmask(SIG_UNBLOCK, &set, nullptr);
     std::raise(signal);
     _exit(128 + signal);
+}
+
+bool wait_readable(int fd) {
+    for (;;) {
+        if (noted_signal != 0) return false;
+        pollfd wanted{fd, POLLIN, 0};
+        if (::poll(&wanted, 1, LONGEST_UNCHECKED_WAIT_MS) != 0 && noted_signal == 0) return true;
+    }
 }
 
 void sleep_ns(uint64_t ns) {

@@ -27,4 +27,8 @@ inline int caught_signal() { return noted_signal; }
 // Sleeps for ns, or less when an ending signal arrives.
 void sleep_ns(uint64_t ns);
 
+// Blocks until fd has something to read (or its end, or an error), or an
+// ending signal arrives: true for the first.
+bool wait_readable(int fd);
+
 #endif

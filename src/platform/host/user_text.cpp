@@ -55,8 +55,11 @@ size_t UserText::take_given(char* buffer, size_t size) {
     return count;
 }
 
+// A signal noted just before a read would not end it: the read waits
+// until there is something to read, checking for one as it waits.
 size_t UserText::read_descriptor(char* buffer, size_t size) {
     for (;;) {
+        if (!wait_readable(fd_)) return 0;
         const ssize_t n = ::read(fd_, buffer, size);
         if (n >= 0) return static_cast<size_t>(n);
         if (errno == EINTR && caught_signal() == 0) continue;
