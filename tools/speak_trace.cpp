@@ -127,23 +127,34 @@ int run_text(const std::string&, const TraceOptions& options) { return run_entry
 char words_output[1 << 16];
 size_t words_length = 0;
 
+// The display bytes above 0x7F in UTF-8, converted once.
+struct HighGlyphs {
+    std::string glyphs[0x80];
+    HighGlyphs() {
+        for (int byte = 0x80; byte < 0x100; ++byte) {
+            const char c = static_cast<char>(byte);
+            glyphs[byte - 0x80] = cp437_to_utf8(&c, 1);
+        }
+    }
+};
+
 void print_words_line(const char* display_text) {
+    static const HighGlyphs high;
     if (words_length + 3 * SPOKEN_LINE_MAX + 1 > sizeof words_output) {
         std::fwrite(words_output, 1, words_length, stdout);
         words_length = 0;
     }
-    size_t length = words_length;
+    char* to = words_output + words_length;
     for (const char* c = display_text; *c != 0; ++c) {
         if (static_cast<uint8_t>(*c) < 0x80) {
-            words_output[length++] = *c;
+            *to++ = *c;
         } else {
-            const std::string glyph = cp437_to_utf8(c, 1);
-            glyph.copy(words_output + length, glyph.size());
-            length += glyph.size();
+            const std::string& glyph = high.glyphs[static_cast<uint8_t>(*c) - 0x80];
+            to += glyph.copy(to, glyph.size());
         }
     }
-    words_output[length++] = '\n';
-    words_length = length;
+    *to++ = '\n';
+    words_length = static_cast<size_t>(to - words_output);
 }
 
 int run_words(const std::string&, const TraceOptions&) {

@@ -123,31 +123,34 @@ void spoken_lines_begin(LineCut cut) {
 }
 
 void spoken_lines_put(const char* text, uint16_t count) {
-    for (uint16_t i = 0; i < count && !reading_stopped;) {
-        // Letters and spaces inside a line, the bulk of it, straight to the
-        // line; ä ö Ä Ö whole. (In locals: a store to line could be a store
-        // to any global.)
-        const char* from = text + i;
-        const char* const from_end = text + count;
-        char* to = line + line_length;
-        char* const to_end = line + SPOKEN_LINE_MAX;
-        while (from < from_end && to < to_end && to > line) {
-            const char c = *from;
-            if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == ' ') {
-                *to++ = c;
-                ++from;
-            } else if (static_cast<uint8_t>(c) == 0xC3 && from + 1 < from_end &&
-                       display_letter(static_cast<uint8_t>(from[1])) != 0) {
-                *to++ = static_cast<char>(display_letter(static_cast<uint8_t>(from[1])));
-                from += 2;
-            } else {
-                break;
+    const char* from = text;
+    const char* const end = text + count;
+    while (from < end && !reading_stopped) {
+        // Letters, spaces and marks inside a line, the bulk of it, straight
+        // to the line as far as it has room; ä ö Ä Ö whole. (In locals: a
+        // store to line could be a store to any global.)
+        if (line_length > 0) {
+            const uint16_t room = static_cast<uint16_t>(SPOKEN_LINE_MAX - line_length);
+            const char* const stop = end - from > room ? from + room : end;
+            const char* const begun = from;
+            char* to = line + line_length;
+            while (from < stop) {
+                const uint8_t c = static_cast<uint8_t>(*from);
+                if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == ' ' || is_mark(c)) {
+                    *to++ = static_cast<char>(c);
+                    ++from;
+                } else if (c == 0xC3 && from + 1 < stop && display_letter(static_cast<uint8_t>(from[1])) != 0) {
+                    *to++ = static_cast<char>(display_letter(static_cast<uint8_t>(from[1])));
+                    from += 2;
+                } else {
+                    break;
+                }
             }
+            if (from != begun) lead_byte = 0;
+            line_length = static_cast<uint16_t>(to - line);
+            if (from == end) break;
         }
-        if (from != text + i) lead_byte = 0;
-        i = static_cast<uint16_t>(from - text);
-        line_length = static_cast<uint16_t>(to - line);
-        if (i < count) put_byte(static_cast<uint8_t>(text[i++]));
+        put_byte(static_cast<uint8_t>(*from++));
     }
 }
 
