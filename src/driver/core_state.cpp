@@ -32,6 +32,7 @@ void reset_core_state() {
     text_source = STORED_BOOK;
     text_cursor = nullptr;
     clear(line_text);
+    line_text_length = 0;
     clear(verse_text);
 
     text_input_start();

@@ -88,18 +88,30 @@ const uint8_t LETTER_COUNT = 26;
 // a-z as 0-25, whatever the case; any other byte as 26 or more.
 constexpr uint8_t letter_index(char c) { return static_cast<uint8_t>((c | 0x20) - 'a'); }
 
+constexpr uint8_t length_of(const char* text) {
+    uint8_t length = 0;
+    while (text[length] != 0) ++length;
+    return length;
+}
+
 // The rows of each first letter: those of letter i are from first[i] up to
-// first[i + 1].
+// first[i + 1], and bit n of lengths[i] is set when one of them is n bytes
+// long, so that most words are passed over at one test.
 struct LetterRows {
     uint8_t first[LETTER_COUNT + 1];
+    uint8_t lengths[LETTER_COUNT];
 };
+
+static_assert(ABBREVIATION_WRITTEN_MAX < 8, "a length is a bit of a byte");
 
 constexpr LetterRows rows_by_letter() {
     LetterRows rows{};
     uint8_t row = 0;
     for (uint8_t letter = 0; letter <= LETTER_COUNT; ++letter) {
-        while (row < ABBREVIATION_COUNT && letter_index(ABBREVIATIONS[row].written[0]) < letter) ++row;
         rows.first[letter] = row;
+        for (; row < ABBREVIATION_COUNT && letter_index(ABBREVIATIONS[row].written[0]) == letter; ++row)
+            rows.lengths[letter] =
+                static_cast<uint8_t>(rows.lengths[letter] | 1 << length_of(ABBREVIATIONS[row].written));
     }
     return rows;
 }
@@ -118,7 +130,7 @@ bool is_capitalised(const char* word, uint16_t length, const char* written) {
 const Abbreviation* find_abbreviation(const char* word, uint16_t length) {
     if (length == 0 || length > ABBREVIATION_WRITTEN_MAX) return nullptr;
     const uint8_t letter = letter_index(word[0]);
-    if (letter >= LETTER_COUNT) return nullptr;
+    if (letter >= LETTER_COUNT || (LETTER_ROWS.lengths[letter] >> length & 1) == 0) return nullptr;
     for (uint8_t row = LETTER_ROWS.first[letter]; row < LETTER_ROWS.first[letter + 1]; ++row) {
         const Abbreviation& abbreviation = ABBREVIATIONS[row];
         if (is_written_as(word, length, abbreviation.written) || is_capitalised(word, length, abbreviation.written))

@@ -96,8 +96,10 @@ bool is_one(const Digits& number) {
 const CountedWord* counted_word_at(uint16_t at, uint16_t& length) {
     const CountedWord* found = nullptr;
     length = 0;
+    const char first = char_at(at);
     for (uint16_t row = 0; row < COUNTED_WORD_COUNT; ++row) {
         const char* written = COUNTED_WORDS[row].written;
+        if (written[0] != first) continue;
         uint16_t size = 0;
         while (written[size] != 0 && written[size] == char_at(at + size)) ++size;
         if (written[size] != 0 || size <= length) continue;
@@ -113,7 +115,9 @@ const CountedWord* counted_word_at(uint16_t at, uint16_t& length) {
 const char* const CURRENCIES[] = {"€", "$", "£"};
 
 const CountedWord* currency_at(uint16_t at, uint16_t& length) {
+    const char first = char_at(at);
     for (const char* currency : CURRENCIES) {
+        if (currency[0] != first) continue;
         for (length = 0; currency[length] != 0 && char_at(at + length) == currency[length];) ++length;
         if (currency[length] == 0 && is_digit_at(at + length)) return find_counted_word(currency, length);
     }

@@ -19,7 +19,28 @@ bool is_letter(uint8_t c) {
            c == DISPLAY_SMALL_O_UMLAUT || c == DISPLAY_CAPITAL_A_UMLAUT || c == DISPLAY_CAPITAL_O_UMLAUT;
 }
 
-bool is_mark(uint8_t c) { return c == '.' || c == ',' || c == ':' || c == ';' || c == '-' || c == '?' || c == '!'; }
+constexpr bool is_mark(uint8_t c) {
+    return c == '.' || c == ',' || c == ':' || c == ';' || c == '-' || c == '?' || c == '!';
+}
+
+// The bytes that pass the door as they are: ASCII letters, the space and
+// the marks. One look-up, where three tests would each guess wrong at every
+// word's end.
+struct ByteSet {
+    bool members[0x100];
+};
+
+constexpr ByteSet passing_bytes() {
+    ByteSet set{};
+    for (uint16_t c = 0; c < 0x100; ++c)
+        set.members[c] =
+            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == ' ' || is_mark(static_cast<uint8_t>(c));
+    return set;
+}
+
+constexpr ByteSet PASSING_BYTES = passing_bytes();
+
+bool passes_as_it_is(char c) { return PASSING_BYTES.members[static_cast<uint8_t>(c)]; }
 
 bool is_sentence_mark(uint8_t c) { return c == '.' || c == '?' || c == '!'; }
 
@@ -126,28 +147,28 @@ void spoken_lines_put(const char* text, uint16_t count) {
     const char* from = text;
     const char* const end = text + count;
     while (from < end && !reading_stopped) {
-        // Letters, spaces and marks inside a line, the bulk of it, straight
-        // to the line as far as it has room; ä ö Ä Ö whole. (In locals: a
-        // store to line could be a store to any global.)
+        // Inside a line, the bulk of it: runs of letters, spaces and marks go
+        // to the line whole, ä ö Ä Ö between them, as far as it has room.
+        // (In locals: a store to line could be a store to any global.)
         if (line_length > 0) {
-            const uint16_t room = static_cast<uint16_t>(SPOKEN_LINE_MAX - line_length);
-            const char* const stop = end - from > room ? from + room : end;
+            uint16_t length = line_length;
+            const char* const stop = end - from > SPOKEN_LINE_MAX - length ? from + (SPOKEN_LINE_MAX - length) : end;
             const char* const begun = from;
-            char* to = line + line_length;
-            while (from < stop) {
-                const uint8_t c = static_cast<uint8_t>(*from);
-                if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == ' ' || is_mark(c)) {
-                    *to++ = static_cast<char>(c);
-                    ++from;
-                } else if (c == 0xC3 && from + 1 < stop && display_letter(static_cast<uint8_t>(from[1])) != 0) {
-                    *to++ = static_cast<char>(display_letter(static_cast<uint8_t>(from[1])));
-                    from += 2;
-                } else {
-                    break;
-                }
+            for (;;) {
+                const char* run_end = from;
+                while (run_end < stop && passes_as_it_is(*run_end)) ++run_end;
+                const uint16_t run_length = static_cast<uint16_t>(run_end - from);
+                for (uint16_t i = 0; i < run_length; ++i) line[length + i] = from[i];
+                length = static_cast<uint16_t>(length + run_length);
+                from = run_end;
+                if (from + 1 >= stop || static_cast<uint8_t>(*from) != 0xC3) break;
+                const uint8_t letter = display_letter(static_cast<uint8_t>(from[1]));
+                if (letter == 0) break;
+                line[length++] = static_cast<char>(letter);
+                from += 2;
             }
+            line_length = length;
             if (from != begun) lead_byte = 0;
-            line_length = static_cast<uint16_t>(to - line);
             if (from == end) break;
         }
         put_byte(static_cast<uint8_t>(*from++));

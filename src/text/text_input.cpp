@@ -50,32 +50,29 @@ void text_input_start() {
 // The decoder writes every character whole within one chunk's output, so a
 // character never straddles two refills. Only the end of the text leaves a
 // line empty: a line holds its LF at least.
-int16_t read_text_line(char* line, uint16_t capacity) {
+uint16_t read_text_line(char* line, uint16_t capacity) {
     uint16_t length = 0;
     text_line_cut = false;
     for (;;) {
         if (decoded_at == decoded_length && !refill()) break;
-        // ASCII and ä ö Ä Ö are their own plain forms. (Walked with
-        // pointers in locals: a store to line could be one to any global.)
-        const char* from = decoded + decoded_at;
-        const char* const from_end = decoded + decoded_length;
-        char* to = line + length;
-        char* const to_end = line + capacity - 2;
-        while (from < from_end && to < to_end) {
-            const char c = *from;
-            if (static_cast<uint8_t>(c) < 0x80 && c != '\n') {
-                *to++ = c;
-                ++from;
-            } else if (is_plain_umlaut(from)) {
-                *to++ = c;
-                *to++ = from[1];
-                from += 2;
-            } else {
+        // ASCII and ä ö Ä Ö are their own plain forms: a run of them goes
+        // to the line whole, as far as it has room.
+        const char* const from = decoded + decoded_at;
+        const uint16_t room = length < capacity - 2 ? static_cast<uint16_t>(capacity - 2 - length) : 0;
+        const char* const stop = decoded_length - decoded_at < room ? decoded + decoded_length : from + room;
+        const char* run_end = from;
+        while (run_end < stop) {
+            if (static_cast<uint8_t>(*run_end) < 0x80 && *run_end != '\n')
+                ++run_end;
+            else if (is_plain_umlaut(run_end))
+                run_end += 2;
+            else
                 break;
-            }
         }
-        decoded_at = static_cast<uint16_t>(from - decoded);
-        length = static_cast<uint16_t>(to - line);
+        const uint16_t run_length = static_cast<uint16_t>(run_end - from);
+        for (uint16_t i = 0; i < run_length; ++i) line[length + i] = from[i];
+        decoded_at = static_cast<uint16_t>(decoded_at + run_length);
+        length = static_cast<uint16_t>(length + run_length);
         if (decoded_at == decoded_length) continue;
         uint16_t size;
         const uint32_t code_point = utf8_code_point(decoded + decoded_at, size);
@@ -90,5 +87,5 @@ int16_t read_text_line(char* line, uint16_t capacity) {
         if (code_point == '\n') break;
     }
     line[length] = 0;
-    return length == 0 ? 1 : 0;
+    return length;
 }

@@ -66,13 +66,10 @@ uint16_t digits_end(uint16_t at) {
 uint16_t letters_end(uint16_t at) {
     const char* c = scan_text + at;
     const char* const end = scan_text + scan_length;
-    while (c < end) {
-        if ((*c >= 'a' && *c <= 'z') || (*c >= 'A' && *c <= 'Z'))
-            ++c;
-        else if (c + 1 < end && is_plain_umlaut(c))
-            c += 2;
-        else
-            break;
+    for (;;) {
+        while (c < end && static_cast<uint8_t>((*c | 0x20) - 'a') < 26) ++c;
+        if (c + 1 >= end || !is_plain_umlaut(c)) break;
+        c += 2;
     }
     return static_cast<uint16_t>(c - scan_text);
 }

@@ -109,6 +109,9 @@ bool address_starts_at(uint16_t at) {
     uint16_t name_end = at;
     for (uint16_t end = digits_end(letters_end(at)); end > name_end; end = digits_end(letters_end(end))) name_end = end;
     if (!is_address_mark(char_at(name_end))) return false;
+    // An address goes on after that mark: a word that ends a sentence or a
+    // clause with it is none.
+    if (name_end + 1 >= scan_length || is_space_at(name_end + 1)) return false;
     const uint16_t end = address_end(at);
     if (end - at >= 4 && lower_ascii(char_at(at)) == 'w' && lower_ascii(char_at(at + 1)) == 'w' &&
         lower_ascii(char_at(at + 2)) == 'w' && char_at(at + 3) == '.')
