@@ -154,19 +154,19 @@ void spoken_lines_put(const char* text, uint16_t count) {
             uint16_t length = line_length;
             const char* const stop = end - from > SPOKEN_LINE_MAX - length ? from + (SPOKEN_LINE_MAX - length) : end;
             const char* const begun = from;
-            for (;;) {
-                const char* run_end = from;
-                while (run_end < stop && passes_as_it_is(*run_end)) ++run_end;
-                const uint16_t run_length = static_cast<uint16_t>(run_end - from);
-                for (uint16_t i = 0; i < run_length; ++i) line[length + i] = from[i];
-                length = static_cast<uint16_t>(length + run_length);
-                from = run_end;
-                if (from + 1 >= stop || static_cast<uint8_t>(*from) != 0xC3) break;
-                const uint8_t letter = display_letter(static_cast<uint8_t>(from[1]));
-                if (letter == 0) break;
-                line[length++] = static_cast<char>(letter);
-                from += 2;
+            char* to = line + length;
+            while (from < stop) {
+                if (passes_as_it_is(*from)) {
+                    *to++ = *from++;
+                } else if (static_cast<uint8_t>(*from) == 0xC3 && from + 1 < stop &&
+                           display_letter(static_cast<uint8_t>(from[1])) != 0) {
+                    *to++ = static_cast<char>(display_letter(static_cast<uint8_t>(from[1])));
+                    from += 2;
+                } else {
+                    break;
+                }
             }
+            length = static_cast<uint16_t>(to - line);
             line_length = length;
             if (from != begun) lead_byte = 0;
             if (from == end) break;

@@ -17,6 +17,23 @@ uint16_t decoded_length = 0;
 uint16_t decoded_at = 0;
 bool text_ended = false;
 
+// The bytes of the characters that are their own plain forms: ASCII but LF,
+// and ä ö Ä Ö, C3 and its continuation byte 84, 96, A4 or B6. The decoder's
+// text is valid UTF-8, so such a continuation byte in a run always follows
+// its C3; only a C3 at a run's end may be another letter's.
+struct ByteSet {
+    bool members[0x100];
+};
+
+constexpr ByteSet plain_bytes() {
+    ByteSet set{};
+    for (uint16_t c = 0; c < 0x80; ++c) set.members[c] = c != '\n';
+    set.members[0xC3] = set.members[0x84] = set.members[0x96] = set.members[0xA4] = set.members[0xB6] = true;
+    return set;
+}
+
+constexpr ByteSet PLAIN_BYTES = plain_bytes();
+
 // Decodes the next chunk; false once the text has ended and all of it has
 // been taken.
 bool refill() {
@@ -61,13 +78,12 @@ uint16_t read_text_line(char* line, uint16_t capacity) {
         const uint16_t room = length < capacity - 2 ? static_cast<uint16_t>(capacity - 2 - length) : 0;
         const char* const stop = decoded_length - decoded_at < room ? decoded + decoded_length : from + room;
         const char* run_end = from;
-        while (run_end < stop) {
-            if (static_cast<uint8_t>(*run_end) < 0x80 && *run_end != '\n')
+        while (run_end < stop && PLAIN_BYTES.members[static_cast<uint8_t>(*run_end)]) ++run_end;
+        if (run_end > from && static_cast<uint8_t>(run_end[-1]) == 0xC3) {
+            if (is_plain_umlaut(run_end - 1))
                 ++run_end;
-            else if (is_plain_umlaut(run_end))
-                run_end += 2;
             else
-                break;
+                --run_end;
         }
         const uint16_t run_length = static_cast<uint16_t>(run_end - from);
         for (uint16_t i = 0; i < run_length; ++i) line[length + i] = from[i];
