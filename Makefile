@@ -4,14 +4,17 @@
 # go to every target, e.g. -fork=8); what it adds goes to build/fuzz/corpus,
 # the inputs that fail to build/fuzz/crashes. `make bench` prints the
 # benchmark table from a release build of its own, some ten minutes.
+# `make install` builds, then installs the program, its manual page and the
+# DOS program under PREFIX; DESTDIR, when set, is put before every path.
 BUILD ?= build
 BENCH_BUILD ?= build-release
 FUZZ_SECONDS ?= 60
 FUZZ_FLAGS ?=
+PREFIX ?= /usr/local
 # Extra CMake settings, e.g. CMAKE_FLAGS=-DFM_LUKIJA_WERROR=ON (what CI uses).
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test dos-full-test fuzz bench clean
+.PHONY: all deps configure build run test install dos-full-test fuzz bench clean
 
 all: build
 
@@ -29,6 +32,9 @@ run: build
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $$(nproc)
+
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
 # The whole reading in DOSBox, some nine minutes; not part of `make test`.
 dos-full-test: build

@@ -1,40 +1,33 @@
-// fm-lukija on Linux: the options choose the synthesis core and where the
-// sound goes, or the card in the machine; then the terminal and the entry.
-#include <memory>
+// fm-lukija on Linux: the options choose the text, the synthesis core and
+// where the sound goes, or the card in the machine; then the terminal and
+// the entry.
 #include <string>
+#include <utility>
+#include <vector>
 
-#include "data/embedded_text.h"
+#include <unistd.h>
+
 #include "driver/entry.h"
+#include "opl/opl_chip.h"
 #include "options.h"
+#include "outputs.h"
 #include "platform/host/host_platform.h"
-#include "platform/host/live_audio.h"
 #include "platform/host/program_exit.h"
 #include "platform/host/signals.h"
-#include "platform/host/sound_file.h"
-#include "platform/host/vgm_log.h"
-
-namespace {
-
-// The stored book's first line, its title.
-std::string book_title() {
-    const std::string text(EmbeddedText);
-    return text.substr(0, text.find('\n'));
-}
-
-// Files are written as fast as they can be; only without one does the sound
-// go to the speakers.
-void add_sinks(HostSession& session, const HostOptions& options) {
-    if (!options.wav_path.empty()) session.add_sink(std::make_unique<SoundFile>(options.wav_path));
-    if (!options.vgm_path.empty()) session.add_sink(std::make_unique<VgmLog>(options.vgm_path, book_title()));
-    if (options.wav_path.empty() && options.vgm_path.empty()) session.add_sink(std::make_unique<LiveAudio>());
-}
-
-}  // namespace
+#include "text_choice.h"
 
 int main(int argc, char** argv) {
     const HostOptions options = parse_options(argc, argv);
+    refuse_conflicting_outputs(options);
+    set_start(options);
     HostSession session(options.core);
+    session.text = user_text(options);
+    session.console.set_echo(echo_for(options));
+    session.gain = Gain(options.gain_db);
+    session.rate_percent = options.rate_percent;
     catch_signals(session.console);
+    // A text typed on the terminal leaves it its keys, Ctrl-D and Ctrl-C.
+    if (!(options.text_file == "-" && ::isatty(STDIN_FILENO))) session.console.take_keyboard();
     try {
         if (options.hardware_ports)
             session.use_hardware_ports();
@@ -44,7 +37,12 @@ int main(int argc, char** argv) {
         end_program_for(error.what(), session);
     }
     host_session = &session;
-    const int code = fm_lukija_entry(STORED_BOOK);
+    const int code = fm_lukija_entry(session.text ? USER_TEXT : STORED_BOOK);
     host_session = nullptr;
-    end_program(session.close(Ending::finished), code);
+    // The one failure the core reports goes with the echo; without one it
+    // still has to be seen.
+    if (code == -1 && !session.console.echo_shown()) say(status_text);
+    std::vector<std::string> errors = text_errors(options, session.text.get());
+    for (std::string& error : session.close(Ending::finished)) errors.push_back(std::move(error));
+    end_program(errors, code);
 }

@@ -1,41 +1,196 @@
 #include "options.h"
 
+#include <getopt.h>
+
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <set>
 
 #include "platform/host/program_exit.h"
 
 namespace {
 
 const char USAGE[] =
-    "usage: fm-lukija [--wav FILE] [--vgm FILE] [--core ym3812|nuked|mame]\n"
-    "       fm-lukija --ports\n"
-    "Reads the stored book aloud on an emulated YM3812 (OPL2) FM chip, echoing\n"
-    "each syllable as it sounds. Any key stops the reading.\n"
+    "usage: fm-lukija [OPTION]... [FILE]\n"
+    "Reads Finnish aloud on an emulated YM3812 (OPL2) FM chip, echoing each\n"
+    "syllable as it sounds: FILE, standard input for -, or the stored book when\n"
+    "no text is given. Any key on the terminal stops the reading.\n"
     "\n"
-    "  --wav FILE    render the sound into FILE (FLAC when FILE ends in .flac)\n"
-    "                as fast as the computer can, instead of playing it\n"
-    "  --vgm FILE    log every write to the chip into FILE as VGM, for any VGM\n"
-    "                player; as fast as the computer can, with or without --wav\n"
-    "  --core NAME   synthesis core: ym3812 (default), this program's own,\n"
-    "                sample for sample the same as nuked, computing only the\n"
-    "                channels in use; nuked, libadplug's cycle-accurate Nuked\n"
-    "                OPL3; or mame, libadplug's MAME YM3812\n"
-    "  --ports       play on the AdLib or Sound Blaster card in this PC itself,\n"
-    "                through its I/O ports (x86, as root); read the README first\n"
-    "  --help        show this help\n"
+    "      --text TEXT       read TEXT, not a file\n"
+    "  -o, --output FILE     write the sound into FILE instead of playing it, as\n"
+    "                        fast as the computer can, in the format its name ends\n"
+    "                        in: .wav, .flac, .ogg (Vorbis), .opus or .mp3 (these\n"
+    "                        two at 48000 Hz); - writes a WAV to standard output\n"
+    "                        and the echo to the terminal\n"
+    "      --wav FILE        write the sound into FILE as WAV (FLAC when FILE ends\n"
+    "                        in .flac); - as for -o\n"
+    "      --vgm FILE        log every write to the chip into FILE as VGM, for any\n"
+    "                        VGM player; with or without a sound file\n"
+    "  -q, --quiet           show no echo\n"
+    "  -r, --rate PERCENT    speaking rate, 50 to 400 (default 100): 200 reads\n"
+    "                        twice as fast, pauses and all\n"
+    "      --gain DB         change the sound's level by DB decibels, -40 to +20\n"
+    "                        (default 0); samples are held at the 16-bit limits\n"
+    "      --from CHAPTER[:VERSE]\n"
+    "                        start at the chapter's heading, or at the verse,\n"
+    "                        without the title, in the stored book or in a text\n"
+    "                        laid out as it is\n"
+    "      --core NAME       synthesis core: ym3812 (default), this program's own,\n"
+    "                        sample for sample the same as nuked, computing only\n"
+    "                        the channels in use; nuked, libadplug's cycle-accurate\n"
+    "                        Nuked OPL3; or mame, libadplug's MAME YM3812\n"
+    "      --ports           play on the AdLib or Sound Blaster card in this PC\n"
+    "                        itself, through its I/O ports (x86, as root); read\n"
+    "                        the manual first\n"
+    "  -h, --help            show this help and exit\n"
+    "      --version         show the version and exit\n"
     "\n"
-    "The card's port is taken from the A token of BLASTER (BLASTER=A220),\n"
-    "0x388 when there is none.\n";
+    "The card's port is taken from the A token of BLASTER (BLASTER=A220), 0x388\n"
+    "when there is none; SDL_AUDIODRIVER chooses the audio device's driver.\n"
+    "Exit status: 0 after the reading, 2 for a usage error or a file that cannot\n"
+    "be read or written, 255 when no chip answers.\n";
+
+// The options' identities: short ones by their letter, long-only ones above
+// any character.
+enum Option : int {
+    OUTPUT = 'o',
+    QUIET = 'q',
+    RATE = 'r',
+    HELP = 'h',
+    WAV = 256,
+    VGM,
+    GAIN,
+    FROM,
+    CORE,
+    PORTS,
+    TEXT,
+    VERSION,
+};
+
+// clang-format off
+const option LONG_OPTIONS[] = {
+    {"output",  required_argument, nullptr, OUTPUT},
+    {"wav",     required_argument, nullptr, WAV},
+    {"vgm",     required_argument, nullptr, VGM},
+    {"quiet",   no_argument,       nullptr, QUIET},
+    {"rate",    required_argument, nullptr, RATE},
+    {"gain",    required_argument, nullptr, GAIN},
+    {"from",    required_argument, nullptr, FROM},
+    {"text",    required_argument, nullptr, TEXT},
+    {"core",    required_argument, nullptr, CORE},
+    {"ports",   no_argument,       nullptr, PORTS},
+    {"help",    no_argument,       nullptr, HELP},
+    {"version", no_argument,       nullptr, VERSION},
+    {nullptr,   0,                 nullptr, 0},
+};
+// clang-format on
+
+// A leading ':' reports a missing value apart from an unknown option;
+// getopt itself prints nothing.
+const char SHORT_OPTIONS[] = ":o:qr:h";
+
+const uint16_t LOWEST_RATE = 50;
+const uint16_t HIGHEST_RATE = 400;
+const double LOWEST_GAIN_DB = -40;
+const double HIGHEST_GAIN_DB = 20;
+const unsigned long HIGHEST_CHAPTER_OR_VERSE = 32767;  // what the reading loop counts
 
 [[noreturn]] void usage_error(const std::string& message) { end_program({message + " (try fm-lukija --help)"}); }
 
 // Standard output is buffered here: a failure may show only at the flush.
-[[noreturn]] void show_usage() {
-    if (std::fputs(USAGE, stdout) < 0 || std::fflush(stdout) != 0)
+[[noreturn]] void show(const char* text) {
+    if (std::fputs(text, stdout) < 0 || std::fflush(stdout) != 0)
         end_program({std::string("standard output: ") + std::strerror(errno)});
     end_program({});
+}
+
+const option* long_option(int id) {
+    for (const option* o = LONG_OPTIONS; o->name != nullptr; ++o)
+        if (o->val == id) return o;
+    return nullptr;
+}
+
+// An option as the messages name it: its long name.
+std::string name_of(int id) { return std::string("--") + long_option(id)->name; }
+
+// What a value must be, for the message that refuses it.
+const char* value_wanted(int id) {
+    switch (id) {
+    case RATE:
+        return "a speaking rate";
+    case GAIN:
+        return "a gain in decibels";
+    case FROM:
+        return "a chapter";
+    case CORE:
+        return "a core name";
+    case TEXT:
+        return "a text";
+    default:
+        return "a file name";
+    }
+}
+
+// getopt_long reports an unknown, an ambiguous and a misused option alike;
+// the element it stopped at tells them apart.
+[[noreturn]] void refuse_option(const char* element, int id) {
+    std::string given = element;
+    const size_t equals = given.find('=');
+    const std::string name = given.substr(0, equals);
+    if (id != 0 && long_option(id) != nullptr && given.rfind("--", 0) == 0)
+        usage_error("option " + name_of(id) + " takes no value");
+    if (id != 0) usage_error("unknown option '-" + std::string(1, static_cast<char>(id)) + "'");
+    std::string matches;
+    for (const option* o = LONG_OPTIONS; o->name != nullptr; ++o)
+        if (name.size() > 2 && std::strncmp(o->name, name.c_str() + 2, name.size() - 2) == 0)
+            matches += std::string(matches.empty() ? "" : ", ") + "--" + o->name;
+    if (matches.find(',') != std::string::npos) usage_error("option '" + name + "' is ambiguous: " + matches);
+    usage_error("unknown option '" + name + "'");
+}
+
+bool all_digits(const std::string& text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+}
+
+// A whole number of at most five digits, or -1.
+long small_number(const std::string& text) {
+    return all_digits(text) && text.size() <= 5 ? std::strtol(text.c_str(), nullptr, 10) : -1;
+}
+
+uint16_t rate_named(const std::string& text) {
+    const long rate = small_number(text);
+    if (rate < LOWEST_RATE || rate > HIGHEST_RATE)
+        usage_error("option --rate takes a whole number from 50 to 400, not '" + text + "'");
+    return static_cast<uint16_t>(rate);
+}
+
+// Decimals with a point, an optional sign: -6, +3.5, .5.
+double gain_named(const std::string& text) {
+    const size_t digits_at = text[0] == '+' || text[0] == '-' ? 1 : 0;
+    const std::string digits = text.substr(digits_at);
+    const size_t point = digits.find('.');
+    const std::string whole = digits.substr(0, point);
+    const std::string fraction = point == std::string::npos ? "" : digits.substr(point + 1);
+    const bool well_formed = (whole.empty() || all_digits(whole)) && (fraction.empty() || all_digits(fraction)) &&
+                             !(whole.empty() && fraction.empty());
+    const double db = well_formed ? std::strtod(text.c_str(), nullptr) : 0;
+    if (!well_formed || db < LOWEST_GAIN_DB || db > HIGHEST_GAIN_DB)
+        usage_error("option --gain takes decibels from -40 to +20, not '" + text + "'");
+    return db;
+}
+
+void set_start(HostOptions& options, const std::string& text) {
+    const size_t colon = text.find(':');
+    const long chapter = small_number(text.substr(0, colon));
+    const long verse = colon == std::string::npos ? 0 : small_number(text.substr(colon + 1));
+    const auto in_range = [](long n) { return n >= 1 && static_cast<unsigned long>(n) <= HIGHEST_CHAPTER_OR_VERSE; };
+    if (!in_range(chapter) || (colon != std::string::npos && !in_range(verse)))
+        usage_error("option --from takes CHAPTER or CHAPTER:VERSE, numbers from 1 to 32767, not '" + text + "'");
+    options.from_chapter = static_cast<uint16_t>(chapter);
+    options.from_verse = static_cast<uint16_t>(verse);
+    options.from_text = text;
 }
 
 CoreKind core_named(const std::string& name) {
@@ -45,45 +200,77 @@ CoreKind core_named(const std::string& name) {
     usage_error("unknown core '" + name + "'");
 }
 
+SoundOutput sound_output(const std::string& path, const char* option_name, const SoundFormat* format) {
+    if (format == nullptr)
+        usage_error(std::string(option_name) + " " + path + ": the name must end in " + sound_format_list());
+    return {path, option_name, format};
+}
+
+// The choices that contradict each other, once all are known.
+void refuse_contradictions(const HostOptions& options, const std::set<int>& given) {
+    if (options.hardware_ports &&
+        (given.count(OUTPUT) || given.count(WAV) || given.count(VGM) || given.count(CORE) || given.count(GAIN)))
+        usage_error("--ports plays on the card itself, without -o, --wav, --vgm, --core or --gain");
+    if (given.count(GAIN) && given.count(VGM) && !given.count(OUTPUT) && !given.count(WAV))
+        usage_error("--gain changes the sound, and --vgm alone writes none, only the chip's register writes");
+}
+
 }  // namespace
 
-// Options take their value as the next argument or after '=' (--wav=FILE).
 HostOptions parse_options(int argc, char** argv) {
     HostOptions options;
-    bool core_given = false;
-    for (int i = 1; i < argc; ++i) {
-        std::string name = argv[i];
-        std::string value;
-        bool has_value = false;
-        const size_t equals = name.find('=');
-        if (name.rfind("--", 0) == 0 && equals != std::string::npos) {
-            value = name.substr(equals + 1);
-            name.resize(equals);
-            has_value = true;
-        }
-        const auto take_value = [&](const char* what) {
-            if (!has_value && i + 1 < argc) value = argv[++i];
-            if (value.empty()) usage_error("option " + name + " needs " + what);
-            return value;
-        };
-        if (name == "--help" && !has_value) {
-            show_usage();
-        } else if (name == "--wav") {
-            options.wav_path = take_value("a file name");
-        } else if (name == "--vgm") {
-            options.vgm_path = take_value("a file name");
-        } else if (name == "--core") {
-            options.core = core_named(take_value("a core name"));
-            core_given = true;
-        } else if (name == "--ports" && !has_value) {
+    std::set<int> given;
+    opterr = 0;
+    for (;;) {
+        const int id = getopt_long(argc, argv, SHORT_OPTIONS, LONG_OPTIONS, nullptr);
+        if (id == -1) break;
+        if (id == '?') refuse_option(argv[optind - 1], optopt);
+        if (id == ':') usage_error("option " + name_of(optopt) + " needs " + value_wanted(optopt));
+        if (!given.insert(id).second) usage_error("option " + name_of(id) + " given twice");
+        const std::string value = optarg != nullptr ? optarg : "";
+        if (optarg != nullptr && value.empty()) usage_error("option " + name_of(id) + " needs " + value_wanted(id));
+        switch (id) {
+        case OUTPUT:
+            options.output = sound_output(value, "-o", value == "-" ? &WAV_FORMAT : sound_format_named(value));
+            break;
+        case WAV:
+            if (wav_option_format(value) == nullptr)
+                usage_error("--wav " + value + ": --wav writes WAV or FLAC; -o writes the format the name asks for");
+            options.wav = sound_output(value, "--wav", wav_option_format(value));
+            break;
+        case VGM:
+            options.vgm_path = value;
+            break;
+        case QUIET:
+            options.quiet = true;
+            break;
+        case RATE:
+            options.rate_percent = rate_named(value);
+            break;
+        case GAIN:
+            options.gain_db = gain_named(value);
+            break;
+        case FROM:
+            set_start(options, value);
+            break;
+        case CORE:
+            options.core = core_named(value);
+            break;
+        case PORTS:
             options.hardware_ports = true;
-        } else if (name.rfind("-", 0) == 0) {
-            usage_error("unknown option '" + std::string(argv[i]) + "'");
-        } else {
-            usage_error("unexpected argument '" + name + "'");
+            break;
+        case TEXT:
+            options.text = value;
+            break;
+        case HELP:
+            show(USAGE);
+        case VERSION:
+            show("fm-lukija " FM_LUKIJA_VERSION "\n");
         }
     }
-    if (options.hardware_ports && (!options.wav_path.empty() || !options.vgm_path.empty() || core_given))
-        usage_error("--ports plays on the card itself, without --wav, --vgm or --core");
+    if (optind < argc) options.text_file = argv[optind++];
+    if (optind < argc) usage_error("unexpected argument '" + std::string(argv[optind]) + "'");
+    if (!options.text_file.empty() && options.text) usage_error("one text at a time: FILE, - or --text");
+    refuse_contradictions(options, given);
     return options;
 }

@@ -34,6 +34,9 @@ void reset_core_state() {
     clear(line_text);
     line_text_length = 0;
     clear(verse_text);
+    start_chapter = 0;
+    start_verse = 0;
+    start_found = START_FOUND;
 
     text_input_start();
     scan_text = nullptr;

@@ -15,6 +15,9 @@ uint16_t line_text_length = 0;
 char verse_text[TEXT_BUFFER_SIZE] = "";
 const char TRIM_SET[] = "\r\n\t ";
 TextSource text_source = STORED_BOOK;
+uint16_t start_chapter = 0;
+uint16_t start_verse = 0;
+StartFound start_found = START_FOUND;
 
 namespace {
 
@@ -51,6 +54,17 @@ bool is_heading_line() {
 }
 
 bool is_verse_line() { return is_digit(line_text[0]); }
+
+// A trimmed line where the reading starts. A verse's label is its chapter,
+// a colon and its number; numbers wrap as a heading's do.
+bool is_start_line() {
+    if (is_heading_line()) return start_verse == 0 && decimal_value(line_text) == static_cast<int16_t>(start_chapter);
+    if (!is_verse_line() || decimal_value(line_text) != static_cast<int16_t>(start_chapter)) return false;
+    const char* c = line_text;
+    while (is_digit(*c)) ++c;
+    if (*c != ':' || !is_digit(c[1])) return false;
+    return start_verse == 0 || decimal_value(c + 1) == static_cast<int16_t>(start_verse);
+}
 
 // Whether the trimmed line in line_text opens a text laid out as the book:
 // a heading (TAB, a number, ..., "Luku") or a verse line whose label is
@@ -149,11 +163,33 @@ uint16_t without_line_end(const char* line, uint16_t length) {
     return length > 0 && line[length - 1] == '\n' ? static_cast<uint16_t>(length - 1) : length;
 }
 
+// Past every line before the start point, in silence; the start line then
+// begins the pending text in place of the empty one, which is not spoken.
+// False when the text ends first, or a key ends the reading.
+bool pass_to_start(int16_t& end, bool& goes_on) {
+    for (; !key_waiting() && !end; end = read_line()) {
+        const bool cut = text_source == USER_TEXT && text_line_cut;
+        if (!cut) trim_line();
+        const bool found = !goes_on && is_start_line();
+        goes_on = cut;
+        if (!found) continue;
+        if (is_heading_line())
+            begin_heading();
+        else
+            begin_pending(verse_after_label());
+        end = read_line();
+        return true;
+    }
+    if (end) start_found = START_NOT_IN_TEXT;
+    return false;
+}
+
 // The passes over the body of a text laid out as the book, from the line in
 // line_text on.
 void read_verses(int16_t end) {
     begin_pending("");
     bool goes_on = false;
+    if (start_chapter != 0 && !pass_to_start(end, goes_on)) return;
     while (!key_waiting() && !end) {
         const bool cut = text_source == USER_TEXT && text_line_cut;
         if (!cut) trim_line();
@@ -217,10 +253,16 @@ void read_user_text() {
     const bool body_cut = text_line_cut;
     if (!body_cut) trim_line();
     if (!title_cut && !end && opens_book_layout()) {
-        spoken_text_begin(LINE_PER_VERSE);
-        spoken_text_add(verse_text, without_line_end(verse_text, length_of(verse_text)));
-        spoken_text_end(true);
+        if (start_chapter == 0) {
+            spoken_text_begin(LINE_PER_VERSE);
+            spoken_text_add(verse_text, without_line_end(verse_text, length_of(verse_text)));
+            spoken_text_end(true);
+        }
         return read_verses(end);
+    }
+    if (start_chapter != 0) {
+        start_found = START_IN_PROSE;
+        return;
     }
 
     spoken_text_begin(LINE_PER_SENTENCE);
@@ -267,7 +309,7 @@ void run_reading_loop_on(const char* text) {
     // The title goes to the line speaker as read, line end and all: the line
     // end is punctuation there, so it only ends the last phrase.
     read_nonempty_line();
-    speak_line(line_text);
+    if (start_chapter == 0) speak_line(line_text);
     read_verses(read_nonempty_line());
     while (key_waiting()) key_read();
 }
@@ -279,4 +321,15 @@ void run_reading_loop(TextSource source) {
     reading_stopped = false;
     read_user_text();
     while (key_waiting()) key_read();
+}
+
+int16_t text_has_start(const char* text) {
+    text_source = STORED_BOOK;
+    text_cursor = text;
+    read_nonempty_line();
+    for (int16_t end = read_nonempty_line(); !end; end = read_line()) {
+        trim_line();
+        if (is_start_line()) return 1;
+    }
+    return 0;
 }

@@ -29,6 +29,19 @@ extern char verse_text[TEXT_BUFFER_SIZE];
 // What trimming removes from the end of a line.
 extern const char TRIM_SET[];
 
+// Where the reading starts, set before the entry runs: chapter start_chapter
+// at its heading (or its first verse, where it has no heading), or its verse
+// start_verse, without the title. 0: the whole text, title and all.
+extern uint16_t start_chapter;
+extern uint16_t start_verse;
+
+// What the reading loop found of the start point: START_NOT_IN_TEXT when
+// the text ended before it, having been read through in silence, and
+// START_IN_PROSE when the text is prose, which has no chapters; nothing of
+// the text is spoken then.
+enum StartFound : uint8_t { START_FOUND, START_NOT_IN_TEXT, START_IN_PROSE };
+extern StartFound start_found;
+
 // Copies the next line of the text being read into line_text, at most 1023
 // bytes. Returns 1 when the read began at the end of the text.
 int16_t read_line();
@@ -39,5 +52,9 @@ void run_reading_loop(TextSource source);
 
 // The same over any text in the stored text's format.
 void run_reading_loop_on(const char* text);
+
+// 1 when a text in the stored text's format holds the start point. Reads
+// its lines through line_text and text_cursor, speaking nothing.
+int16_t text_has_start(const char* text);
 
 #endif

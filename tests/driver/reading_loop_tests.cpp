@@ -111,6 +111,48 @@ TEST(ReadingLoop, OverlongVerseIsSpokenAsGatheredWithNothingLost) {
     EXPECT_EQ(texts[4], "loppu");
 }
 
+// A text with headings in chapter 1 and 2 and none in chapter 3.
+const char CHAPTERS[] =
+    "KIRJA\n\n\t1 Luku\n1:1 Yksi.\n1:2 Kaksi.\n\n\t2 Luku\n2:1 Kolme\njatkuu.\n2:2 Nelj\xE4.\n\n3:1 Viisi.\n";
+
+Texts read_from(uint16_t chapter, uint16_t verse) {
+    reset_recording();
+    spoken.clear();
+    start_chapter = chapter;
+    start_verse = verse;
+    run_reading_loop_on(CHAPTERS);
+    return spoken;
+}
+
+// The reading starts without the title, at the start line, which begins the
+// pending text as a verse or a heading would; nothing before it is spoken,
+// not even the empty pending text that the passes would speak first.
+TEST(ReadingLoop, StartsAtTheChosenChapterOrVerse) {
+    EXPECT_EQ(read_from(2, 0), (Texts{"toinen luku.", "Kolme jatkuu.", "Nelj\xE4. ", "Viisi."}));
+    EXPECT_EQ(read_from(2, 1), (Texts{"Kolme jatkuu.", "Nelj\xE4. ", "Viisi."}));
+    EXPECT_EQ(read_from(1, 2), (Texts{"Kaksi. ", "toinen luku.", "Kolme jatkuu.", "Nelj\xE4. ", "Viisi."}));
+    EXPECT_EQ(read_from(3, 0), (Texts{"Viisi."}));  // no heading: the chapter's first verse
+    EXPECT_EQ(start_found, START_FOUND);
+}
+
+TEST(ReadingLoop, AStartPointTheTextLacksSpeaksNothing) {
+    struct Case {
+        uint16_t chapter;
+        uint16_t verse;
+    };
+    for (const Case& c : {Case{4, 0}, Case{2, 3}, Case{3, 2}}) {
+        EXPECT_EQ(read_from(c.chapter, c.verse), Texts{}) << c.chapter << ":" << c.verse;
+        EXPECT_EQ(start_found, START_NOT_IN_TEXT) << c.chapter << ":" << c.verse;
+        EXPECT_EQ(text_has_start(CHAPTERS), 0) << c.chapter << ":" << c.verse;
+    }
+    start_chapter = 2;
+    start_verse = 2;
+    EXPECT_EQ(text_has_start(CHAPTERS), 1);
+    start_chapter = 1;  // the title is no start line, though it may look like one
+    start_verse = 1;
+    EXPECT_EQ(text_has_start("1:1 Otsikko\n\n1:2 Jae.\n"), 0);
+}
+
 TEST(ReadLine, StopsAtTheEndOfTheText) {
     reset_recording();
     const char text[] = "a\nb";

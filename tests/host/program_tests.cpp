@@ -26,11 +26,19 @@ TEST(Program, ReportsAMissingChipAndExits255) {
     }
 }
 
-TEST(Program, HelpPrintsTheUsage) {
-    const ProgramResult result = run_program({"--help"});
-    EXPECT_EQ(result.out.rfind("usage: fm-lukija [--wav FILE]", 0), 0u) << result.out;
-    EXPECT_EQ(result.err, "");
-    EXPECT_EQ(result.status, 0);
+TEST(Program, HelpAndVersionPrintALineOrMoreAndExit0) {
+    struct Case {
+        const char* option;
+        const char* begins;
+    };
+    for (const Case& c : {Case{"--help", "usage: fm-lukija [OPTION]..."}, Case{"-h", "usage: fm-lukija [OPTION]..."},
+                          Case{"--version", "fm-lukija 1.0.0\n"}, Case{"--vers", "fm-lukija 1.0.0\n"}}) {
+        const ProgramResult result = run_program({c.option});
+        EXPECT_EQ(result.out.rfind(c.begins, 0), 0u) << result.out;
+        EXPECT_EQ(result.err, "");
+        EXPECT_EQ(result.status, 0);
+    }
+    EXPECT_EQ(run_program({"--version"}).out, "fm-lukija 1.0.0\n");
 }
 
 TEST(Program, HelpThatCannotBeShownIsNamedAndExits2) {
@@ -39,31 +47,6 @@ TEST(Program, HelpThatCannotBeShownIsNamedAndExits2) {
     const ProgramResult result = run_program(command);
     EXPECT_EQ(result.err, "fm-lukija: standard output: No space left on device\n");
     EXPECT_EQ(result.status, 2);
-}
-
-TEST(Program, UsageErrorsExit2WithOneLine) {
-    struct Case {
-        std::vector<std::string> arguments;
-        const char* line;
-    };
-    const Case cases[] = {
-        {{"--loud"}, "fm-lukija: unknown option '--loud' (try fm-lukija --help)\n"},
-        {{"--wav"}, "fm-lukija: option --wav needs a file name (try fm-lukija --help)\n"},
-        {{"--wav="}, "fm-lukija: option --wav needs a file name (try fm-lukija --help)\n"},
-        {{"--core", "opl3"}, "fm-lukija: unknown core 'opl3' (try fm-lukija --help)\n"},
-        {{"--core"}, "fm-lukija: option --core needs a core name (try fm-lukija --help)\n"},
-        {{"joona.txt"}, "fm-lukija: unexpected argument 'joona.txt' (try fm-lukija --help)\n"},
-        {{"--ports", "--vgm", "out.vgm"},
-         "fm-lukija: --ports plays on the card itself, without --wav, --vgm or --core (try fm-lukija --help)\n"},
-        {{"--core", "nuked", "--ports"},
-         "fm-lukija: --ports plays on the card itself, without --wav, --vgm or --core (try fm-lukija --help)\n"},
-    };
-    for (const Case& c : cases) {
-        const ProgramResult result = run_program(c.arguments, NO_AUDIO);
-        EXPECT_EQ(result.err, c.line);
-        EXPECT_EQ(result.out, "");
-        EXPECT_EQ(result.status, 2);
-    }
 }
 
 TEST(Program, AFileThatCannotBeWrittenIsNamedAndExits2) {

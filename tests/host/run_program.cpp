@@ -87,6 +87,8 @@ void ProgramCommand::exec() {
     }
     if (!read_only_folder_.empty()) mount_read_only_now(read_only_folder_);
     if (!output_path_.empty()) ::dup2(::open(output_path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), STDOUT_FILENO);
+    if (!input_path_.empty()) ::dup2(::open(input_path_.c_str(), O_RDONLY), STDIN_FILENO);
+    if (input_fd_ >= 0) ::dup2(input_fd_, STDIN_FILENO);
     if (closed_pipe_) {
         int ends[2];
         if (::pipe(ends) != 0) ::_exit(127);
@@ -127,8 +129,10 @@ ProgramResult run_program(ProgramCommand command) {
     ProgramResult result;
     result.out = read_both(out_pipe[0], err_pipe[0], result.err);
     int wait_status = 0;
-    ::waitpid(pid, &wait_status, 0);
+    rusage usage{};
+    ::wait4(pid, &wait_status, 0, &usage);
     result.status = WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : 128 + WTERMSIG(wait_status);
+    result.peak_rss_kb = usage.ru_maxrss;
     return result;
 }
 

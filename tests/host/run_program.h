@@ -34,6 +34,11 @@ public:
     // Standard output goes to this file instead of the test's pipe.
     void output_to(const std::string& path) { output_path_ = path; }
 
+    // Standard input comes from this file instead of /dev/null or the
+    // terminal, or from this descriptor of the test's.
+    void input_from(const std::string& path) { input_path_ = path; }
+    void input_from(int fd) { input_fd_ = fd; }
+
     // Standard output is a pipe whose reader has gone, with SIGPIPE ignored,
     // as a parent can leave them: every write fails with EPIPE.
     void output_to_a_closed_pipe_ignoring_sigpipe() { closed_pipe_ = true; }
@@ -51,6 +56,8 @@ private:
     std::string read_only_folder_;
     bool unprivileged_ = false;
     std::string output_path_;
+    std::string input_path_;
+    int input_fd_ = -1;
     bool closed_pipe_ = false;
 };
 
@@ -64,9 +71,10 @@ inline std::map<std::string, std::string> disk_audio(const std::string& path) {
 }
 
 struct ProgramResult {
-    std::string out;  // standard output
-    std::string err;  // standard error
-    int status;       // exit status, or 128 + the signal that ended it
+    std::string out;       // standard output
+    std::string err;       // standard error
+    int status;            // exit status, or 128 + the signal that ended it
+    long peak_rss_kb = 0;  // the most memory it held at once
 };
 
 // Starts the command with no controlling terminal and standard input from

@@ -1,18 +1,24 @@
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
-#include <sndfile.h>
 
 #include "host/audio_measures.h"
 #include "host/capture_sink.h"
+#include "host/expected_formats.h"
 #include "host/scratch.h"
 #include "host/test_chip.h"
 #include "opl/opl_voice.h"
 #include "platform/host/host_platform.h"
 #include "platform/host/sound_file.h"
+#include "platform/host/sound_format.h"
 #include "platform/host/vgm_log.h"
+#include "platform/host/wav_stream.h"
 #include "platform/platform.h"
 
 namespace {
@@ -28,33 +34,83 @@ void render_a_note(HostSession& session) {
     host_session = nullptr;
 }
 
-TEST(SoundFile, HoldsEverySampleAtTheChipsRate) {
-    struct Case {
-        const char* name;
-        int format;
-    };
-    for (const Case& c :
-         {Case{"out.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16}, Case{"out.flac", SF_FORMAT_FLAC | SF_FORMAT_PCM_16}}) {
+// The note into a file of the given name, and what the sinks were handed.
+struct Rendered {
+    SoundFileContents file;
+    Capture capture;
+    uint64_t end_sample = 0;
+};
+
+Rendered render_into(const std::string& path, std::unique_ptr<Sink> sink) {
+    Rendered rendered;
+    {
+        HostSession session;
+        session.add_sink(std::move(sink));
+        session.add_sink(std::make_unique<CaptureSink>(rendered.capture));
+        render_a_note(session);
+        rendered.end_sample = session.card.clock_sample();
+        EXPECT_TRUE(session.close(Ending::finished).empty());
+    }
+    rendered.file = read_sound_file(path);
+    return rendered;
+}
+
+// The steady middle of the note, away from the codecs' noise in the silence
+// around it.
+std::vector<int16_t> middle(const std::vector<int16_t>& samples) {
+    return {samples.begin() + samples.size() / 5, samples.end() - samples.size() / 5};
+}
+
+// WAV and FLAC hold every sample at the chip's rate. The lossy formats keep
+// the note's length, level and pitch; MP3 and Opus hold it at 48000 Hz,
+// resampled, so that a wrong rate would show as a wrong pitch or length.
+TEST(SoundFile, HoldsTheNoteInEveryFormat) {
+    for (const ExpectedFormat& c : EXPECTED_FORMATS) {
         Scratch scratch;
-        Capture capture;
-        uint64_t end_sample = 0;
-        {
-            HostSession session;
-            session.add_sink(std::make_unique<SoundFile>(scratch.path(c.name)));
-            session.add_sink(std::make_unique<CaptureSink>(capture));
-            render_a_note(session);
-            end_sample = session.card.clock_sample();
-            EXPECT_TRUE(session.close(Ending::finished).empty());
-        }
-        const SoundFileContents file = read_sound_file(scratch.path(c.name));
+        const std::string path = scratch.path(c.name);
+        const Rendered rendered = render_into(path, std::make_unique<SoundFile>(path, *sound_format_named(path)));
+        const SoundFileContents& file = rendered.file;
         ASSERT_TRUE(file.readable) << c.name;
         EXPECT_EQ(file.format, c.format) << c.name;
-        EXPECT_EQ(file.rate_hz, 49716) << c.name;
+        EXPECT_EQ(file.rate_hz, c.rate_hz) << c.name;
         EXPECT_EQ(file.channels, 1) << c.name;
-        EXPECT_EQ(file.samples.size(), end_sample) << c.name;
-        EXPECT_TRUE(file.samples == capture.samples) << c.name;
         EXPECT_GT(rms(file.samples), 1000) << c.name;
+        if (c.lossless) {
+            EXPECT_EQ(file.samples.size(), rendered.end_sample) << c.name;
+            EXPECT_TRUE(file.samples == rendered.capture.samples) << c.name;
+            continue;
+        }
+        EXPECT_NEAR(file.samples.size() / double(c.rate_hz), rendered.end_sample / 49716.0, 0.001) << c.name;
+        EXPECT_NEAR(rms(file.samples) / rms(rendered.capture.samples), 1, 0.05) << c.name;
+        EXPECT_NEAR(
+            fundamental_hz(middle(file.samples), c.rate_hz) / fundamental_hz(middle(rendered.capture.samples), 49716),
+            1, 0.001)
+            << c.name;
     }
+}
+
+// A pipe's WAV: the lengths unknown, as a stream's header gives them, and
+// every sample as it was handed on.
+TEST(WavStream, WritesAStreamsHeaderAndEverySample) {
+    Scratch scratch;
+    const std::string path = scratch.path("stream.wav");
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(fd, 0);
+    const Rendered rendered = render_into(path, std::make_unique<WavStream>(fd, "standard output"));
+    ::close(fd);
+    std::ifstream in(path, std::ios::binary);
+    std::string header(44, 0);
+    in.read(&header[0], 44);
+    const std::string expected(
+        "RIFF\xFF\xFF\xFF\xFF"
+        "WAVEfmt \x10\0\0\0\x01\0\x01\0\x34\xC2\0\0\x68\x84\x01\0\x02\0\x10\0"
+        "data\xFF\xFF\xFF\xFF",
+        44);
+    EXPECT_EQ(header, expected);
+    ASSERT_TRUE(rendered.file.readable);
+    EXPECT_EQ(rendered.file.rate_hz, 49716);
+    EXPECT_TRUE(rendered.file.samples == rendered.capture.samples);
+    EXPECT_EQ(rendered.file.samples.size(), rendered.end_sample);
 }
 
 TEST(FileSinks, NameTheFileTheyCannotCreate) {
@@ -63,10 +119,11 @@ TEST(FileSinks, NameTheFileTheyCannotCreate) {
         const char* error;
     };
     const Case cases[] = {
-        {[] { SoundFile("/nonexistent/out.wav"); }, "/nonexistent/out.wav: No such file or directory"},
-        {[] { SoundFile("/dev/full"); }, "/dev/full: No space left on device"},
-        {[] { VgmLog("/nonexistent/out.vgm", ""); }, "/nonexistent/out.vgm: No such file or directory"},
-        {[] { VgmLog("/dev/full", ""); }, "/dev/full: No space left on device"},
+        {[] { SoundFile("/nonexistent/out.wav", WAV_FORMAT); }, "/nonexistent/out.wav: No such file or directory"},
+        {[] { SoundFile("/dev/full", WAV_FORMAT); }, "/dev/full: No space left on device"},
+        {[] { WavStream(-1, "standard output"); }, "standard output: Bad file descriptor"},
+        {[] { VgmLog("/nonexistent/out.vgm", [] { return ""; }); }, "/nonexistent/out.vgm: No such file or directory"},
+        {[] { VgmLog("/dev/full", [] { return ""; }); }, "/dev/full: No space left on device"},
     };
     for (const Case& c : cases) {
         try {

@@ -63,6 +63,18 @@ TEST(Terminal, AKeyDuringTheTitleStopsTheReading) {
     }
 }
 
+// The keys are the terminal's whatever standard input is, which may hold a
+// text to read.
+TEST(Terminal, KeysComeFromTheTerminalWhateverStandardInputIs) {
+    ProgramCommand command({}, NO_AUDIO);
+    command.input_from("/dev/null");
+    const TerminalRun run = run_in_terminal(command, at_title("x"));
+    EXPECT_TRUE(run.acted);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(run.modes_kept);
+    EXPECT_EQ(run.screen.find("HER"), std::string::npos) << run.screen;
+}
+
 TEST(Terminal, AKeyLeavesCompleteFiles) {
     Scratch scratch;
     const std::string wav = scratch.path("out.wav");

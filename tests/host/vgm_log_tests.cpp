@@ -31,7 +31,7 @@ struct LoggedNotes {
 
     LoggedNotes() {
         HostSession session;
-        session.add_sink(std::make_unique<VgmLog>(path, "JOONA"));
+        session.add_sink(std::make_unique<VgmLog>(path, [] { return "JOONA"; }));
         session.add_sink(std::make_unique<CaptureSink>(capture));
         start_chip(session);
         program_test_instrument();
@@ -99,7 +99,7 @@ TEST(VgmLog, PlacesWritesInWholeSamples) {
         Scratch scratch;
         const std::string path = scratch.path("times.vgm");
         {
-            VgmLog log(path, "");
+            VgmLog log(path, [] { return ""; });
             for (uint64_t ns : c.write_ns) log.register_written(ns, 0x20, 0x01);
             log.finish(c.end_ns, Ending::finished);
         }

@@ -1,6 +1,5 @@
 #include "platform/host/console.h"
 
-#include <cerrno>
 #include <cstring>
 #include <string>
 
@@ -9,31 +8,29 @@
 #include <unistd.h>
 
 #include "platform/host/cp437.h"
-#include "platform/host/signals.h"
+#include "platform/host/descriptor_write.h"
 
 namespace {
 
 void write_all(int fd, const std::string& text, const char* what) {
-    size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR && caught_signal() == 0) continue;
-        if (n < 0 && caught_signal() != 0) return;
-        if (n <= 0) throw ConsoleError(std::string(what) + ": " + std::strerror(n < 0 ? errno : EIO));
-        done += static_cast<size_t>(n);
-    }
+    if (const int error = write_fully(fd, text.data(), text.size()))
+        throw ConsoleError(std::string(what) + ": " + std::strerror(error));
 }
 
 }  // namespace
 
-Console::Console() {
-    tty_fd_ = ::open("/dev/tty", O_WRONLY | O_NOCTTY | O_CLOEXEC);
-    if (::isatty(STDIN_FILENO) && ::tcgetattr(STDIN_FILENO, &saved_modes_) == 0) {
-        saved_ = true;
-        keyboard_ = true;
-        resume();
-    }
+Console::Console() { tty_fd_ = ::open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC); }
+
+// A program in the background may not set the terminal's modes (it would be
+// stopped for it) nor read its keys.
+void Console::take_keyboard() {
+    if (tty_fd_ < 0 || !in_foreground() || ::tcgetattr(tty_fd_, &saved_modes_) != 0) return;
+    saved_ = true;
+    keyboard_ = true;
+    resume();
 }
+
+bool Console::in_foreground() const { return ::tcgetpgrp(tty_fd_) == ::getpgrp(); }
 
 // The descriptor is still open only when the session never closed the
 // console, as in a test; the program closes it.
@@ -50,29 +47,34 @@ void Console::close() {
 }
 
 void Console::write_stdout(const char* bytes, size_t count) {
-    write_all(STDOUT_FILENO, cp437_to_utf8(bytes, count), "standard output");
+    if (echo_ == Echo::standard_output)
+        write_all(STDOUT_FILENO, cp437_to_utf8(bytes, count), "standard output");
+    else if (echo_ == Echo::terminal && tty_fd_ >= 0)
+        write_all(tty_fd_, cp437_to_utf8(bytes, count), "the terminal");
 }
 
+// With no terminal, the direct console's bytes go to standard output with
+// the rest of the echo.
 void Console::put_direct(char c) {
-    if (tty_fd_ >= 0)
+    if (echo_ != Echo::none && tty_fd_ >= 0)
         write_all(tty_fd_, cp437_to_utf8(&c, 1), "the terminal");
-    else
+    else if (echo_ == Echo::standard_output)
         write_all(STDOUT_FILENO, cp437_to_utf8(&c, 1), "standard output");
 }
 
 bool Console::key_waiting() {
     if (!keyboard_) return false;
-    pollfd poll_stdin{STDIN_FILENO, POLLIN, 0};
-    return ::poll(&poll_stdin, 1, 0) > 0 && (poll_stdin.revents & POLLIN);
+    pollfd poll_keys{tty_fd_, POLLIN, 0};
+    return ::poll(&poll_keys, 1, 0) > 0 && (poll_keys.revents & POLLIN);
 }
 
 void Console::read_key() {
     char byte;
-    if (keyboard_) (void)::read(STDIN_FILENO, &byte, 1);
+    if (keyboard_) (void)::read(tty_fd_, &byte, 1);
 }
 
 void Console::restore() {
-    if (saved_) ::tcsetattr(STDIN_FILENO, TCSANOW, &saved_modes_);
+    if (saved_) ::tcsetattr(tty_fd_, TCSANOW, &saved_modes_);
 }
 
 // Ctrl-C is a key like any other while reading: the interrupt character is
@@ -85,5 +87,5 @@ void Console::resume() {
     modes.c_cc[VINTR] = _POSIX_VDISABLE;
     modes.c_cc[VMIN] = 1;
     modes.c_cc[VTIME] = 0;
-    ::tcsetattr(STDIN_FILENO, TCSANOW, &modes);
+    ::tcsetattr(tty_fd_, TCSANOW, &modes);
 }

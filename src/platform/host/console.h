@@ -1,5 +1,7 @@
 // The Linux console: standard output and the direct console in UTF-8, and
-// the keyboard as the terminal in non-canonical, no-echo mode.
+// the keyboard as the terminal in non-canonical, no-echo mode. Both the
+// direct console and the keys are the controlling terminal, /dev/tty,
+// whatever standard input is: it may hold the text.
 #ifndef FM_LUKIJA_CONSOLE_H
 #define FM_LUKIJA_CONSOLE_H
 
@@ -8,6 +10,11 @@
 #include <termios.h>
 
 #include "platform/host/host_error.h"
+
+// Where the echo goes: standard output and the terminal as the DOS program
+// has them, the terminal alone (standard output carries the sound), or
+// nowhere (quiet).
+enum class Echo { standard_output, terminal, none };
 
 class Console {
 public:
@@ -23,6 +30,14 @@ public:
     void write_stdout(const char* bytes, size_t count);
     void put_direct(char c);
 
+    void set_echo(Echo echo) { echo_ = echo; }
+    // False when the echo reaches no one: quiet, or meant for a terminal
+    // that the program does not have.
+    bool echo_shown() const { return echo_ == Echo::standard_output || (echo_ == Echo::terminal && tty_fd_ >= 0); }
+
+    // The terminal's keys from now on, when the program has a terminal and
+    // is in its foreground.
+    void take_keyboard();
     bool key_waiting();
     void read_key();
 
@@ -33,12 +48,14 @@ public:
     // the end of the reading. Throws ConsoleError when the close fails.
     void close();
     // Takes the keyboard again, after the program was stopped and continued;
-    // safe from a signal handler.
+    // safe from a signal handler, as is in_foreground.
     void resume();
+    bool in_foreground() const;
 
 private:
-    int tty_fd_ = -1;        // the controlling terminal, for the direct console
-    bool keyboard_ = false;  // standard input is a terminal we set up
+    Echo echo_ = Echo::standard_output;
+    int tty_fd_ = -1;        // the controlling terminal
+    bool keyboard_ = false;  // its keys are taken
     bool saved_ = false;
     termios saved_modes_{};
 };

@@ -14,8 +14,6 @@ namespace {
 // any PC that has such a card.
 const uint64_t PROBE_WAIT_NS = 100000;
 
-const uint64_t NS_PER_MS = 1000000;
-
 // Every call of the seam is a safe point: the core holds no state that an
 // ending signal, a failed sink or a refused port must see through, so the
 // program ends here with its outputs complete and the terminal restored.
@@ -59,12 +57,13 @@ void key_read() {
 }
 
 void wait_ms(uint16_t wait_ms) {
-    at_safe_point([&] { host_session->wait(uint64_t{wait_ms} * NS_PER_MS); });
+    at_safe_point([&] { host_session->wait(scaled_wait_ns(wait_ms, host_session->rate_percent)); });
 }
 
 void probe_wait() {
     at_safe_point([&] { host_session->probe_wait(PROBE_WAIT_NS); });
 }
 
-// The host reads only the stored book so far.
-size_t text_read(char*, size_t) { return 0; }
+size_t text_read(char* buffer, size_t size) {
+    return at_safe_point([&] { return host_session->text ? host_session->text->read(buffer, size) : 0; });
+}

@@ -77,6 +77,7 @@ void HostSession::render_to(uint64_t sample) {
 
 void HostSession::deliver() {
     if (rendered_.empty()) return;
+    gain.apply(rendered_.data(), rendered_.size());
     for (auto& sink : sinks_)
         if (sink->takes_audio()) sink->samples(rendered_.data(), rendered_.size());
     rendered_.clear();

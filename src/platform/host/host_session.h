@@ -14,9 +14,12 @@
 
 #include "platform/host/console.h"
 #include "platform/host/emulated_card.h"
+#include "platform/host/gain.h"
 #include "platform/host/hardware_ports.h"
 #include "platform/host/sink.h"
+#include "platform/host/speaking_rate.h"
 #include "platform/host/synthesizer.h"
+#include "platform/host/user_text.h"
 
 class HostSession {
 public:
@@ -26,6 +29,9 @@ public:
 
     EmulatedCard card;
     Console console;
+    Gain gain;                                    // of every sink that takes audio
+    uint16_t rate_percent = NORMAL_RATE_PERCENT;  // of every wait the core asks for
+    std::unique_ptr<UserText> text;               // what text_read hands the core, if anything
 
     void add_sink(std::unique_ptr<Sink> sink);
 

@@ -40,7 +40,7 @@ void stop(int) {
 void resume(int) {
     const int saved_errno = errno;
     // Setting the terminal from the background would stop the program again.
-    if (tcgetpgrp(STDIN_FILENO) == getpgrp()) stopped_console->resume();
+    if (stopped_console->in_foreground()) stopped_console->resume();
     errno = saved_errno;
 }
 

@@ -10,24 +10,37 @@
 
 namespace {
 
-bool ends_with(const std::string& text, const std::string& end) {
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
 // libsndfile reports a failed system call as its own text around the
 // system's; the system's alone reads better after the file name.
 std::string reason(SNDFILE* file) { return errno != 0 ? std::strerror(errno) : sf_strerror(file); }
 
+SF_INFO info_for(const SoundFormat& format) {
+    SF_INFO info{};
+    info.samplerate = static_cast<int>(format.rate_hz);
+    info.channels = 1;
+    info.format = format.sndfile_format;
+    return info;
+}
+
 }  // namespace
 
-SoundFile::SoundFile(const std::string& path) : path_(path) {
-    SF_INFO info{};
-    info.samplerate = static_cast<int>(SAMPLE_RATE_HZ);
-    info.channels = 1;
-    info.format = (ends_with(path, ".flac") ? SF_FORMAT_FLAC : SF_FORMAT_WAV) | SF_FORMAT_PCM_16;
+SoundFile::SoundFile(const std::string& path, const SoundFormat& format) : path_(path) {
+    SF_INFO info = info_for(format);
     errno = 0;
     file_ = sf_open(path.c_str(), SFM_WRITE, &info);
+    opened(format);
+}
+
+SoundFile::SoundFile(int fd, const std::string& name, const SoundFormat& format) : path_(name) {
+    SF_INFO info = info_for(format);
+    errno = 0;
+    file_ = sf_open_fd(fd, SFM_WRITE, &info, SF_FALSE);
+    opened(format);
+}
+
+void SoundFile::opened(const SoundFormat& format) {
     if (file_ == nullptr) fail(reason(nullptr));
+    if (format.rate_hz != SAMPLE_RATE_HZ) resampler_ = std::make_unique<Resampler>(SAMPLE_RATE_HZ, format.rate_hz);
 }
 
 // Still open only when the session never finished the sink, as in a test;
@@ -39,18 +52,30 @@ SoundFile::~SoundFile() {
 void SoundFile::samples(const int16_t* data, size_t count) {
     if (failed_) return;
     errno = 0;
-    if (sf_write_short(file_, data, static_cast<sf_count_t>(count)) != static_cast<sf_count_t>(count))
-        fail(reason(file_));
+    const bool written =
+        resampler_ ? write_floats(resampler_->resample(data, count))
+                   : sf_write_short(file_, data, static_cast<sf_count_t>(count)) == static_cast<sf_count_t>(count);
+    if (!written) fail(reason(file_));
+}
+
+bool SoundFile::write_floats(const std::vector<float>& data) {
+    const sf_count_t count = static_cast<sf_count_t>(data.size());
+    return sf_write_float(file_, data.data(), count) == count;
 }
 
 // The header is completed as the file closes, after a failure too:
 // libsndfile knows how much of the sound reached the file. A file that has
 // failed is named once, by its first failure.
 void SoundFile::finish(uint64_t, Ending) {
-    SNDFILE* file = std::exchange(file_, nullptr);
-    if (file == nullptr) return;
+    if (file_ == nullptr) return;
     errno = 0;
-    if (sf_close(file) != 0 && !failed_) fail(reason(nullptr));
+    const bool drained = failed_ || !resampler_ || write_floats(resampler_->drain());
+    const std::string drain_failure = drained ? "" : reason(file_);
+    SNDFILE* file = std::exchange(file_, nullptr);
+    errno = 0;
+    const bool closed = sf_close(file) == 0;
+    if (!drained) fail(drain_failure);
+    if (!closed && !failed_) fail(reason(nullptr));
 }
 
 void SoundFile::fail(const std::string& reason) {

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include "platform/ym3812.h"
 
@@ -85,7 +86,7 @@ std::vector<uint8_t> header(uint32_t file_size, uint32_t gd3_at, uint64_t total_
 
 // The header is written at once, so that a file that cannot be written is
 // known before the reading begins; its counts are filled in at the end.
-VgmLog::VgmLog(const std::string& path, const std::string& title) : path_(path), title_(title) {
+VgmLog::VgmLog(const std::string& path, Title title) : path_(path), title_(std::move(title)) {
     file_.reset(std::fopen(path.c_str(), "wb"));
     if (file_ == nullptr) fail();
     put(header(HEADER_SIZE, 0, 0));
@@ -104,7 +105,7 @@ void VgmLog::finish(uint64_t end_ns, Ending) {
     wait_until(vgm_sample_at(end_ns));
     put({CMD_END});
     const uint32_t gd3_at = size_;
-    put(gd3_tag(title_));
+    put(gd3_tag(title_()));
     const std::vector<uint8_t> filled = header(size_, gd3_at, logged_samples_);
     errno = 0;
     if (std::fseek(file_.get(), 0, SEEK_SET) != 0 ||

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,9 +17,12 @@
 
 class VgmLog : public Sink {
 public:
-    // title: the GD3 tag's track title, in Latin-1. Throws SinkError when
-    // the file cannot be created.
-    VgmLog(const std::string& path, const std::string& title);
+    // The GD3 tag's track title, in Latin-1, asked for when the reading
+    // ends: a user's text gives its title line only as it is read.
+    using Title = std::function<std::string()>;
+
+    // Throws SinkError when the file cannot be created.
+    VgmLog(const std::string& path, Title title);
     VgmLog(const VgmLog&) = delete;
     VgmLog& operator=(const VgmLog&) = delete;
 
@@ -31,7 +35,7 @@ private:
     [[noreturn]] void fail();
 
     std::string path_;
-    std::string title_;
+    Title title_;
     // Closed by finish, which reports a failure to close; the closer runs
     // only for a file that has failed, whose error is named already, and for
     // a sink that is never finished, as in a test.

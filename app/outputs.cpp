@@ -1,0 +1,78 @@
+#include "outputs.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "data/embedded_text.h"
+#include "platform/host/live_audio.h"
+#include "platform/host/program_exit.h"
+#include "platform/host/sound_file.h"
+#include "platform/host/vgm_log.h"
+#include "platform/host/wav_stream.h"
+#include "same_file.h"
+
+namespace {
+
+const char STANDARD_OUTPUT[] = "standard output";
+
+bool to_standard_output(const SoundOutput& output) { return output.path == "-"; }
+
+// Standard output takes a finished WAV where it can seek back to its header,
+// a streamed one where it cannot (a pipe, a file opened for appending).
+bool standard_output_seeks() {
+    const int flags = ::fcntl(STDOUT_FILENO, F_GETFL);
+    return flags >= 0 && !(flags & O_APPEND) && ::lseek(STDOUT_FILENO, 0, SEEK_CUR) >= 0;
+}
+
+std::unique_ptr<Sink> sound_sink(const SoundOutput& output) {
+    if (!to_standard_output(output)) return std::make_unique<SoundFile>(output.path, *output.format);
+    if (standard_output_seeks()) return std::make_unique<SoundFile>(STDOUT_FILENO, STANDARD_OUTPUT, *output.format);
+    return std::make_unique<WavStream>(STDOUT_FILENO, STANDARD_OUTPUT);
+}
+
+// The VGM log's title: the first line of the stored book or of the user's
+// text, which is known only once the reading has begun.
+VgmLog::Title log_title(const HostSession& session) {
+    if (session.text) return [&session] { return session.text->title(); };
+    return [] {
+        const std::string text(EmbeddedText);
+        return text.substr(0, text.find('\n'));
+    };
+}
+
+}  // namespace
+
+void refuse_conflicting_outputs(const HostOptions& options) {
+    std::vector<NamedFile> files;
+    if (!options.text_file.empty() && options.text_file != "-") files.push_back({options.text_file, "the text"});
+    for (const SoundOutput* output : {&options.output, &options.wav})
+        if (!output->path.empty()) files.push_back({output->path, output->option});
+    if (!options.vgm_path.empty()) files.push_back({options.vgm_path, "--vgm"});
+    refuse_a_file_named_twice(files);
+    for (const NamedFile& file : files)
+        if (file.path == "-" && ::isatty(STDOUT_FILENO))
+            end_program({file.role + " -: standard output is a terminal, which does not take sound"});
+}
+
+// Files are written as fast as they can be; only without one does the sound
+// go to the speakers.
+void add_sinks(HostSession& session, const HostOptions& options) {
+    bool sound_file = false;
+    for (const SoundOutput* output : {&options.output, &options.wav}) {
+        if (output->path.empty()) continue;
+        session.add_sink(sound_sink(*output));
+        sound_file = true;
+    }
+    if (!options.vgm_path.empty()) session.add_sink(std::make_unique<VgmLog>(options.vgm_path, log_title(session)));
+    if (!sound_file && options.vgm_path.empty()) session.add_sink(std::make_unique<LiveAudio>());
+}
+
+Echo echo_for(const HostOptions& options) {
+    if (options.quiet) return Echo::none;
+    if (to_standard_output(options.output) || to_standard_output(options.wav)) return Echo::terminal;
+    return Echo::standard_output;
+}

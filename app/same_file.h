@@ -1,0 +1,19 @@
+// Refusing a file named twice on the command line, before anything is
+// written: a sound file and the VGM log in one file would leave neither.
+#ifndef FM_LUKIJA_SAME_FILE_H
+#define FM_LUKIJA_SAME_FILE_H
+
+#include <string>
+#include <vector>
+
+struct NamedFile {
+    std::string path;  // "-": standard output
+    std::string role;  // how a message names it: "-o", "--vgm"
+};
+
+// Ends the program with one line and exit status 2 when two of the names
+// are one file: the same device and inode where the file exists (a hard
+// link, a symbolic link, ./x and x), else the same resolved path.
+void refuse_a_file_named_twice(const std::vector<NamedFile>& files);
+
+#endif

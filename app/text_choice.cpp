@@ -1,0 +1,43 @@
+#include "text_choice.h"
+
+#include "data/embedded_text.h"
+#include "driver/reading_loop.h"
+#include "platform/host/program_exit.h"
+
+namespace {
+
+bool reads_user_text(const HostOptions& options) { return !options.text_file.empty() || options.text; }
+
+std::string missing_start(const HostOptions& options, const std::string& text) {
+    return "--from " + options.from_text + ": " + text + " has no " + (options.from_verse ? "verse " : "chapter ") +
+           options.from_text;
+}
+
+}  // namespace
+
+void set_start(const HostOptions& options) {
+    if (options.from_chapter == 0) return;
+    start_chapter = options.from_chapter;
+    start_verse = options.from_verse;
+    if (!reads_user_text(options) && !text_has_start(EmbeddedText)) end_program({missing_start(options, "the book")});
+}
+
+std::unique_ptr<UserText> user_text(const HostOptions& options) {
+    if (options.text) return UserText::given(*options.text);
+    if (options.text_file.empty()) return nullptr;
+    try {
+        return UserText::file(options.text_file);
+    } catch (const TextError& error) {
+        end_program({error.what()});
+    }
+}
+
+std::vector<std::string> text_errors(const HostOptions& options, const UserText* text) {
+    std::vector<std::string> errors;
+    if (text == nullptr) return errors;
+    if (!text->failure().empty()) errors.push_back(text->failure());
+    if (start_found == START_NOT_IN_TEXT) errors.push_back(missing_start(options, text->name()));
+    if (start_found == START_IN_PROSE)
+        errors.push_back("--from " + options.from_text + ": " + text->name() + " is prose, without chapters");
+    return errors;
+}

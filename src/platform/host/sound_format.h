@@ -1,0 +1,27 @@
+// The sound file formats the host writes, through libsndfile: which a name
+// asks for, and the rate each holds.
+#ifndef FM_LUKIJA_SOUND_FORMAT_H
+#define FM_LUKIJA_SOUND_FORMAT_H
+
+#include <cstdint>
+#include <string>
+
+struct SoundFormat {
+    const char* extension;  // in lower case, with its dot
+    int sndfile_format;     // SF_FORMAT_* container and encoding
+    uint32_t rate_hz;       // the chip's own rate, or the nearest one the format holds
+};
+
+extern const SoundFormat& WAV_FORMAT;
+
+// The format whose extension ends path, in any case, or nullptr.
+const SoundFormat* sound_format_named(const std::string& path);
+
+// The extensions known, for a message: ".wav, .flac, .ogg, .opus or .mp3".
+std::string sound_format_list();
+
+// The format of --wav: FLAC for a name ending in .flac, nullptr for a name
+// that asks for another format -o writes (x.mp3), else WAV.
+const SoundFormat* wav_option_format(const std::string& path);
+
+#endif

@@ -1,0 +1,62 @@
+// The user's text on the host, handed to the core through text_read: a file
+// or standard input read through its descriptor a chunk at a time, or the
+// bytes given on the command line. A read that fails ends the text there and
+// is remembered, to be said once what was read before has been spoken.
+#ifndef FM_LUKIJA_USER_TEXT_H
+#define FM_LUKIJA_USER_TEXT_H
+
+#include <cstddef>
+#include <memory>
+#include <string>
+
+#include "platform/host/host_error.h"
+
+class UserText {
+public:
+    // The file at path, or standard input for "-". Throws TextError, naming
+    // it, when it cannot be opened or is a folder.
+    static std::unique_ptr<UserText> file(const std::string& path);
+    // The bytes of a text given whole.
+    static std::unique_ptr<UserText> given(const std::string& text);
+
+    ~UserText();
+    UserText(const UserText&) = delete;
+    UserText& operator=(const UserText&) = delete;
+
+    // The next bytes, at most size; 0 at the end of the text, after a
+    // failure, or when an ending signal cut the read short (the next safe
+    // point ends the program then).
+    size_t read(char* buffer, size_t size);
+
+    // How messages name the text: its path, "standard input" or "the text
+    // given".
+    const std::string& name() const { return name_; }
+    // "NAME: reason" once a read has failed, else empty.
+    const std::string& failure() const { return failure_; }
+
+    // The first line that holds more than its line end, from what has been
+    // read, as the reading loop takes the title: without a byte order mark
+    // and the blanks at its end, in Latin-1; a UTF-8 text's characters
+    // beyond Latin-1 are left out.
+    std::string title() const;
+
+private:
+    UserText(int fd, const std::string& name) : fd_(fd), name_(name) {}
+    size_t take_given(char* buffer, size_t size);
+    size_t read_descriptor(char* buffer, size_t size);
+
+    int fd_ = -1;  // -1: the bytes of text_
+    std::string name_;
+    std::string text_;
+    size_t offset_ = 0;
+    std::string failure_;
+    std::string head_;  // the first bytes read, where the title is
+};
+
+// A text that cannot be read; the message names it.
+class TextError : public HostError {
+public:
+    using HostError::HostError;
+};
+
+#endif

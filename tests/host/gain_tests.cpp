@@ -1,0 +1,47 @@
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/host/gain.h"
+
+namespace {
+
+std::vector<int16_t> every_sample() {
+    std::vector<int16_t> samples;
+    for (int value = INT16_MIN; value <= INT16_MAX; ++value) samples.push_back(static_cast<int16_t>(value));
+    return samples;
+}
+
+TEST(Gain, ZeroDecibelsLeavesEverySampleAsItIs) {
+    std::vector<int16_t> samples = every_sample();
+    Gain(0).apply(samples.data(), samples.size());
+    EXPECT_TRUE(samples == every_sample());
+}
+
+// 6 dB is a factor of 1.995, 20 dB one of 10: samples are scaled to within
+// the rounding of those factors, and what goes past the 16-bit limits is
+// held at them.
+TEST(Gain, ScalesEverySampleAndSaturates) {
+    struct Case {
+        double db;
+        double factor;
+    };
+    for (const Case& c : {Case{6, 2}, Case{-6, 0.5}, Case{20, 10}, Case{-40, 0.01}, Case{3.5, 1.4962}}) {
+        std::vector<int16_t> samples = every_sample();
+        Gain(c.db).apply(samples.data(), samples.size());
+        const std::vector<int16_t> before = every_sample();
+        for (size_t i = 0; i < samples.size(); ++i) {
+            const double wanted = before[i] * c.factor;
+            const double held = std::min<double>(INT16_MAX, std::max<double>(INT16_MIN, wanted));
+            ASSERT_NEAR(samples[i], held, std::abs(wanted) * 0.003 + 1) << c.db << " dB, " << before[i];
+            if (std::abs(wanted) > 1.01 * INT16_MAX) {
+                ASSERT_EQ(samples[i], held) << c.db << " dB, " << before[i];
+            }
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,183 @@
+// The command line through the real binary: what it takes, in the forms GNU
+// tools take options in, and what it refuses, with one line and nothing
+// written.
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "host/run_program.h"
+#include "host/scratch.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Every file under the folder with its size.
+std::map<std::string, uintmax_t> listing(const std::string& folder) {
+    std::map<std::string, uintmax_t> files;
+    for (const auto& entry : fs::directory_iterator(folder))
+        files[entry.path().filename()] = entry.is_symlink() || !entry.is_regular_file() ? 0 : entry.file_size();
+    return files;
+}
+
+// D/ stands for the test's folder.
+std::string with_folder(std::string text, const std::string& folder) {
+    for (size_t at = text.find("D/"); at != std::string::npos; at = text.find("D/", at + folder.size()))
+        text.replace(at, 1, folder);
+    return text;
+}
+
+std::vector<std::string> in_folder(const std::vector<std::string>& arguments, const std::string& folder) {
+    std::vector<std::string> out;
+    for (const std::string& argument : arguments) out.push_back(with_folder(argument, folder));
+    return out;
+}
+
+const char TRY[] = " (try fm-lukija --help)";
+
+TEST(Options, RefusalsSayOneLineAndWriteNothing) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string line;   // after "fm-lukija: "
+        bool usage = true;  // and " (try fm-lukija --help)" after it
+    };
+    const std::string rate = "option --rate takes a whole number from 50 to 400, not ";
+    const std::string gain = "option --gain takes decibels from -40 to +20, not ";
+    const std::string from = "option --from takes CHAPTER or CHAPTER:VERSE, numbers from 1 to 32767, not ";
+    const std::string formats = ": the name must end in .wav, .flac, .ogg, .opus or .mp3";
+    const std::string ports = "--ports plays on the card itself, without -o, --wav, --vgm, --core or --gain";
+    const Case cases[] = {
+        {{"--loud"}, "unknown option '--loud'"},
+        {{"--loud=3"}, "unknown option '--loud'"},
+        {{"-x"}, "unknown option '-x'"},
+        {{"-qx"}, "unknown option '-x'"},
+        {{"--v"}, "option '--v' is ambiguous: --vgm, --version"},
+        {{"--quiet=yes"}, "option --quiet takes no value"},
+        {{"--help=me"}, "option --help takes no value"},
+        {{"D/book.vgm", "D/link.wav"}, "unexpected argument 'D/link.wav'"},
+        {{"--text", "Talo.", "D/book.vgm"}, "one text at a time: FILE, - or --text"},
+        {{"-", "--text=Talo."}, "one text at a time: FILE, - or --text"},
+
+        {{"--wav"}, "option --wav needs a file name"},
+        {{"--wav="}, "option --wav needs a file name"},
+        {{"-o"}, "option --output needs a file name"},
+        {{"-o", ""}, "option --output needs a file name"},
+        {{"--core"}, "option --core needs a core name"},
+        {{"-r"}, "option --rate needs a speaking rate"},
+        {{"--gain"}, "option --gain needs a gain in decibels"},
+        {{"--from"}, "option --from needs a chapter"},
+        {{"--text"}, "option --text needs a text"},
+        {{"--text="}, "option --text needs a text"},
+
+        {{"--core", "opl3"}, "unknown core 'opl3'"},
+        {{"-o", "D/out.aiff"}, "-o D/out.aiff" + formats},
+        {{"-o", "D/out"}, "-o D/out" + formats},
+        {{"-o", "D/out.wav.txt"}, "-o D/out.wav.txt" + formats},
+        {{"-r", "49"}, rate + "'49'"},
+        {{"-r", "401"}, rate + "'401'"},
+        {{"--rate=1e2"}, rate + "'1e2'"},
+        {{"-r", "150%"}, rate + "'150%'"},
+        {{"-r", "-100"}, rate + "'-100'"},
+        {{"-r", "0000100"}, rate + "'0000100'"},
+        {{"--gain", "20.5"}, gain + "'20.5'"},
+        {{"--gain", "-40.01"}, gain + "'-40.01'"},
+        {{"--gain", "6dB"}, gain + "'6dB'"},
+        {{"--gain", "1.2.3"}, gain + "'1.2.3'"},
+        {{"--gain", "+"}, gain + "'+'"},
+        {{"--gain", "."}, gain + "'.'"},
+        {{"--gain", "nan"}, gain + "'nan'"},
+        {{"--gain", "0x10"}, gain + "'0x10'"},
+        {{"--from", "0"}, from + "'0'"},
+        {{"--from", "1:"}, from + "'1:'"},
+        {{"--from", ":1"}, from + "':1'"},
+        {{"--from", "1:0"}, from + "'1:0'"},
+        {{"--from", "32768"}, from + "'32768'"},
+        {{"--from", "1:2:3"}, from + "'1:2:3'"},
+        {{"--from", "-1"}, from + "'-1'"},
+        {{"--from", "5"}, "--from 5: the book has no chapter 5", false},
+        {{"--from", "1:17"}, "--from 1:17: the book has no verse 1:17", false},
+
+        {{"--wav", "D/x.mp3"}, "--wav D/x.mp3: --wav writes WAV or FLAC; -o writes the format the name asks for"},
+        {{"--wav", "D/x.OGG"}, "--wav D/x.OGG: --wav writes WAV or FLAC; -o writes the format the name asks for"},
+
+        {{"--wav", "D/a.wav", "--wav", "D/b.wav"}, "option --wav given twice"},
+        {{"-o", "D/a.wav", "--output", "D/b.wav"}, "option --output given twice"},
+        {{"-q", "--quiet"}, "option --quiet given twice"},
+        {{"-r", "100", "--rate=200"}, "option --rate given twice"},
+
+        {{"--vgm", "D/x.wav", "--wav", "D/x.wav"}, "--wav D/x.wav and --vgm D/x.wav name the same file", false},
+        {{"-o", "D/x.wav", "--wav", "D/./x.wav"}, "-o D/x.wav and --wav D/./x.wav name the same file", false},
+        {{"-o", "D/sub/../x.wav", "--vgm", "D/x.wav"}, "-o D/sub/../x.wav and --vgm D/x.wav name the same file", false},
+        {{"-o", "-", "--wav", "-"}, "-o - and --wav - name the same file", false},
+        {{"--wav", "D/hard-link.wav", "--vgm", "D/book.vgm"},
+         "--wav D/hard-link.wav and --vgm D/book.vgm name the same file",
+         false},
+        {{"--wav", "D/link.wav", "--vgm", "D/book.vgm"},
+         "--wav D/link.wav and --vgm D/book.vgm name the same file",
+         false},
+        {{"--wav", "D/dangling.wav", "--vgm", "D/later.vgm"},
+         "--wav D/dangling.wav and --vgm D/later.vgm name the same file",
+         false},
+
+        {{"--ports", "-o", "D/x.wav"}, ports},
+        {{"--core", "nuked", "--ports"}, ports},
+        {{"--ports", "--vgm", "D/out.vgm"}, ports},
+        {{"--gain", "6", "--ports"}, ports},
+        {{"--gain", "6", "--vgm", "D/out.vgm"},
+         "--gain changes the sound, and --vgm alone writes none, only the chip's register writes"},
+    };
+    for (const Case& c : cases) {
+        Scratch scratch;
+        const std::string folder = fs::path(scratch.path("x")).parent_path();
+        { std::ofstream(scratch.path("book.vgm")) << "a log"; }
+        fs::create_hard_link(scratch.path("book.vgm"), scratch.path("hard-link.wav"));
+        fs::create_symlink("book.vgm", scratch.path("link.wav"));
+        fs::create_symlink("later.vgm", scratch.path("dangling.wav"));
+        fs::create_directory(scratch.path("folder"));
+        const auto before = listing(folder);
+
+        const ProgramResult result = run_program(in_folder(c.arguments, folder), NO_AUDIO);
+        const std::string line = with_folder(c.line, folder);
+        EXPECT_EQ(result.err, "fm-lukija: " + line + (c.usage ? TRY : "") + "\n");
+        EXPECT_EQ(result.out, "") << line;
+        EXPECT_EQ(result.status, 2) << line;
+        EXPECT_EQ(listing(folder), before) << line;
+    }
+}
+
+// Values attached or apart, long options abbreviated, short ones grouped,
+// "--" ending the options: each run writes its log and says nothing.
+TEST(Options, TakeTheirValuesInEveryForm) {
+    const std::vector<std::vector<std::string>> forms = {
+        {"--vgm", "D/out.vgm"},
+        {"--vgm=D/out.vgm"},
+        {"--vg", "D/out.vgm"},
+        {"-qr200", "--vgm", "D/out.vgm"},
+        {"-q", "-r", "200", "--vgm", "D/out.vgm"},
+        {"--qu", "--ra=400", "--vgm", "D/out.vgm", "--"},
+        {"--from", "4:11", "--vgm", "D/out.vgm"},
+        {"-qoD/out.wav", "--from=4"},
+        {"-q", "-o", "D/out.wav", "--gain", "-6.5", "--from", "4:11"},
+        {"-q", "--output=D/out.wav", "--gain=+20"},
+        {"-q", "--wav", "D/out.wav", "--gain", ".5", "--from", "4:11"},
+    };
+    for (const auto& form : forms) {
+        Scratch scratch;
+        const std::string folder = fs::path(scratch.path("x")).parent_path();
+        const std::vector<std::string> arguments = in_folder(form, folder);
+        const ProgramResult result = run_program(arguments, NO_AUDIO);
+        std::string shown;
+        for (const std::string& argument : form) shown += argument + " ";
+        EXPECT_EQ(result.err, "") << shown;
+        EXPECT_EQ(result.status, 0) << shown;
+        const auto files = listing(folder);
+        ASSERT_EQ(files.size(), 1u) << shown;
+        EXPECT_GT(files.begin()->second, 1000u) << shown;
+    }
+}
+
+}  // namespace

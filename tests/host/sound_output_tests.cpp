@@ -1,0 +1,162 @@
+// Where the sound and the echo go, through the real binary: the sound file
+// formats, a WAV on standard output with the echo kept out of it, and the
+// quiet reading.
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "host/audio_measures.h"
+#include "host/book_trace.h"
+#include "host/expected_formats.h"
+#include "host/run_in_terminal.h"
+#include "host/run_program.h"
+#include "host/scratch.h"
+
+namespace {
+
+// The book's last verse, a few seconds long.
+const std::vector<std::string> LAST_VERSE = {"--from", "4:11"};
+
+std::string contents(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void write_file(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+
+std::vector<std::string> with(std::vector<std::string> arguments, const std::vector<std::string>& more) {
+    arguments.insert(arguments.end(), more.begin(), more.end());
+    return arguments;
+}
+
+// The whole book as --wav writes it.
+std::string book_wav(const Scratch& scratch) {
+    const std::string path = scratch.path("book.wav");
+    EXPECT_EQ(run_program({"--wav", path}, NO_AUDIO).status, 0);
+    return contents(path);
+}
+
+bool is_streams_header(const std::string& wav) {
+    return wav.compare(0, 8, std::string("RIFF\xFF\xFF\xFF\xFF", 8)) == 0 &&
+           wav.compare(36, 8, std::string("data\xFF\xFF\xFF\xFF", 8)) == 0;
+}
+
+// -o takes the format from the name's extension, in any case; MP3 and Opus
+// hold the sound resampled to 48000 Hz, of the same length.
+TEST(SoundOutput, EveryFormatReadsBack) {
+    Scratch scratch;
+    const std::string wav = scratch.path("verse.wav");
+    ASSERT_EQ(run_program(with(LAST_VERSE, {"-q", "--wav", wav}), NO_AUDIO).status, 0);
+    const SoundFileContents reference = read_sound_file(wav);
+    ASSERT_TRUE(reference.readable);
+    const double length_s = reference.samples.size() / 49716.0;
+    ASSERT_GT(length_s, 5);
+    for (const ExpectedFormat& c : EXPECTED_FORMATS) {
+        const std::string path = scratch.path(c.name);
+        const ProgramResult result = run_program(with(LAST_VERSE, {"-q", "-o", path}), NO_AUDIO);
+        EXPECT_EQ(result.err, "") << c.name;
+        EXPECT_EQ(result.status, 0) << c.name;
+        const SoundFileContents file = read_sound_file(path);
+        ASSERT_TRUE(file.readable) << c.name;
+        EXPECT_EQ(file.format, c.format) << c.name;
+        EXPECT_EQ(file.rate_hz, c.rate_hz) << c.name;
+        EXPECT_EQ(file.channels, 1) << c.name;
+        EXPECT_NEAR(file.samples.size() / double(c.rate_hz), length_s, 0.001) << c.name;
+        EXPECT_NEAR(rms(file.samples) / rms(reference.samples), 1, 0.05) << c.name;
+        const bool lossless =
+            c.format == (SF_FORMAT_WAV | SF_FORMAT_PCM_16) || c.format == (SF_FORMAT_FLAC | SF_FORMAT_PCM_16);
+        if (lossless) {
+            EXPECT_TRUE(file.samples == reference.samples) << c.name;
+        }
+    }
+}
+
+// With no terminal the echo goes nowhere, and standard output holds the WAV
+// alone: on a pipe with a stream's header, in a file with a finished one.
+TEST(SoundOutput, StandardOutputTakesAWavWithoutTheEcho) {
+    Scratch scratch;
+    const std::string wav = scratch.path("verse.wav");
+    ASSERT_EQ(run_program(with(LAST_VERSE, {"--wav", wav}), NO_AUDIO).status, 0);
+    const std::string reference = contents(wav);
+    for (const char* option : {"-o", "--wav"}) {
+        const ProgramResult piped = run_program(with(LAST_VERSE, {option, "-"}), NO_AUDIO);
+        EXPECT_EQ(piped.err, "") << option;
+        EXPECT_EQ(piped.status, 0) << option;
+        ASSERT_EQ(piped.out.size(), reference.size()) << option;
+        EXPECT_TRUE(is_streams_header(piped.out)) << option;
+        EXPECT_EQ(piped.out.substr(44), reference.substr(44)) << option;  // the samples
+        const std::string captured = scratch.path("piped.wav");
+        write_file(captured, piped.out);
+        const SoundFileContents read_back = read_sound_file(captured);
+        EXPECT_TRUE(read_back.readable) << option;
+        EXPECT_TRUE(read_back.samples == read_sound_file(wav).samples) << option;
+
+        const std::string file = scratch.path("redirected.wav");
+        ProgramCommand redirected(with(LAST_VERSE, {option, "-"}), NO_AUDIO);
+        redirected.output_to(file);
+        EXPECT_EQ(run_program(redirected).status, 0) << option;
+        EXPECT_EQ(contents(file), reference) << option;
+    }
+}
+
+// On a terminal the echo goes to the terminal and the sound into the pipe,
+// here a FIFO that a thread of the test reads; a terminal itself takes no
+// sound.
+TEST(SoundOutput, OnATerminalTheEchoGoesToTheTerminal) {
+    Scratch scratch;
+    const std::string fifo = scratch.path("sound.fifo");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::string piped;
+    std::thread reader([&] { piped = contents(fifo); });
+    ProgramCommand command({"-o", "-"}, NO_AUDIO);
+    command.output_to(fifo);
+    const TerminalRun run = run_in_terminal(command);
+    reader.join();
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.status, 0);
+    std::string echo;
+    for (char c : book_echo()) echo += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    EXPECT_EQ(run.screen, echo);
+    EXPECT_TRUE(is_streams_header(piped));
+    const std::string book = book_wav(scratch);
+    ASSERT_EQ(piped.size(), book.size());
+    EXPECT_EQ(piped.substr(44), book.substr(44));
+
+    for (const char* option : {"-o", "--wav"}) {
+        const TerminalRun refused = run_in_terminal({{option, "-"}, NO_AUDIO});
+        EXPECT_EQ(refused.err, std::string("fm-lukija: ") + option +
+                                   " -: standard output is a terminal, which does not take sound\n");
+        EXPECT_EQ(refused.status, 2);
+        EXPECT_EQ(refused.screen, "");
+    }
+}
+
+// Quiet: nothing on standard output or the terminal, the sound as ever, and
+// a missing chip, the one failure the reading itself reports, said on
+// standard error instead.
+TEST(SoundOutput, QuietShowsNoEcho) {
+    Scratch scratch;
+    const std::string wav = scratch.path("quiet.wav");
+    const ProgramResult result = run_program({"-q", "--wav", wav}, NO_AUDIO);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(contents(wav), book_wav(scratch));
+
+    const TerminalRun on_terminal = run_in_terminal({{"--quiet", "--vgm", scratch.path("quiet.vgm")}, NO_AUDIO});
+    EXPECT_EQ(on_terminal.screen, "");
+    EXPECT_EQ(on_terminal.status, 0);
+    EXPECT_TRUE(on_terminal.modes_kept);
+
+    const ProgramResult no_chip = run_program({"-q"}, {{"BLASTER", "A240"}});
+    EXPECT_EQ(no_chip.out, "");
+    EXPECT_EQ(no_chip.err, "fm-lukija: OPL2 not detected at 0x240\n");
+    EXPECT_EQ(no_chip.status, 255);
+}
+
+}  // namespace

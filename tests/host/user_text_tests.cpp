@@ -1,0 +1,339 @@
+// A user's text on the host: FILE, - and --text through the real binary, the
+// texts that cannot be read, the untrusted bytes of a file, and the host's
+// reader itself.
+#include <csignal>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <pty.h>
+#include <sys/stat.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include "data/embedded_text.h"
+#include "host/audio_measures.h"
+#include "host/book_trace.h"
+#include "host/run_in_terminal.h"
+#include "host/run_program.h"
+#include "host/scratch.h"
+#include "platform/host/user_text.h"
+
+namespace {
+
+// A short text of our own, prose: each sentence a line of the echo.
+const char PROSE[] =
+    "Kala ui syv\xC3\xA4ll\xC3\xA4 vedess\xC3\xA4. Lintu lent\xC3\xA4\xC3\xA4 korkealla.\n"
+    "\n"
+    "Aamulla satoi lunta, ja lapset juoksivat pihalle. Illalla taivas oli kirkas.\n";
+
+std::string contents(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void write_file(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+
+// The stored book written to a file and read as FILE, as standard input and
+// as --text reads exactly as the stored book: the same echo, sound and log.
+TEST(UserText, TheStoredBookAsATextReadsAsTheStoredBook) {
+    Scratch scratch;
+    const std::string book = scratch.path("joona.txt");
+    write_file(book, std::string(EmbeddedText, EMBEDDED_TEXT_SIZE - 1));
+    const auto read = [&](const std::string& name, std::vector<std::string> arguments, bool from_stdin) {
+        arguments.insert(arguments.end(), {"--wav", scratch.path(name + ".wav"), "--vgm", scratch.path(name + ".vgm")});
+        ProgramCommand command(arguments, NO_AUDIO);
+        if (from_stdin) command.input_from(book);
+        const ProgramResult result = run_program(command);
+        EXPECT_EQ(result.err, "") << name;
+        EXPECT_EQ(result.status, 0) << name;
+        return result.out;
+    };
+    const std::string echo = read("stored", {}, false);
+    EXPECT_EQ(echo, book_echo());
+    const struct {
+        const char* name;
+        std::vector<std::string> arguments;
+        bool from_stdin;
+    } ways[] = {
+        {"file", {book}, false},
+        {"stdin", {"-"}, true},
+        {"given", {"--text", contents(book)}, false},
+    };
+    for (const auto& way : ways) {
+        EXPECT_EQ(read(way.name, way.arguments, way.from_stdin), echo) << way.name;
+        EXPECT_EQ(contents(scratch.path(std::string(way.name) + ".wav")), contents(scratch.path("stored.wav")))
+            << way.name;
+        EXPECT_EQ(contents(scratch.path(std::string(way.name) + ".vgm")), contents(scratch.path("stored.vgm")))
+            << way.name;
+    }
+}
+
+// A text laid out as the book starts where --from says, as the stored book
+// does. Prose has no chapters, and a chapter or verse that a text lacks is
+// said once the text has been read through, in silence.
+TEST(UserText, StartsWhereFromSaysInATextLaidOutAsTheBook) {
+    Scratch scratch;
+    const std::string book = scratch.path("joona.txt");
+    write_file(book, std::string(EmbeddedText, EMBEDDED_TEXT_SIZE - 1));
+    const std::string prose = scratch.path("proosa.txt");
+    write_file(prose, PROSE);
+    const ProgramResult stored = run_program({"--from", "3:4", "--vgm", "/dev/null"}, NO_AUDIO);
+    const ProgramResult file = run_program({book, "--from", "3:4", "--vgm", "/dev/null"}, NO_AUDIO);
+    EXPECT_EQ(file.status, 0);
+    EXPECT_EQ(file.out.rfind("JOONA KULKI", 0), 0u) << file.out;
+    EXPECT_EQ(file.out, stored.out);
+
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string line;
+    };
+    const Case cases[] = {
+        {{prose, "--from", "2"}, "--from 2: " + prose + " is prose, without chapters"},
+        {{book, "--from", "9"}, "--from 9: " + book + " has no chapter 9"},
+        {{"--text", "Otsikko\n\n1:1 Yksi.\n", "--from", "1:2"}, "--from 1:2: the text given has no verse 1:2"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> arguments = c.arguments;
+        arguments.insert(arguments.end(), {"--vgm", "/dev/null"});
+        const ProgramResult result = run_program(arguments, NO_AUDIO);
+        EXPECT_EQ(result.err, "fm-lukija: " + c.line + "\n");
+        EXPECT_EQ(result.out, "") << c.line;
+        EXPECT_EQ(result.status, 2) << c.line;
+    }
+}
+
+// Standard input holds the text, here a FIFO that a thread of the test
+// writes and keeps open, and the keys still come from the terminal.
+TEST(UserText, StandardInputIsTheTextAndTheTerminalTheKeys) {
+    Scratch scratch;
+    const std::string fifo = scratch.path("text.fifo");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::thread writer([&] {
+        const int fd = ::open(fifo.c_str(), O_WRONLY);
+        (void)::write(fd, PROSE, sizeof PROSE - 1);
+        ::sleep(1);  // open, as a pipe whose writer is slower than the reading
+        ::close(fd);
+    });
+    ProgramCommand command({"-"}, NO_AUDIO);
+    command.input_from(fifo);
+    TerminalAction action;
+    action.cue = "VEDES";
+    action.keys = "x";
+    const TerminalRun run = run_in_terminal(command, action);
+    writer.join();
+    EXPECT_TRUE(run.acted) << run.screen;
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "fm-lukija: no audio device (SDL's dummy driver plays nothing); reading on without sound\n");
+    EXPECT_TRUE(run.modes_kept);
+    EXPECT_EQ(run.screen.find("LINTU"), std::string::npos) << run.screen;
+}
+
+// A reading that waits for more of its text, blocked in a read of a FIFO
+// whose writer pauses: Ctrl-Z stops and fg continues it, after which the read
+// goes on; an ending signal ends it there, its file complete.
+TEST(UserText, AReadThatWaitsForTheTextTakesSignalsAsEveryWaitDoes) {
+    for (const bool suspend : {true, false}) {
+        Scratch scratch;
+        const std::string fifo = scratch.path("text.fifo");
+        const std::string wav = scratch.path("out.wav");
+        ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+        std::thread writer([&] {
+            const int fd = ::open(fifo.c_str(), O_WRONLY);
+            const std::string first = "Kala ui.\n\n";
+            const std::string second = "Lintu lensi.\n";
+            (void)::write(fd, first.data(), first.size());
+            ::usleep(1500000);
+            (void)::write(fd, second.data(), second.size());
+            ::close(fd);
+        });
+        ProgramCommand command({"-", "--wav", wav}, NO_AUDIO);
+        command.input_from(fifo);
+        TerminalAction action;
+        action.cue = "UI -";
+        action.suspend = suspend;
+        action.signal = suspend ? 0 : SIGTERM;
+        const TerminalRun run = run_in_terminal(command, action);
+        writer.join();
+        EXPECT_TRUE(run.acted) << run.screen;
+        EXPECT_EQ(run.err, "");
+        EXPECT_TRUE(run.modes_kept);
+        if (suspend) {
+            EXPECT_TRUE(run.seen[0].stopped);
+            EXPECT_EQ(run.status, 0);
+            EXPECT_NE(run.screen.find("LIN"), std::string::npos) << run.screen;
+        } else {
+            EXPECT_EQ(run.status, 128 + SIGTERM);
+            EXPECT_EQ(run.screen.find("LIN"), std::string::npos) << run.screen;
+        }
+        EXPECT_TRUE(read_sound_file(wav).readable);
+    }
+}
+
+// A text typed on the terminal: the terminal is the text's, line by line,
+// until Ctrl-D, and takes no keys of the reading.
+TEST(UserText, ATextTypedOnTheTerminalIsReadAsTyped) {
+    TerminalAction action;
+    action.cue = "";
+    action.keys = "Talo on punainen.\n\x04";
+    const TerminalRun run = run_in_terminal({{"-", "--vgm", "/dev/null"}, NO_AUDIO}, action);
+    EXPECT_TRUE(run.acted);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_TRUE(run.modes_kept);
+    EXPECT_NE(run.screen.find("PU"), std::string::npos) << run.screen;
+    EXPECT_NE(run.screen.find("NEN -"), std::string::npos) << run.screen;
+}
+
+// A file that may not be read, as anyone but root finds it.
+TEST(UserText, AFileWithoutReadPermissionIsNamedAndExits2) {
+    Scratch scratch;
+    const std::string file = scratch.path("secret.txt");
+    write_file(file, PROSE);
+    ::chmod(file.c_str(), 0);
+    ::chmod(scratch.path("").c_str(), 0755);
+    ProgramCommand command({file, "--vgm", "/dev/null"}, NO_AUDIO);
+    command.run_unprivileged();
+    const ProgramResult result = run_program(command);
+    if (result.status == ProgramCommand::STILL_PRIVILEGED) GTEST_SKIP() << "the tests cannot run unprivileged here";
+    EXPECT_EQ(result.err, "fm-lukija: " + file + ": Permission denied\n");
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.status, 2);
+}
+
+// A read that fails midway, from a real device: standard input is the
+// master side of a pseudo-terminal whose other side wrote the text and
+// closed, after which the kernel fails the read with EIO. (No file system
+// here can be made to fail a read without privileges.) What was read before
+// has been spoken.
+TEST(UserText, AReadErrorMidwayIsNamedAfterWhatWasReadIsSpoken) {
+    int master = -1;
+    int slave = -1;
+    ASSERT_EQ(::openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
+    termios raw{};
+    ::tcgetattr(slave, &raw);
+    ::cfmakeraw(&raw);
+    ::tcsetattr(slave, TCSANOW, &raw);
+    ASSERT_EQ(::write(slave, PROSE, sizeof PROSE - 1), static_cast<ssize_t>(sizeof PROSE - 1));
+    ::close(slave);
+    ProgramCommand command({"-", "--vgm", "/dev/null"}, NO_AUDIO);
+    command.input_from(master);
+    const ProgramResult result = run_program(command);
+    ::close(master);
+    EXPECT_EQ(result.err, "fm-lukija: standard input: Input/output error\n");
+    EXPECT_EQ(result.status, 2);
+    EXPECT_NE(result.out.find("KIR"), std::string::npos) << result.out;  // the last sentence, "kirkas"
+}
+
+// Nothing of a file but the echo of spoken letters and the separators
+// reaches the terminal: escape sequences, C0 and C1 controls and invalid
+// UTF-8 among a few words leave it as it was. Every byte on the screen is
+// one of the echo's: a capital letter, Ä or Ö in UTF-8, a space, a hyphen or
+// a line end.
+TEST(UserText, AnUntrustedFileReachesTheTerminalOnlyAsTheEcho) {
+    std::string hostile =
+        "Kala \x1B[2J\x1B]0;otsikko\x07\x1B[31mui \x1B"
+        "c\x1BP1;2q\x1B\\ lammessa.\n";
+    for (int c = 1; c < 0x20; ++c) hostile += static_cast<char>(c);
+    hostile +=
+        "\xC2\x85\xC2\x9B"
+        "31m\xC2\x9D"
+        "0;x\xC2\x9C";  // C1 controls in UTF-8
+    hostile +=
+        "\x9B"
+        "2J\x84\x8E\x99";                                            // and as bytes alone
+    hostile += "\xC0\xAF\xED\xA0\x80\xF8\x88\x80\x80\x80\xFF\xFE ";  // invalid UTF-8
+    hostile += "S\xC3\xA4\xC3\xA4 \xC3\x96ljy \x7F\x1B[?1049h\x1B[6n loppuu.\n";
+    Scratch scratch;
+    const std::string file = scratch.path("hostile.txt");
+    write_file(file, hostile);
+    const TerminalRun run = run_in_terminal({{file, "--vgm", "/dev/null"}, NO_AUDIO});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_TRUE(run.modes_kept);
+    for (size_t i = 0; i < run.screen.size(); ++i) {
+        const char c = run.screen[i];
+        if ((c >= 'A' && c <= 'Z') || c == ' ' || c == '-' || c == '\r' || c == '\n') continue;
+        const std::string pair = run.screen.substr(i, 2);
+        ASSERT_TRUE(pair == "\xC3\x84" || pair == "\xC3\x96")
+            << "byte " << i << " (" << int(static_cast<unsigned char>(c)) << ") of " << run.screen;
+        ++i;
+    }
+    EXPECT_NE(run.screen.find("KA"), std::string::npos) << run.screen;
+    EXPECT_NE(run.screen.find("LOP"), std::string::npos) << run.screen;
+}
+
+// The zero byte reads as a space and never ends the reading.
+TEST(UserText, AZeroByteReadsAsASpace) {
+    Scratch scratch;
+    const std::string file = scratch.path("zero.txt");
+    write_file(file, std::string("Kala\0ui.\n\0\0Lintu\0lensi.\n", 25));
+    const ProgramResult with_zeros = run_program({file, "--vgm", "/dev/null"}, NO_AUDIO);
+    const ProgramResult with_spaces =
+        run_program({"--text", "Kala ui.\n  Lintu lensi.\n", "--vgm", "/dev/null"}, NO_AUDIO);
+    EXPECT_EQ(with_zeros.status, 0);
+    EXPECT_NE(with_zeros.out.find("LEN"), std::string::npos) << with_zeros.out;
+    EXPECT_EQ(with_zeros.out, with_spaces.out);
+}
+
+// A line of 10 MB with no space: characters of another script, passed over
+// in silence, with a letter after every 170 of them, so that the letters
+// make one word of some 20000 that the line speaker gets in cuts. It reads to
+// its end, holding no more memory than a short text.
+TEST(UserText, ATenMegabyteLineReadsToItsEndInBoundedMemory) {
+    Scratch scratch;
+    const std::string long_line = scratch.path("long.txt");
+    {
+        std::ofstream out(long_line, std::ios::binary);
+        std::string block;
+        for (int i = 0; i < 170; ++i) block += "\xE6\xBC\xA2";  // U+6F22, a CJK ideograph
+        block += "a";
+        for (size_t written = 0; written < 10000000; written += block.size()) out << block;
+        out << " loppu.\n";
+    }
+    const std::string short_text = scratch.path("short.txt");
+    write_file(short_text, PROSE);
+    const ProgramResult long_run = run_program({long_line, "-q", "--vgm", "/dev/null"}, NO_AUDIO);
+    const ProgramResult short_run = run_program({short_text, "-q", "--vgm", "/dev/null"}, NO_AUDIO);
+    EXPECT_EQ(long_run.status, 0) << long_run.err;
+    EXPECT_EQ(short_run.status, 0) << short_run.err;
+    EXPECT_LT(long_run.peak_rss_kb - short_run.peak_rss_kb, 2048);
+    const ProgramResult echoed = run_program({long_line, "--vgm", "/dev/null"}, NO_AUDIO);
+    EXPECT_EQ(echoed.out.substr(echoed.out.size() - 10), " LOPPU - \n");
+}
+
+// The host's reader: a given text comes in the pieces asked for, and the
+// title is the first line that holds more than its line end, in Latin-1.
+TEST(UserText, GivesItsBytesAndTitle) {
+    const std::unique_ptr<UserText> text = UserText::given("\n\nOtsikko\nrunko");
+    char buffer[5];
+    std::string read;
+    for (size_t n; (n = text->read(buffer, sizeof buffer)) > 0;) read.append(buffer, n);
+    EXPECT_EQ(read, "\n\nOtsikko\nrunko");
+    EXPECT_EQ(text->name(), "the text given");
+
+    struct Case {
+        const char* text;
+        const char* title;
+    };
+    const Case cases[] = {
+        {"JOONA\n\n\t1 Luku\n", "JOONA"},
+        {"\r\n\r\nKirje \t\r\nrunko", "Kirje"},
+        {"\xEF\xBB\xBFP\xC3\xA4iv\xC3\xA4kirja\n", "P\xE4iv\xE4kirja"},  // UTF-8 with its mark
+        {"P\xE4iv\xE4kirja\n", "P\xE4iv\xE4kirja"},                      // Windows-1252
+        {"Kalaa \xE6\xBC\xA2 ja \xE2\x82\xAC\n", "Kalaa  ja"},           // beyond Latin-1: left out
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        const std::unique_ptr<UserText> given = UserText::given(c.text);
+        while (given->read(buffer, sizeof buffer) > 0) {
+        }
+        EXPECT_EQ(given->title(), c.title) << c.text;
+    }
+}
+
+}  // namespace
