@@ -31,15 +31,22 @@ void flush_block() {
 }
 
 void write(const char* text, uint16_t length) {
-    if (block_length + length > BLOCK_SIZE) flush_block();
-    if (length > BLOCK_SIZE) return text_out(text, length);
-    char* to = block + block_length;
-    for (const char* from = text; from < text + length;) *to++ = *from++;
-    block_length = static_cast<uint16_t>(to - block);
+    if (block_length + length > BLOCK_SIZE) {
+        flush_block();
+        if (length > BLOCK_SIZE) return text_out(text, length);
+    }
+    char* const to = block + block_length;
+    for (uint16_t i = 0; i < length; ++i) to[i] = text[i];
+    block_length = static_cast<uint16_t>(block_length + length);
+}
+
+void write_byte(char c) {
+    if (block_length == BLOCK_SIZE) flush_block();
+    block[block_length++] = c;
 }
 
 void write_pending_space() {
-    if (space_pending) write(sentence_ended ? "\n" : " ", 1);
+    if (space_pending) write_byte(sentence_ended ? '\n' : ' ');
     space_pending = false;
     sentence_ended = false;
 }
@@ -60,7 +67,7 @@ void output_start(TextOut out) {
 void output_word(const char* word, uint16_t length) {
     if (length == 0) return;
     if (pause_pending && last_written == WORD) {
-        write(",", 1);
+        write_byte(',');
         last_written = MARK;
     }
     pause_pending = false;
@@ -84,7 +91,7 @@ void output_mark(char mark) {
     pause_pending = false;
     space_pending = false;
     sentence_ended = false;
-    write(&mark, 1);
+    write_byte(mark);
     last_written = MARK;
     clock_word_last = false;
 }
