@@ -27,8 +27,9 @@ void output_digit_names(const char* digits, uint16_t count) {
 
 void output_ordinal(const char* digits, uint16_t count) {
     char words[NUMBER_WORDS_SIZE];
-    if (ordinal_words(digits, count, words) > 0)
-        output_words(words);
+    const uint16_t length = ordinal_words(digits, count, words);
+    if (length > 0)
+        output_word(words, length);
     else
         output_cardinal(digits, count);
 }
@@ -37,8 +38,7 @@ void output_ordinal(const char* digits, uint16_t count) {
 // kahdeksan nolla viisi).
 void output_without_zeros(const char* digits, uint16_t count) {
     char words[NUMBER_WORDS_SIZE];
-    cardinal_words(digits, count, words);
-    output_words(words);
+    output_word(words, cardinal_words(digits, count, words));
 }
 
 // The minutes or seconds of a time: "00" is not read.
@@ -244,8 +244,7 @@ bool ordinal_follows(uint16_t at) {
 void output_cardinal(const char* digits, uint16_t count) {
     if (count > NUMBER_DIGITS_MAX || (count > 1 && digits[0] == '0')) return output_digit_names(digits, count);
     char words[NUMBER_WORDS_SIZE];
-    cardinal_words(digits, count, words);
-    output_words(words);
+    output_word(words, cardinal_words(digits, count, words));
 }
 
 bool number_starts_at(uint16_t at) {
