@@ -90,6 +90,12 @@ uint16_t read_text_line(char* line, uint16_t capacity) {
         decoded_at = static_cast<uint16_t>(decoded_at + run_length);
         length = static_cast<uint16_t>(length + run_length);
         if (decoded_at == decoded_length) continue;
+        // The line's end, where most runs stop, is its own plain form too.
+        if (decoded[decoded_at] == '\n' && length < capacity - 1) {
+            line[length++] = '\n';
+            ++decoded_at;
+            break;
+        }
         uint16_t size;
         const uint32_t code_point = utf8_code_point(decoded + decoded_at, size);
         char plain[PLAIN_FORM_MAX];
