@@ -128,14 +128,9 @@ bool is_capitalised(const char* word, uint16_t length, const char* written) {
 }  // namespace
 
 const Abbreviation* find_abbreviation(const char* word, uint16_t length) {
-    if (length == 0) return nullptr;
+    if (length == 0 || length > ABBREVIATION_WRITTEN_MAX) return nullptr;
     const uint8_t letter = letter_index(word[0]);
-    if (letter >= LETTER_COUNT) return nullptr;
-    // Most words are none, found at one test of the letter's row lengths,
-    // where a test of the length first would guess wrong at every other
-    // word: a longer word asks for bit 0, which no row sets.
-    const uint16_t bit = length <= ABBREVIATION_WRITTEN_MAX ? length : 0;
-    if ((LETTER_ROWS.lengths[letter] >> bit & 1) == 0) return nullptr;
+    if (letter >= LETTER_COUNT || (LETTER_ROWS.lengths[letter] >> length & 1) == 0) return nullptr;
     for (uint8_t row = LETTER_ROWS.first[letter]; row < LETTER_ROWS.first[letter + 1]; ++row) {
         const Abbreviation& abbreviation = ABBREVIATIONS[row];
         if (is_written_as(word, length, abbreviation.written) || is_capitalised(word, length, abbreviation.written))
