@@ -111,6 +111,21 @@ char* decode_byte(char* out, uint8_t byte) {
     return put_code_point(out, sequence_bits);
 }
 
+// The bytes a UTF-8 or single-byte text keeps as they are: printable
+// ASCII, TAB and LF. One look-up a byte.
+struct ByteSet {
+    bool members[0x100];
+};
+
+constexpr ByteSet kept_bytes() {
+    ByteSet set{};
+    for (uint16_t c = 0x20; c < 0x7F; ++c) set.members[c] = true;
+    set.members['\t'] = set.members['\n'] = true;
+    return set;
+}
+
+constexpr ByteSet KEPT_BYTES = kept_bytes();
+
 }  // namespace
 
 void decoder_start() {
@@ -129,15 +144,15 @@ uint16_t decode_bytes(const char* bytes, uint16_t count, char* out) {
     char* end = out;
     for (uint16_t i = 0; i < count;) {
         // Between characters, the bulk of a text as it is: printable ASCII,
-        // and in a UTF-8 text its two-byte letters (ä, ö; not the C1
-        // controls, C2 80 to C2 9F).
+        // TAB and LF, and in a UTF-8 text its two-byte letters (ä, ö; not
+        // the C1 controls, C2 80 to C2 9F).
         if (bytes_to_come == 0 && !carriage_return_pending) {
             const bool utf_8 = encoding == UTF_8;
             const char* from = bytes + i;
             const char* const from_end = bytes + count;
             while (from < from_end) {
                 const uint8_t byte = static_cast<uint8_t>(*from);
-                if (byte >= 0x20 && byte < 0x7F) {
+                if (KEPT_BYTES.members[byte]) {
                     *end++ = *from++;
                 } else if (utf_8 && byte >= 0xC2 && byte < 0xE0 && from + 1 < from_end &&
                            (static_cast<uint8_t>(from[1]) & 0xC0) == 0x80 &&
