@@ -1,5 +1,7 @@
 #include "text/spoken_lines.h"
 
+#include <cstddef>
+
 #include "platform/platform.h"
 #include "speech/letter_classes.h"
 #include "speech/line_speaker.h"
@@ -154,19 +156,19 @@ void spoken_lines_put(const char* text, uint16_t count) {
             uint16_t length = line_length;
             const char* const stop = end - from > SPOKEN_LINE_MAX - length ? from + (SPOKEN_LINE_MAX - length) : end;
             const char* const begun = from;
-            char* to = line + length;
+            size_t to = length;
             while (from < stop) {
                 if (passes_as_it_is(*from)) {
-                    *to++ = *from++;
+                    line[to++] = *from++;
                 } else if (static_cast<uint8_t>(*from) == 0xC3 && from + 1 < stop &&
                            display_letter(static_cast<uint8_t>(from[1])) != 0) {
-                    *to++ = static_cast<char>(display_letter(static_cast<uint8_t>(from[1])));
+                    line[to++] = static_cast<char>(display_letter(static_cast<uint8_t>(from[1])));
                     from += 2;
                 } else {
                     break;
                 }
             }
-            length = static_cast<uint16_t>(to - line);
+            length = static_cast<uint16_t>(to);
             line_length = length;
             if (from != begun) lead_byte = 0;
             if (from == end) break;
