@@ -128,35 +128,38 @@ int run_text(const std::string&, const TraceOptions& options) { return run_entry
 char words_output[1 << 16];
 size_t words_length = 0;
 
-// Each display byte in UTF-8 (at most 3 bytes), converted once: a byte is
-// then one copy of 4 bytes and no test, whatever the letter.
-struct Utf8Glyphs {
+// The display bytes above 0x7F in UTF-8 (at most 3 bytes), converted once.
+struct HighGlyphs {
     struct Glyph {
         char bytes[4];
         size_t length;
     };
-    Glyph glyphs[0x100] = {};
-    Utf8Glyphs() {
-        for (int byte = 0; byte < 0x100; ++byte) {
+    Glyph glyphs[0x80] = {};
+    HighGlyphs() {
+        for (int byte = 0x80; byte < 0x100; ++byte) {
             const char c = static_cast<char>(byte);
             const std::string glyph = cp437_to_utf8(&c, 1);
-            glyph.copy(glyphs[byte].bytes, sizeof glyphs[byte].bytes);
-            glyphs[byte].length = glyph.size();
+            Glyph& high = glyphs[byte - 0x80];
+            high.length = glyph.copy(high.bytes, sizeof high.bytes);
         }
     }
 };
 
 void print_words_line(const char* display_text) {
-    static const Utf8Glyphs utf8;
+    static const HighGlyphs high;
     if (words_length + 3 * SPOKEN_LINE_MAX + 2 > sizeof words_output) {
         std::fwrite(words_output, 1, words_length, stdout);
         words_length = 0;
     }
     char* to = words_output + words_length;
     for (const char* c = display_text; *c != 0; ++c) {
-        const Utf8Glyphs::Glyph& glyph = utf8.glyphs[static_cast<uint8_t>(*c)];
-        std::memcpy(to, glyph.bytes, sizeof glyph.bytes);
-        to += glyph.length;
+        if (static_cast<uint8_t>(*c) < 0x80) {
+            *to++ = *c;
+        } else {
+            const HighGlyphs::Glyph& glyph = high.glyphs[static_cast<uint8_t>(*c) - 0x80];
+            std::memcpy(to, glyph.bytes, sizeof glyph.bytes);
+            to += glyph.length;
+        }
     }
     *to++ = '\n';
     words_length = static_cast<size_t>(to - words_output);
