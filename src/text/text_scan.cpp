@@ -51,11 +51,6 @@ uint16_t character_size_at(uint16_t at) {
     return length;
 }
 
-uint16_t digits_end(uint16_t at) {
-    while (is_digit_at(at)) ++at;
-    return at;
-}
-
 bool sentence_follows(uint16_t at) {
     while (is_closing_at(at)) ++at;
     if (at >= scan_length) return true;

@@ -43,10 +43,13 @@ inline bool is_quote_at(uint16_t at) { return char_at(at) == '"' || char_at(at) 
 // text that is not plain) goes with those it has.
 uint16_t character_size_at(uint16_t at);
 
-// The end of the run of digits at at.
-uint16_t digits_end(uint16_t at);
+// The end of the run of digits at at, and of letters, which every number
+// and every word is read by.
+inline uint16_t digits_end(uint16_t at) {
+    while (is_digit_at(at)) ++at;
+    return at;
+}
 
-// The end of the run of letters at at, which every word is read by.
 inline uint16_t letters_end(uint16_t at) {
     const char* c = scan_text + at;
     const char* const end = scan_text + scan_length;
