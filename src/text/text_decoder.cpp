@@ -120,7 +120,7 @@ struct ByteSet {
 constexpr ByteSet kept_bytes() {
     ByteSet set{};
     for (uint16_t c = 0x20; c < 0x7F; ++c) set.members[c] = true;
-    set.members['\t'] = set.members['\n'] = true;
+    set.members[static_cast<uint8_t>('\t')] = set.members[static_cast<uint8_t>('\n')] = true;
     return set;
 }
 
