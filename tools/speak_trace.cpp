@@ -165,8 +165,13 @@ void print_words_line(const char* display_text) {
     words_length = static_cast<size_t>(to - words_output);
 }
 
+// Standard input read in large blocks too: the core asks for a chunk at a
+// time, far less than a read of the system's is worth.
+char words_input[1 << 16];
+
 int run_words(const std::string&, const TraceOptions&) {
     reset_recording();
+    std::setvbuf(stdin, words_input, _IOFBF, sizeof words_input);
     recording.text_file = stdin;
     line_speaker = print_words_line;
     run_reading_loop(USER_TEXT);

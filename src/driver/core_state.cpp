@@ -41,7 +41,7 @@ void reset_core_state() {
     text_input_start();
     scan_text = nullptr;
     scan_length = 0;
-    output_start(nullptr);
+    output_reset();
     spoken_text_reset();
 
     clear(speech_text);

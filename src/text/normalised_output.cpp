@@ -56,9 +56,13 @@ void write_pending_space() {
 
 }  // namespace
 
+void output_reset() {
+    for (char& c : block) c = 0;
+    output_start(nullptr);
+}
+
 void output_start(TextOut out) {
     text_out = out;
-    for (char& c : block) c = 0;
     block_length = 0;
     last_written = NOTHING;
     space_pending = false;
