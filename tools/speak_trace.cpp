@@ -124,7 +124,7 @@ int run_text(const std::string&, const TraceOptions& options) { return run_entry
 
 // The lines go out in blocks: a line speaker that only prints must keep up
 // with a text of any size. A line takes at most 3 bytes per character, and
-// the copy of its last one a byte more.
+// its last copy of eight bytes 7 more.
 char words_output[1 << 16];
 size_t words_length = 0;
 
@@ -145,21 +145,39 @@ struct HighGlyphs {
     }
 };
 
+// ASCII goes eight bytes at a time, copied whole; where one of the eight
+// has its high bit set, the ASCII before it stays copied and the letter
+// goes by its glyph. On a little-endian host the first byte in memory is
+// the lowest of the eight.
+static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the host is little-endian");
+const uint64_t HIGH_BITS = 0x8080808080808080u;
+
 void print_words_line(const char* display_text) {
     static const HighGlyphs high;
-    if (words_length + 3 * SPOKEN_LINE_MAX + 2 > sizeof words_output) {
+    if (words_length + 3 * SPOKEN_LINE_MAX + 8 > sizeof words_output) {
         std::fwrite(words_output, 1, words_length, stdout);
         words_length = 0;
     }
     char* to = words_output + words_length;
-    for (const char* c = display_text; *c != 0; ++c) {
-        if (static_cast<uint8_t>(*c) < 0x80) {
-            *to++ = *c;
-        } else {
-            const HighGlyphs::Glyph& glyph = high.glyphs[static_cast<uint8_t>(*c) - 0x80];
-            std::memcpy(to, glyph.bytes, sizeof glyph.bytes);
-            to += glyph.length;
+    const char* c = display_text;
+    const char* const end = c + std::strlen(c);
+    while (c < end) {
+        if (end - c >= 8) {
+            uint64_t eight;
+            std::memcpy(&eight, c, 8);
+            std::memcpy(to, &eight, 8);
+            const uint64_t high_bits = eight & HIGH_BITS;
+            const int ascii = high_bits == 0 ? 8 : __builtin_ctzll(high_bits) / 8;
+            c += ascii;
+            to += ascii;
+            if (ascii == 8) continue;
+        } else if (static_cast<uint8_t>(*c) < 0x80) {
+            *to++ = *c++;
+            continue;
         }
+        const HighGlyphs::Glyph& glyph = high.glyphs[static_cast<uint8_t>(*c++) - 0x80];
+        std::memcpy(to, glyph.bytes, sizeof glyph.bytes);
+        to += glyph.length;
     }
     *to++ = '\n';
     words_length = static_cast<size_t>(to - words_output);
