@@ -104,12 +104,12 @@ char lower_ascii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 0
 // Whether an address begins at at, whose first name, of letters and
 // digits, ends at name_end.
 bool address_with_first_name(uint16_t at, uint16_t name_end) {
-    if (at > 0 && !is_space_at(at - 1) && !is_quote_at(at - 1) && char_at(at - 1) != '(') return false;
-    // Every address has one of these marks right after its first name.
+    // Every address has one of these marks right after its first name, and
+    // goes on after it: a word that ends a sentence or a clause with it is
+    // none.
     if (!is_address_mark(char_at(name_end))) return false;
-    // An address goes on after that mark: a word that ends a sentence or a
-    // clause with it is none.
     if (name_end + 1 >= scan_length || is_space_at(name_end + 1)) return false;
+    if (at > 0 && !is_space_at(at - 1) && !is_quote_at(at - 1) && char_at(at - 1) != '(') return false;
     const uint16_t end = address_end(at);
     if (end - at >= 4 && lower_ascii(char_at(at)) == 'w' && lower_ascii(char_at(at + 1)) == 'w' &&
         lower_ascii(char_at(at + 2)) == 'w' && char_at(at + 3) == '.')
