@@ -5,6 +5,7 @@
 #include "platform/platform.h"
 #include "speech/letter_classes.h"
 #include "speech/line_speaker.h"
+#include "text/byte_classes.h"
 
 void (*line_speaker)(const char* display_text) = speak_line;
 bool reading_stopped = false;
@@ -20,29 +21,6 @@ bool is_letter(uint8_t c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == DISPLAY_SMALL_A_UMLAUT ||
            c == DISPLAY_SMALL_O_UMLAUT || c == DISPLAY_CAPITAL_A_UMLAUT || c == DISPLAY_CAPITAL_O_UMLAUT;
 }
-
-constexpr bool is_mark(uint8_t c) {
-    return c == '.' || c == ',' || c == ':' || c == ';' || c == '-' || c == '?' || c == '!';
-}
-
-// The bytes that pass the door as they are: ASCII letters, the space and
-// the marks. One look-up, where three tests would each guess wrong at every
-// word's end.
-struct ByteSet {
-    bool members[0x100];
-};
-
-constexpr ByteSet passing_bytes() {
-    ByteSet set{};
-    for (uint16_t c = 0; c < 0x100; ++c)
-        set.members[c] =
-            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == ' ' || is_mark(static_cast<uint8_t>(c));
-    return set;
-}
-
-constexpr ByteSet PASSING_BYTES = passing_bytes();
-
-bool passes_as_it_is(char c) { return PASSING_BYTES.members[static_cast<uint8_t>(c)]; }
 
 bool is_sentence_mark(uint8_t c) { return c == '.' || c == '?' || c == '!'; }
 
@@ -127,7 +105,7 @@ void put_byte(uint8_t c) {
         c = ' ';
     }
     if (c == ' ' && line_cut == LINE_PER_SENTENCE && line_length == 0) return;
-    if (c == ' ' || is_letter(c) || is_mark(c)) put_display(static_cast<char>(c));
+    if (is_in_class(static_cast<char>(c), SPOKEN_AS_IT_IS)) put_display(static_cast<char>(c));
 }
 
 }  // namespace
@@ -158,7 +136,7 @@ void spoken_lines_put(const char* text, uint16_t count) {
             const char* const begun = from;
             size_t to = length;
             while (from < stop) {
-                if (passes_as_it_is(*from)) {
+                if (is_in_class(*from, SPOKEN_AS_IT_IS)) {
                     line[to++] = *from++;
                 } else if (static_cast<uint8_t>(*from) == 0xC3 && from + 1 < stop &&
                            display_letter(static_cast<uint8_t>(from[1])) != 0) {

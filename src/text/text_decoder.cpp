@@ -1,5 +1,6 @@
 #include "text/text_decoder.h"
 
+#include "text/byte_classes.h"
 #include "text/fallback_encoding.h"
 #include "text/utf8.h"
 
@@ -111,21 +112,6 @@ char* decode_byte(char* out, uint8_t byte) {
     return put_code_point(out, sequence_bits);
 }
 
-// The bytes a UTF-8 or single-byte text keeps as they are: printable
-// ASCII, TAB and LF. One look-up a byte.
-struct ByteSet {
-    bool members[0x100];
-};
-
-constexpr ByteSet kept_bytes() {
-    ByteSet set{};
-    for (uint16_t c = 0x20; c < 0x7F; ++c) set.members[c] = true;
-    set.members[static_cast<uint8_t>('\t')] = set.members[static_cast<uint8_t>('\n')] = true;
-    return set;
-}
-
-constexpr ByteSet KEPT_BYTES = kept_bytes();
-
 }  // namespace
 
 void decoder_start() {
@@ -152,7 +138,7 @@ uint16_t decode_bytes(const char* bytes, uint16_t count, char* out) {
             const char* const from_end = bytes + count;
             while (from < from_end) {
                 const uint8_t byte = static_cast<uint8_t>(*from);
-                if (KEPT_BYTES.members[byte]) {
+                if (is_in_class(*from, DECODED_AS_IT_IS)) {
                     *end++ = *from++;
                 } else if (utf_8 && byte >= 0xC2 && byte < 0xE0 && from + 1 < from_end &&
                            (static_cast<uint8_t>(from[1]) & 0xC0) == 0x80 &&

@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "platform/platform.h"
+#include "text/byte_classes.h"
 #include "text/plain_text.h"
 #include "text/text_decoder.h"
 #include "text/utf8.h"
@@ -16,23 +17,6 @@ char decoded[3 * TEXT_CHUNK_SIZE + DECODE_SLACK];
 uint16_t decoded_length = 0;
 uint16_t decoded_at = 0;
 bool text_ended = false;
-
-// The bytes of the characters that are their own plain forms: ASCII but LF,
-// and ä ö Ä Ö, C3 and its continuation byte 84, 96, A4 or B6. The decoder's
-// text is valid UTF-8, so such a continuation byte in a run always follows
-// its C3; only a C3 at a run's end may be another letter's.
-struct ByteSet {
-    bool members[0x100];
-};
-
-constexpr ByteSet plain_bytes() {
-    ByteSet set{};
-    for (uint16_t c = 0; c < 0x80; ++c) set.members[c] = c != '\n';
-    set.members[0xC3] = set.members[0x84] = set.members[0x96] = set.members[0xA4] = set.members[0xB6] = true;
-    return set;
-}
-
-constexpr ByteSet PLAIN_BYTES = plain_bytes();
 
 // Decodes the next chunk; false once the text has ended and all of it has
 // been taken.
@@ -73,12 +57,14 @@ uint16_t read_text_line(char* line, uint16_t capacity) {
     for (;;) {
         if (decoded_at == decoded_length && !refill()) break;
         // ASCII and ä ö Ä Ö are their own plain forms: a run of them goes
-        // to the line whole, as far as it has room.
+        // to the line whole, as far as it has room. The decoder's text is
+        // valid UTF-8, so a continuation byte of ä ö Ä Ö in a run follows
+        // its C3; only a C3 at the run's end may be another letter's.
         const char* const from = decoded + decoded_at;
         const uint16_t room = length < capacity - 2 ? static_cast<uint16_t>(capacity - 2 - length) : 0;
         const char* const stop = decoded_length - decoded_at < room ? decoded + decoded_length : from + room;
         const char* run_end = from;
-        while (run_end < stop && PLAIN_BYTES.members[static_cast<uint8_t>(*run_end)]) ++run_end;
+        while (run_end < stop && is_in_class(*run_end, OWN_PLAIN_FORM)) ++run_end;
         if (run_end > from && static_cast<uint8_t>(run_end[-1]) == 0xC3) {
             if (is_plain_umlaut(run_end - 1))
                 ++run_end;
