@@ -6,15 +6,18 @@
 # benchmark table from a release build of its own, some ten minutes.
 # `make install` builds, then installs the program, its manual page and the
 # DOS program under PREFIX; DESTDIR, when set, is put before every path.
+# `make web` builds the page into build/web with Debian's emscripten;
+# `make web-serve` serves it on localhost, port WEB_PORT (8080).
 BUILD ?= build
 BENCH_BUILD ?= build-release
 FUZZ_SECONDS ?= 60
+WEB_PORT ?= 8080
 FUZZ_FLAGS ?=
 PREFIX ?= /usr/local
 # Extra CMake settings, e.g. CMAKE_FLAGS=-DFM_LUKIJA_WERROR=ON (what CI uses).
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test install dos-full-test fuzz bench clean
+.PHONY: all deps configure build run test install dos-full-test fuzz bench clean web-deps web web-serve
 
 all: build
 
@@ -30,11 +33,23 @@ build: configure
 run: build
 	./$(BUILD)/fm-lukija
 
-test: build
+test: build web
 	ctest --test-dir $(BUILD) --output-on-failure -j $$(nproc)
 
 install: build
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+web-deps:
+	@bash tools/install-deps web
+
+# emscripten's optimizer loads acorn from NODE_PATH, where Debian puts it.
+web: web-deps
+	@NODE_PATH=/usr/share/nodejs emcmake cmake -S src/platform/web -B $(BUILD)/web-build \
+	    -DCMAKE_BUILD_TYPE=Release -DWEB_OUTPUT=$(abspath $(BUILD))/web $(CMAKE_FLAGS) >/dev/null
+	@NODE_PATH=/usr/share/nodejs cmake --build $(BUILD)/web-build -j $$(nproc)
+
+web-serve: web
+	node tools/web_serve.mjs $(BUILD)/web --port $(WEB_PORT)
 
 # The whole reading in DOSBox, some nine minutes; not part of `make test`.
 dos-full-test: build
@@ -49,7 +64,7 @@ fuzz: build
 	        $(FUZZ_FLAGS) $(BUILD)/fuzz/corpus/$$name $$corpus || exit 1; \
 	done
 
-bench:
+bench: web
 	@bash tools/install-deps bench
 	@cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
 	@cmake --build $(BENCH_BUILD) -j $$(nproc) --target fm-lukija speak-trace fm-lukija-com

@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/host/core_choice.h"
 #include "platform/host/sound_format.h"
-#include "platform/host/synth_core.h"
 
 // A sound file to write: its name as given ("-" for standard output) and
 // the option that named it.

@@ -1,13 +1,16 @@
 #!/usr/bin/env python3
 """The benchmark table of `make bench`: fm-lukija against espeak-ng and adplay,
 and against its own limits. Every figure is the median of several runs made
-here, and every ratio is taken between figures of the same run.
+here, and every ratio is taken between figures of the same run. The honest
+figures come first: the same text to a WAV file in wall time, as a user waits
+for it, with nothing else of the bench running.
 
     bench/bench.py BUILD_DIR     (a release build with fm-lukija, speak-trace
                                   and fm-lukija.com)
 """
 import array
 import codecs
+import json
 import multiprocessing
 import os
 import platform
@@ -28,9 +31,14 @@ RATE_HZ = 49716
 WRITE_NS = 43000
 PROBE_NS = 2000 + 100000
 
-RENDER_RUNS = {"ym3812": 7, "nuked": 3, "mame": 5}
-ESPEAK_RUNS = 5
+# Runs of each command, taken in turns so that the machine's other work
+# falls on all of them alike.
+SAME_TEXT_RUNS = 9
+PROSE_RUNS = 5
+RENDER_RUNS = {"nuked": 3, "mame": 5}
 ADPLAY_RUNS = 5
+WRITE_BLOCK_BYTES = 262144
+MEMORY_POLL_S = 0.0005
 LIVE_RUNS = 3
 LIVE_SPAN_S = 60
 KEY_TIMES_S = [2.1, 2.55, 3.0, 3.45, 3.9]
@@ -38,21 +46,28 @@ SILENCE_DB = 40
 DRIFT_LETTERS = 25
 MESSAGE_PREFIX = "fm-lukija: "
 
-GOAL_RENDER_X = 1200
+GOAL_AGAINST_ESPEAK = 3
+GOAL_PEAK_MEMORY_MIB = 16
 GOAL_LIVE_CPU_PERCENT = 1.0
 GOAL_DRIFT_MS = 5
 GOAL_AFTER_STEP_MS = 50
 COM_LIMIT_BYTES = 65536
 
 
-def cpu_run(argv):
-    """Runs argv to its end with no input or output; its CPU seconds."""
-    process = subprocess.Popen(argv, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                               stderr=subprocess.DEVNULL)
-    _, status, usage = os.wait4(process.pid, 0)
-    if os.waitstatus_to_exitcode(status) != 0:
+def run(argv):
+    """Runs argv to its end with no input or output, or ends the bench."""
+    if subprocess.run(argv, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                      stderr=subprocess.DEVNULL).returncode != 0:
         sys.exit(f"bench: {' '.join(argv)} failed")
-    return usage.ru_utime + usage.ru_stime
+
+
+def wall_s(argv, output):
+    """Seconds from start to end of argv, writing output anew."""
+    if os.path.exists(output):
+        os.remove(output)
+    start = time.perf_counter()
+    run(argv)
+    return time.perf_counter() - start
 
 
 def wav_seconds(path):
@@ -60,13 +75,52 @@ def wav_seconds(path):
         return file.getnframes() / file.getframerate()
 
 
-def speed(argv, output, runs):
-    """Median seconds of audio per second of CPU over the runs."""
-    speeds = []
+def medians_in_turns(commands, runs):
+    """{name: median wall seconds} of commands {name: (argv, output)}, run
+    in turns."""
+    times = {name: [] for name in commands}
     for _ in range(runs):
-        cpu_s = cpu_run(argv)
-        speeds.append(wav_seconds(output) / cpu_s)
-    return statistics.median(speeds)
+        for name, (argv, output) in commands.items():
+            times[name].append(wall_s(argv, output))
+    return {name: statistics.median(spans) for name, spans in times.items()}
+
+
+def plain_write(path, size):
+    """A plain write of size bytes, in blocks as fm-lukija writes them."""
+    return ["dd", "if=/dev/zero", f"of={path}", f"bs={WRITE_BLOCK_BYTES}", f"count={size}", "iflag=count_bytes",
+            "status=none"]
+
+
+def peak_memory(argv, output):
+    """The peak resident memory of argv (KiB), at half its run and at its
+    end, as its VmHWM shows it: the rusage of a child that Python forked
+    holds Python's own peak."""
+    if os.path.exists(output):
+        os.remove(output)
+    start = time.perf_counter()
+    process = subprocess.Popen(argv, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    seen = []  # (seconds, peak KiB)
+    while True:
+        pid, status = os.waitpid(process.pid, os.WNOHANG)
+        if pid != 0:
+            break
+        try:
+            with open(f"/proc/{process.pid}/status") as file:
+                match = re.search(r"VmHWM:\s+(\d+)", file.read())
+            if match:
+                seen.append((time.perf_counter() - start, int(match.group(1))))
+        except OSError:
+            pass
+        time.sleep(MEMORY_POLL_S)
+    if os.waitstatus_to_exitcode(status) != 0:
+        sys.exit(f"bench: {' '.join(argv)} failed")
+    end_s = time.perf_counter() - start
+    half = [kib for at, kib in seen if at <= end_s / 2]
+    return (half[-1] if half else None), (seen[-1][1] if seen else None)
+
+
+def mib(kib):
+    return "-" if kib is None else f"{kib / 1024:.1f} MiB"
 
 
 def book_text(source):
@@ -296,6 +350,13 @@ def key_latency(binary, trace, rendered, key_at_s, work):
     return (silent_wall - key_wall) * 1000, (silent_wall - step_end_wall) * 1000
 
 
+def web_rows(build):
+    """The page's rows, from bench/web_bench.mjs in headless chromium."""
+    script = os.path.join(os.path.dirname(os.path.abspath(__file__)), "web_bench.mjs")
+    output = subprocess.run(["node", script, build], check=True, stdout=subprocess.PIPE, text=True).stdout
+    return json.loads(output)
+
+
 def machine():
     model = "unknown CPU"
     with open("/proc/cpuinfo") as file:
@@ -319,20 +380,72 @@ def main():
 
     with tempfile.TemporaryDirectory() as work:
         trace = Trace(speak_trace)
+        prose = os.path.join(os.path.dirname(os.path.abspath(__file__)), "finnish_prose.txt")
+        book = os.path.join(work, "book.txt")
+        with open(book, "w", encoding="utf-8") as file:
+            file.write(book_text(source))
+        wav = os.path.join(work, "book.wav")
+        speech = os.path.join(work, "espeak.wav")
+        limit = os.path.join(work, "limit.bin")
+
+        # The same text to WAV, in wall time, nothing else of the bench running.
+        run([binary, "--wav", wav])
+        wav_bytes = os.path.getsize(wav)
+        rendered_s = wav_seconds(wav)
+        samples = rendered_s * RATE_HZ
+        run(["espeak-ng", "-v", "fi", "-f", book, "-w", speech])
+        spoken_s = wav_seconds(speech)
+        book_s = medians_in_turns({
+            "fm-lukija": ([binary, "--wav", wav], wav),
+            "espeak-ng": (["espeak-ng", "-v", "fi", "-f", book, "-w", speech], speech),
+            "write": (plain_write(limit, wav_bytes), limit),
+        }, SAME_TEXT_RUNS)
+        row("the book to WAV, fm-lukija, wall time",
+            f"{book_s['fm-lukija']:.3f} s, {rendered_s / book_s['fm-lukija']:.0f} x real time")
+        row("the book to WAV, espeak-ng -v fi, wall time",
+            f"{book_s['espeak-ng']:.3f} s, {spoken_s / book_s['espeak-ng']:.0f} x real time")
+        row("the book, espeak-ng's wall time against fm-lukija's",
+            f"{book_s['espeak-ng'] / book_s['fm-lukija']:.2f} x", f">= {GOAL_AGAINST_ESPEAK} x")
+
+        prose_wav = os.path.join(work, "prose.wav")
+        prose_speech = os.path.join(work, "prose-espeak.wav")
+        prose_argv = ["espeak-ng", "-v", "fi", "-f", prose, "-w", prose_speech]
+        run(prose_argv)
+        run([binary, prose, "--wav", prose_wav])
+        prose_s = medians_in_turns({"fm-lukija": ([binary, prose, "--wav", prose_wav], prose_wav),
+                                    "espeak-ng": (prose_argv, prose_speech)}, PROSE_RUNS)
+        row("the prose text to WAV, fm-lukija, wall time",
+            f"{prose_s['fm-lukija']:.3f} s, {wav_seconds(prose_wav) / prose_s['fm-lukija']:.0f} x real time")
+        row("the prose text to WAV, espeak-ng -v fi, wall time",
+            f"{prose_s['espeak-ng']:.3f} s, {wav_seconds(prose_speech) / prose_s['espeak-ng']:.0f} x real time")
+        row("the prose text, espeak-ng's wall time against fm-lukija's",
+            f"{prose_s['espeak-ng'] / prose_s['fm-lukija']:.2f} x")
+
+        row("the book's render against a plain write of its bytes (the limit)",
+            f"{samples / book_s['fm-lukija'] / 1e6:.0f} M samples/s against {samples / book_s['write'] / 1e6:.0f} M/s, "
+            f"{100 * book_s['write'] / book_s['fm-lukija']:.0f} %")
+
+        for name, argv, output in [("the book to WAV", [binary, "--wav", wav], wav),
+                                   ("the book to FLAC", [binary, "--wav", wav + ".flac"], wav + ".flac")]:
+            half, end = peak_memory(argv, output)
+            row(f"peak resident memory, {name}: at half the reading, at its end", f"{mib(half)}, {mib(end)}",
+                f"< {GOAL_PEAK_MEMORY_MIB} MiB")
+        half, end = peak_memory([binary, prose, "--wav", prose_wav + ".flac"], prose_wav + ".flac")
+        row("peak resident memory, the prose text to FLAC: at half the reading, at its end", f"{mib(half)}, {mib(end)}",
+            f"< {GOAL_PEAK_MEMORY_MIB} MiB")
+
         print("live readings run in the background, about nine minutes", file=sys.stderr)
         live_results, live_end = multiprocessing.Pipe()
         live_process = multiprocessing.Process(target=live_worker, args=(binary, [ns for ns, _ in trace.letters], live_end))
         live_process.start()
 
-        wav = os.path.join(work, "book.wav")
-        renders = {}
+        renders = {"ym3812": rendered_s / book_s["fm-lukija"]}
         for core, runs in RENDER_RUNS.items():
-            renders[core] = speed([binary, "--wav", wav, "--core", core], wav, runs)
-            goal = f">= {GOAL_RENDER_X} x" if core == "ym3812" else ""
-            row(f"render the book to WAV, {core} core", f"{renders[core]:.0f} x real time", goal)
+            core_s = medians_in_turns({core: ([binary, "--wav", wav, "--core", core], wav)}, runs)
+            renders[core] = rendered_s / core_s[core]
+            row(f"the book to WAV, {core} core, wall time", f"{renders[core]:.0f} x real time")
 
-        cpu_run([binary, "--wav", wav])
-        rendered_s = wav_seconds(wav)
+        run([binary, "--wav", wav])
         with wave.open(wav, "rb") as file:
             rendered = array.array("h", file.readframes(int(RATE_HZ * (max(KEY_TIMES_S) + 5))))
         expected_s = trace.end_ns / 1e9
@@ -341,20 +454,13 @@ def main():
             f"{rendered_s:.3f} s against {expected_s:.6f} s: {difference_ms:+.3f} ms, "
             f"{difference_ms / 1000 / expected_s * 1e6:+.2f} ppm")
 
-        text = os.path.join(work, "book.txt")
-        with open(text, "w", encoding="utf-8") as file:
-            file.write(book_text(source))
-        speech = os.path.join(work, "espeak.wav")
-        espeak = speed(["espeak-ng", "-v", "fi", "-f", text, "-w", speech], speech, ESPEAK_RUNS)
-        row("espeak-ng -v fi, the same text to WAV", f"{espeak:.0f} x real time")
-        row("ym3812 render against espeak-ng", f"{renders['ym3812'] / espeak:.2f}", "> 1")
-
         vgm = os.path.join(work, "book.vgm")
-        cpu_run([binary, "--vgm", vgm])
+        run([binary, "--vgm", vgm])
         replay = os.path.join(work, "adplay.wav")
-        adplay = speed(["adplay", "-O", "disk", "-d", replay, "-o", "-q", "--mono", "--16bit", "-f", str(RATE_HZ), vgm],
-                       replay, ADPLAY_RUNS)
-        row("adplay (its default emulator), our VGM of the reading to WAV", f"{adplay:.0f} x real time")
+        adplay_argv = ["adplay", "-O", "disk", "-d", replay, "-o", "-q", "--mono", "--16bit", "-f", str(RATE_HZ), vgm]
+        adplay_s = medians_in_turns({"adplay": (adplay_argv, replay)}, ADPLAY_RUNS)
+        adplay = wav_seconds(replay) / adplay_s["adplay"]
+        row("adplay (its default emulator), our VGM of the reading to WAV, wall time", f"{adplay:.0f} x real time")
         row("ym3812 render against adplay", f"{renders['ym3812'] / adplay:.2f}")
 
         after_step, total = [], []
@@ -377,6 +483,9 @@ def main():
             f"{live['span_drift']:+.2f} ms")
         row("live drift over the whole book", f"{live['book_drift']:+.2f} ms", f"< {GOAL_DRIFT_MS} ms")
         row("live, the one letter furthest off the first ones (jitter)", f"{live['worst_drift']:+.2f} ms")
+
+        for web_row in web_rows(build):
+            row(web_row["what"], web_row["figure"], web_row["goal"])
 
         row("host binary", f"{os.path.getsize(binary)} bytes")
         com_bytes = os.path.getsize(com)

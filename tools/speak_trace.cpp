@@ -38,7 +38,7 @@
 #include "data/phoneme_bank.h"
 #include "driver/entry.h"
 #include "driver/reading_loop.h"
-#include "platform/host/cp437.h"
+#include "emulator/cp437.h"
 #include "platform/recording/recording_platform.h"
 #include "speech/line_speaker.h"
 #include "speech/phoneme_player.h"

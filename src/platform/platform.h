@@ -6,6 +6,7 @@
 //   recording/  records everything on a virtual clock (unit tests, speak-trace)
 //   host/       Linux: emulated card, terminal, sinks
 //   dos/        the DOS .COM: BIOS, DOS and IN/OUT
+//   web/        the page: emulated card, audio clock, keys (WebAssembly)
 // (and tests/fuzz a null one, for the fuzz targets)
 #ifndef FM_LUKIJA_PLATFORM_H
 #define FM_LUKIJA_PLATFORM_H

@@ -73,6 +73,11 @@ constexpr uint8_t REG_TIMER1 = 0x02;
 constexpr uint8_t REG_TIMER2 = 0x03;
 constexpr uint32_t TIMER1_TICK_NS = 80000;
 constexpr uint32_t TIMER2_TICK_NS = 320000;
+// How long the platforms' probe_wait lasts where it is theirs to choose (the
+// emulated card's clock, a real card reached from Linux): longer than one
+// tick of timer 1, as the probe's counted loop is on any PC that has such a
+// card.
+constexpr uint32_t PROBE_WAIT_NS = 100000;
 
 constexpr uint8_t REG_TIMER_CONTROL = 0x04;
 constexpr uint8_t TIMER_RESET_FLAGS = 0x80;

@@ -9,9 +9,9 @@
 #include <unistd.h>
 
 #include "driver/entry.h"
+#include "emulator/synthesizer.h"
 #include "opl/opl_chip.h"
 #include "platform/host/host_platform.h"
-#include "platform/host/synthesizer.h"
 
 namespace {
 
@@ -92,13 +92,15 @@ RegisterLog book_log() {
 }
 
 std::vector<int16_t> render(CoreKind core, const RegisterLog& log) {
-    Synthesizer synth(core);
-    std::vector<int16_t> out;
-    out.reserve(log.end_sample);
+    Synthesizer synth(make_core(core));
+    std::vector<int16_t> out(log.end_sample);
+    const auto render_to = [&](uint64_t end) {
+        if (end > synth.position()) synth.render(out.data() + synth.position(), end - synth.position());
+    };
     for (const LoggedWrite& write : log.writes) {
-        synth.render_to(write.sample, out);
+        render_to(write.sample);
         synth.write(write.reg, write.value);
     }
-    synth.render_to(log.end_sample, out);
+    render_to(log.end_sample);
     return out;
 }

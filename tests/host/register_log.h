@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/host/synth_core.h"
+#include "platform/host/core_choice.h"
 
 struct LoggedWrite {
     uint64_t sample;

@@ -23,12 +23,13 @@
 
 namespace {
 
-// A second and a bit of a note, into a sound file and a capture side by side.
+// Six seconds and a bit of a note, into a sound file and a capture side by
+// side: more than two of the blocks in which a sound file is written.
 void render_a_note(HostSession& session) {
     start_chip(session);
     program_test_instrument();
     opl_note_on(0, 6000);
-    wait_ms(1000);
+    wait_ms(6000);
     opl_note_off(0);
     wait_ms(7);
     host_session = nullptr;

@@ -147,7 +147,9 @@ TEST(UserText, AReadThatWaitsForTheTextTakesSignalsAsEveryWaitDoes) {
             const std::string first = "Kala ui.\n\n";
             const std::string second = "Lintu lensi.\n";
             (void)::write(fd, first.data(), first.size());
-            ::usleep(1500000);
+            // Long enough that the program is stopped or ended at the cue
+            // before the rest of its text comes, however loaded the machine.
+            ::usleep(4000000);
             (void)::write(fd, second.data(), second.size());
             ::close(fd);
         });

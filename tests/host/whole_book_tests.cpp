@@ -5,12 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include "emulator/emulated_card.h"
 #include "host/audio_measures.h"
 #include "host/book_trace.h"
 #include "host/run_program.h"
 #include "host/scratch.h"
 #include "host/vgm_file.h"
-#include "platform/host/emulated_card.h"
 #include "platform/ym3812.h"
 
 namespace {

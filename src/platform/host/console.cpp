@@ -7,7 +7,7 @@
 #include <poll.h>
 #include <unistd.h>
 
-#include "platform/host/cp437.h"
+#include "emulator/cp437.h"
 #include "platform/host/descriptor_write.h"
 
 namespace {

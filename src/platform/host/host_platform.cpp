@@ -5,22 +5,22 @@
 #include "platform/host/program_exit.h"
 #include "platform/host/signals.h"
 #include "platform/platform.h"
+#include "platform/ym3812.h"
 
 HostSession* host_session = nullptr;
 
 namespace {
 
-// Longer than one 80 us tick of timer 1, as the probe's counted loop is on
-// any PC that has such a card.
-const uint64_t PROBE_WAIT_NS = 100000;
+[[noreturn, gnu::cold]] void end_for_signal() { end_program(host_session->close(Ending::interrupted)); }
 
 // Every call of the seam is a safe point: the core holds no state that an
 // ending signal, a failed sink or a refused port must see through, so the
 // program ends here with its outputs complete and the terminal restored.
-// Nothing is thrown into the core.
+// Nothing is thrown into the core. The way through is kept short: an
+// opl_write makes 43 calls.
 template <typename Operation>
 auto at_safe_point(Operation operation) {
-    if (caught_signal() != 0) end_program(host_session->close(Ending::interrupted));
+    if (caught_signal() != 0) end_for_signal();
     try {
         return operation();
     } catch (const HostError& error) {

@@ -1,8 +1,17 @@
 #include "platform/host/host_session.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/host/signals.h"
+
+namespace {
+
+// The block the chip's output is rendered into: a third of a second,
+// handed to the sinks at each wait, and as it fills within a longer one.
+const size_t RENDERED_SAMPLES = 16384;
+
+}  // namespace
 
 HostSession::HostSession(CoreKind core) : core_(core) {
     card.set_register_listener(
@@ -12,7 +21,10 @@ HostSession::HostSession(CoreKind core) : core_(core) {
 // A sink that takes audio after the first writes would miss the chip's
 // state; sinks are added before the reading begins.
 void HostSession::add_sink(std::unique_ptr<Sink> sink) {
-    if (sink->takes_audio() && !synth_) synth_ = std::make_unique<Synthesizer>(core_);
+    if (sink->takes_audio() && !synth_) {
+        synth_ = std::make_unique<Synthesizer>(make_core(core_));
+        rendered_.resize(RENDERED_SAMPLES);
+    }
     sinks_.push_back(std::move(sink));
 }
 
@@ -23,8 +35,6 @@ void HostSession::register_written(uint64_t clock_ns, uint8_t reg, uint8_t value
     }
     for (auto& sink : sinks_) sink->register_written(clock_ns, reg, value);
 }
-
-uint8_t HostSession::port_read(uint16_t port) { return hardware_ ? hardware_->read(port) : card.read(port); }
 
 void HostSession::port_write(uint16_t port, uint8_t value) {
     if (hardware_)
@@ -71,14 +81,23 @@ std::vector<std::string> HostSession::close(Ending ending) {
     return errors;
 }
 
+// A wait of the speech is rendered in pieces when it is longer than the
+// block: the memory a reading takes does not grow with its waits.
 void HostSession::render_to(uint64_t sample) {
-    if (synth_) synth_->render_to(sample, rendered_);
+    if (!synth_) return;
+    while (synth_->position() < sample) {
+        const size_t count =
+            static_cast<size_t>(std::min<uint64_t>(sample - synth_->position(), rendered_.size() - rendered_count_));
+        synth_->render(rendered_.data() + rendered_count_, count);
+        rendered_count_ += count;
+        if (rendered_count_ == rendered_.size()) deliver();
+    }
 }
 
 void HostSession::deliver() {
-    if (rendered_.empty()) return;
-    gain.apply(rendered_.data(), rendered_.size());
+    if (rendered_count_ == 0) return;
+    gain.apply(rendered_.data(), rendered_count_);
     for (auto& sink : sinks_)
-        if (sink->takes_audio()) sink->samples(rendered_.data(), rendered_.size());
-    rendered_.clear();
+        if (sink->takes_audio()) sink->samples(rendered_.data(), rendered_count_);
+    rendered_count_ = 0;
 }

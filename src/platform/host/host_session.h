@@ -12,13 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "emulator/emulated_card.h"
+#include "emulator/speaking_rate.h"
+#include "emulator/synthesizer.h"
 #include "platform/host/console.h"
-#include "platform/host/emulated_card.h"
+#include "platform/host/core_choice.h"
 #include "platform/host/gain.h"
 #include "platform/host/hardware_ports.h"
 #include "platform/host/sink.h"
-#include "platform/host/speaking_rate.h"
-#include "platform/host/synthesizer.h"
 #include "platform/host/user_text.h"
 
 class HostSession {
@@ -41,7 +42,7 @@ public:
 
     // The core's port operations. Throw PortError for a port of the card in
     // the machine that is refused or denied.
-    uint8_t port_read(uint16_t port);
+    uint8_t port_read(uint16_t port) { return hardware_ ? hardware_->read(port) : card.read(port); }
     void port_write(uint16_t port, uint8_t value);
 
     // Time passing without a bus access: the card's clock moves on, the span
@@ -67,7 +68,8 @@ private:
     std::unique_ptr<HardwarePorts> hardware_;  // with --ports
     std::unique_ptr<Synthesizer> synth_;       // while a sink takes audio
     std::vector<std::unique_ptr<Sink>> sinks_;
-    std::vector<int16_t> rendered_;  // output not yet handed to the sinks
+    std::vector<int16_t> rendered_;  // a fixed block: its first rendered_count_ samples await the sinks
+    size_t rendered_count_ = 0;
     bool closed_ = false;
 };
 

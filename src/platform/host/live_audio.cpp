@@ -1,8 +1,10 @@
 #include "platform/host/live_audio.h"
 
 #include <cstring>
+#include <memory>
 #include <string>
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -59,12 +61,53 @@ private:
     int saved_;
 };
 
+template <typename Function>
+bool find(void* library, const char* name, Function& function) {
+    function = reinterpret_cast<Function>(::dlsym(library, name));
+    return function != nullptr;
+}
+
 }  // namespace
+
+struct LiveAudio::Sdl {
+    decltype(&SDL_InitSubSystem) InitSubSystem;
+    decltype(&SDL_QuitSubSystem) QuitSubSystem;
+    decltype(&SDL_GetError) GetError;
+    decltype(&SDL_GetCurrentAudioDriver) GetCurrentAudioDriver;
+    decltype(&SDL_OpenAudioDevice) OpenAudioDevice;
+    decltype(&SDL_CloseAudioDevice) CloseAudioDevice;
+    decltype(&SDL_PauseAudioDevice) PauseAudioDevice;
+    decltype(&SDL_QueueAudio) QueueAudio;
+    decltype(&SDL_GetQueuedAudioSize) GetQueuedAudioSize;
+    decltype(&SDL_GetAudioDeviceStatus) GetAudioDeviceStatus;
+};
+
+LiveAudio::LiveAudio() = default;
 
 LiveAudio::~LiveAudio() { close_device(); }
 
+// The library stays loaded to the program's end, as SDL expects.
+std::string LiveAudio::load_sdl() {
+    void* const library = ::dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+    auto sdl = std::make_unique<Sdl>();
+    if (library == nullptr || !find(library, "SDL_InitSubSystem", sdl->InitSubSystem) ||
+        !find(library, "SDL_QuitSubSystem", sdl->QuitSubSystem) || !find(library, "SDL_GetError", sdl->GetError) ||
+        !find(library, "SDL_GetCurrentAudioDriver", sdl->GetCurrentAudioDriver) ||
+        !find(library, "SDL_OpenAudioDevice", sdl->OpenAudioDevice) ||
+        !find(library, "SDL_CloseAudioDevice", sdl->CloseAudioDevice) ||
+        !find(library, "SDL_PauseAudioDevice", sdl->PauseAudioDevice) ||
+        !find(library, "SDL_QueueAudio", sdl->QueueAudio) ||
+        !find(library, "SDL_GetQueuedAudioSize", sdl->GetQueuedAudioSize) ||
+        !find(library, "SDL_GetAudioDeviceStatus", sdl->GetAudioDeviceStatus)) {
+        const char* reason = ::dlerror();
+        return reason != nullptr ? reason : "libSDL2-2.0.so.0 lacks a function";
+    }
+    sdl_ = std::move(sdl);
+    return {};
+}
+
 void LiveAudio::samples(const int16_t* data, size_t count) {
-    if (device_ != 0) SDL_QueueAudio(device_, data, static_cast<Uint32>(count * sizeof(int16_t)));
+    if (device_ != 0) sdl_->QueueAudio(device_, data, static_cast<Uint32>(count * sizeof(int16_t)));
 }
 
 void LiveAudio::register_written(uint64_t clock_ns, uint8_t reg, uint8_t) {
@@ -77,27 +120,31 @@ void LiveAudio::open(uint64_t clock_ns) {
     std::string failure;
     {
         QuietStderr quiet;
-        SDL_AudioSpec wanted{};
-        wanted.freq = static_cast<int>(SAMPLE_RATE_HZ);
-        wanted.format = AUDIO_S16SYS;
-        wanted.channels = 1;
-        wanted.samples = DEVICE_BUFFER_SAMPLES;
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            failure = SDL_GetError();
-        } else {
-            if (std::strcmp(SDL_GetCurrentAudioDriver(), "dummy") == 0)
-                failure = "SDL's dummy driver plays nothing";
-            else if ((device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0)) == 0)
-                failure = SDL_GetError();
-            if (device_ == 0) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        }
+        failure = load_sdl();
+        if (failure.empty()) failure = open_device();
     }
     if (device_ == 0) {
         say("no audio device (" + failure + "); reading on without sound");
         start_wall_clock(clock_ns);
     } else {
-        SDL_PauseAudioDevice(device_, 0);
+        sdl_->PauseAudioDevice(device_, 0);
     }
+}
+
+std::string LiveAudio::open_device() {
+    if (sdl_->InitSubSystem(SDL_INIT_AUDIO) != 0) return sdl_->GetError();
+    std::string failure;
+    SDL_AudioSpec wanted{};
+    wanted.freq = static_cast<int>(SAMPLE_RATE_HZ);
+    wanted.format = AUDIO_S16SYS;
+    wanted.channels = 1;
+    wanted.samples = DEVICE_BUFFER_SAMPLES;
+    if (std::strcmp(sdl_->GetCurrentAudioDriver(), "dummy") == 0)
+        failure = "SDL's dummy driver plays nothing";
+    else if ((device_ = sdl_->OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0)) == 0)
+        failure = sdl_->GetError();
+    if (device_ == 0) sdl_->QuitSubSystem(SDL_INIT_AUDIO);
+    return failure;
 }
 
 void LiveAudio::start_wall_clock(uint64_t clock_ns) {
@@ -110,14 +157,14 @@ void LiveAudio::pace(uint64_t clock_ns) {
     // A device that fails while playing (unplugged, or its back end can no
     // longer write) is stopped by SDL, which then drops what is queued at
     // the device's rate without saying so.
-    if (device_ != 0 && SDL_GetAudioDeviceStatus(device_) == SDL_AUDIO_STOPPED) {
+    if (device_ != 0 && sdl_->GetAudioDeviceStatus(device_) == SDL_AUDIO_STOPPED) {
         say("the audio device stopped; reading on without sound");
         close_device();
         start_wall_clock(clock_ns);
     }
     if (device_ == 0) return pace_by_wall_clock(clock_ns);
     for (;;) {
-        const Uint32 queued = SDL_GetQueuedAudioSize(device_);
+        const Uint32 queued = sdl_->GetQueuedAudioSize(device_);
         if (queued <= BACKLOG_BYTES || caught_signal() != 0) return;
         const uint64_t excess_samples = (queued - BACKLOG_BYTES) / sizeof(int16_t);
         sleep_ns(excess_samples * 1000000000u / SAMPLE_RATE_HZ + 1);
@@ -140,7 +187,7 @@ void LiveAudio::pace_by_wall_clock(uint64_t clock_ns) {
 void LiveAudio::finish(uint64_t, Ending ending) {
     if (device_ != 0 && ending == Ending::finished) {
         const auto give_up = std::chrono::steady_clock::now() + LONGEST_DRAIN;
-        while (SDL_GetQueuedAudioSize(device_) > 0 && caught_signal() == 0 &&
+        while (sdl_->GetQueuedAudioSize(device_) > 0 && caught_signal() == 0 &&
                std::chrono::steady_clock::now() < give_up)
             sleep_ns(NS_PER_MS);
         sleep_ns(2 * DEVICE_BUFFER_SAMPLES * 1000000000ull / SAMPLE_RATE_HZ);
@@ -150,7 +197,7 @@ void LiveAudio::finish(uint64_t, Ending ending) {
 
 void LiveAudio::close_device() {
     if (device_ == 0) return;
-    SDL_CloseAudioDevice(device_);
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    sdl_->CloseAudioDevice(device_);
+    sdl_->QuitSubSystem(SDL_INIT_AUDIO);
     device_ = 0;
 }

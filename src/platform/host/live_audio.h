@@ -10,12 +10,14 @@
 
 #include <chrono>
 #include <cstdint>
+#include <memory>
+#include <string>
 
 #include "platform/host/sink.h"
 
 class LiveAudio : public Sink {
 public:
-    LiveAudio() = default;
+    LiveAudio();
     ~LiveAudio() override;
     LiveAudio(const LiveAudio&) = delete;
     LiveAudio& operator=(const LiveAudio&) = delete;
@@ -27,6 +29,15 @@ public:
     void finish(uint64_t end_ns, Ending ending) override;
 
 private:
+    // SDL2's audio functions. SDL2 and what it loads in turn (X11, Wayland,
+    // PulseAudio, D-Bus: some forty libraries) take about 8 ms to load,
+    // which every render to a file would spend for nothing, so the library
+    // is loaded only when the speakers are first used.
+    struct Sdl;
+    // Each returns the reason when it fails, else an empty text.
+    std::string load_sdl();
+    std::string open_device();
+
     void open(uint64_t clock_ns);
     void start_wall_clock(uint64_t clock_ns);
     void pace_by_wall_clock(uint64_t clock_ns);
@@ -36,6 +47,7 @@ private:
     // when the chip that the probe found is set up for sound: a run that
     // finds no chip never touches it.
     bool opened_ = false;
+    std::unique_ptr<Sdl> sdl_;
     uint32_t device_ = 0;  // an SDL_AudioDeviceID
 
     // Without a device: the wall-clock time at which the card's clock stood

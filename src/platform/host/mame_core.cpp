@@ -1,4 +1,4 @@
-#include "platform/host/synth_core.h"
+#include "platform/host/core_choice.h"
 #include "platform/ym3812.h"
 
 extern "C" {

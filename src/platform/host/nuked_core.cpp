@@ -1,6 +1,6 @@
 #include <memory>
 
-#include "platform/host/synth_core.h"
+#include "platform/host/core_choice.h"
 #include "platform/ym3812.h"
 
 extern "C" {

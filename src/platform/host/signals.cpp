@@ -8,6 +8,8 @@
 
 #include "platform/host/console.h"
 
+volatile sig_atomic_t noted_signal = 0;
+
 namespace {
 
 const int ENDING_SIGNALS[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE};
@@ -16,7 +18,6 @@ const int ENDING_SIGNALS[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE};
 // after this long.
 const uint64_t LONGEST_UNCHECKED_SLEEP_NS = 10000000;
 
-volatile sig_atomic_t noted_signal = 0;
 Console* stopped_console = nullptr;
 
 void note(int signal) {
@@ -68,8 +69,6 @@ void catch_signals(Console& console) {
     if (!ignored_at_start(SIGTSTP)) install(SIGTSTP, stop);
     install(SIGCONT, resume);
 }
-
-int caught_signal() { return noted_signal; }
 
 void die_of(int signal) {
     std::signal(signal, SIG_DFL);

@@ -8,6 +8,7 @@
 #ifndef FM_LUKIJA_SIGNALS_H
 #define FM_LUKIJA_SIGNALS_H
 
+#include <csignal>
 #include <cstdint>
 
 class Console;
@@ -16,8 +17,9 @@ class Console;
 // ignored, as a shell's background job expects.
 void catch_signals(Console& console);
 
-// The first ending signal noted, or 0.
-int caught_signal();
+// The first ending signal noted, or 0. Read at every call of the seam.
+extern volatile sig_atomic_t noted_signal;
+inline int caught_signal() { return noted_signal; }
 
 // Dies of the signal with its default action.
 [[noreturn]] void die_of(int signal);

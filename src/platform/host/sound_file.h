@@ -2,11 +2,18 @@
 // mono, written as fast as the chip's output is rendered; resampled on the
 // way for a format that cannot hold the chip's rate. Its header is completed
 // when the reading ends, however it ends.
+//
+// At the chip's rate the samples reach the file in blocks of 256 KiB, each
+// starting on a multiple of 256 KiB in the file: the kernel takes such
+// writes in a third of the time of the many small ones that the waits of
+// the speech would make, and in two thirds of the time of blocks as large
+// that start just after the 44 bytes of a WAV header.
 #ifndef FM_LUKIJA_SOUND_FILE_H
 #define FM_LUKIJA_SOUND_FILE_H
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/host/resampler.h"
 #include "platform/host/sink.h"
@@ -30,13 +37,17 @@ public:
     void finish(uint64_t end_ns, Ending ending) override;
 
 private:
-    void opened(const SoundFormat& format);
+    void opened(const SoundFormat& format, int fd);
     bool write_floats(const std::vector<float>& data);
+    // The block to the file; false when the file fails.
+    bool write_block();
     [[noreturn]] void fail(const std::string& reason);
 
     std::string path_;
     SNDFILE* file_ = nullptr;
     std::unique_ptr<Resampler> resampler_;  // for a rate other than the chip's
+    std::vector<int16_t> block_;            // samples not yet written, at the chip's rate
+    size_t block_samples_ = 0;              // what the block holds when it is written
     bool failed_ = false;                   // named in a SinkError already
 };
 

@@ -34,10 +34,7 @@ public:
     // "NAME: reason" once a read has failed, else empty.
     const std::string& failure() const { return failure_; }
 
-    // The first line that holds more than its line end, from what has been
-    // read, as the reading loop takes the title: without a byte order mark
-    // and the blanks at its end, in Latin-1; a UTF-8 text's characters
-    // beyond Latin-1 are left out.
+    // The text's title (text_title.h), from what has been read.
     std::string title() const;
 
 private:

@@ -1,8 +1,6 @@
-// A VGM register log of the reading: every register write that reached the
-// chip, in order, as YM3812 write commands, with the waits between them in
-// VGM's 44100 Hz samples. Any VGM player plays it back on its own emulator
-// or on a real chip. The header and the GD3 tag are completed when the
-// reading ends, however it ends.
+// A VGM register log of the reading in a file (see vgm_encoder.h). Any VGM
+// player plays it back on its own emulator or on a real chip. The header
+// and the GD3 tag are completed when the reading ends, however it ends.
 #ifndef FM_LUKIJA_VGM_LOG_H
 #define FM_LUKIJA_VGM_LOG_H
 
@@ -13,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "emulator/vgm_encoder.h"
 #include "platform/host/sink.h"
 
 class VgmLog : public Sink {
@@ -30,12 +29,12 @@ public:
     void finish(uint64_t end_ns, Ending ending) override;
 
 private:
-    void wait_until(uint64_t sample);
     void put(const std::vector<uint8_t>& bytes);
     [[noreturn]] void fail();
 
     std::string path_;
     Title title_;
+    VgmEncoder encoder_;
     // Closed by finish, which reports a failure to close; the closer runs
     // only for a file that has failed, whose error is named already, and for
     // a sink that is never finished, as in a test.
@@ -43,8 +42,6 @@ private:
         void operator()(std::FILE* file) const { std::fclose(file); }
     };
     std::unique_ptr<std::FILE, Closer> file_;
-    uint64_t logged_samples_ = 0;  // where the commands so far have brought a player
-    uint32_t size_ = 0;            // bytes written so far
 };
 
 #endif

@@ -1,4 +1,6 @@
-#include "platform/host/synthesizer.h"
+#include "emulator/synthesizer.h"
+
+#include <utility>
 
 #include "platform/ym3812.h"
 
@@ -6,27 +8,13 @@ namespace {
 
 bool is_wave_select(uint8_t reg) { return reg >= REG_WAVE && reg <= REG_WAVE_LAST; }
 
-std::unique_ptr<SynthCore> make_core(CoreKind core) {
-    switch (core) {
-    case CoreKind::nuked:
-        return make_nuked_core();
-    case CoreKind::mame:
-        return make_mame_core();
-    default:
-        return make_ym3812_core();
-    }
-}
-
 }  // namespace
 
-Synthesizer::Synthesizer(CoreKind core) : core_(make_core(core)) {}
+Synthesizer::Synthesizer(std::unique_ptr<SynthCore> core) : core_(std::move(core)) {}
 
-void Synthesizer::render_to(uint64_t end, std::vector<int16_t>& out) {
-    if (end <= position_) return;
-    const size_t start = out.size();
-    out.resize(start + static_cast<size_t>(end - position_));
-    core_->generate(out.data() + start, out.size() - start);
-    position_ = end;
+void Synthesizer::render(int16_t* out, size_t count) {
+    core_->generate(out, count);
+    position_ += count;
 }
 
 // A YM3812 keeps what is written to its wave-select registers but plays a

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "emulator/emulated_card.h"
 #include "opl/opl_chip.h"
-#include "platform/host/emulated_card.h"
 #include "platform/host/host_platform.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/host/ym3812_tables.h"
+#include "emulator/ym3812_tables.h"
 
 #include <cmath>
 

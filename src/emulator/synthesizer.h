@@ -6,18 +6,16 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <vector>
 
-#include "platform/host/synth_core.h"
+#include "emulator/synth_core.h"
 #include "platform/ym3812.h"
 
 class Synthesizer {
 public:
-    explicit Synthesizer(CoreKind core);
+    explicit Synthesizer(std::unique_ptr<SynthCore> core);
 
-    // Appends the output from the rendered position up to, not including,
-    // sample `end` to out; nothing when `end` is not ahead.
-    void render_to(uint64_t end, std::vector<int16_t>& out);
+    // The next count samples of the output, from the rendered position on.
+    void render(int16_t* out, size_t count);
 
     // A register write, taking effect at the rendered position.
     void write(uint8_t reg, uint8_t value);

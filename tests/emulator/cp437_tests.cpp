@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/host/cp437.h"
+#include "emulator/cp437.h"
 
 namespace {
 

@@ -1,37 +1,10 @@
-#include "platform/host/emulated_card.h"
-
-namespace {
-
-// The card is an AdLib and a Sound Blaster Pro or 16 at the factory base
-// in one: its OPL2 answers at 0x388/0x389, at base/base+1 and again at
-// base+8/base+9. Nothing else is decoded: an empty ISA bus reads 0xFF and
-// swallows writes.
-const uint8_t FLOATING_BUS = 0xFF;
-
-bool is_address_port(uint16_t port) {
-    return port == ADLIB_PORT || port == FACTORY_BLASTER_BASE || port == FACTORY_BLASTER_BASE + BLASTER_FM_MIRROR;
-}
-
-}  // namespace
-
-bool EmulatedCard::decodes(uint16_t port) const {
-    return is_address_port(port) || is_address_port(static_cast<uint16_t>(port - 1));
-}
-
-uint8_t EmulatedCard::read(uint16_t port) {
-    clock_ns_ += BUS_ACCESS_NS;
-    if (!is_address_port(port)) return FLOATING_BUS;
-    update_timers();
-    const uint8_t irq = (status_flags_ != 0) ? STATUS_IRQ : 0;
-    return static_cast<uint8_t>(irq | status_flags_ | STATUS_IDLE_BITS);
-}
+#include "emulator/emulated_card.h"
 
 void EmulatedCard::write(uint16_t port, uint8_t value) {
     clock_ns_ += BUS_ACCESS_NS;
-    if (!decodes(port)) return;
     if (is_address_port(port))
         address_ = value;
-    else
+    else if (is_address_port(static_cast<uint16_t>(port - 1)))
         write_register(address_, value);
 }
 
@@ -56,10 +29,8 @@ void EmulatedCard::write_register(uint8_t reg, uint8_t value) {
     registers_[reg] = value;
 }
 
-// The timers are evaluated when they can be seen: at a status read and
-// before register 0x04 changes. A timer counts up from its preset once per
-// tick and flags its overflow past 0xFF unless it is masked; then it takes
-// the preset again.
+// A timer counts up from its preset once per tick and flags its overflow
+// past 0xFF unless it is masked; then it takes the preset again.
 void EmulatedCard::update_timers() {
     for (Timer& timer : timers_) {
         if (!timer.running) continue;

@@ -9,11 +9,12 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
-#include "platform/host/synth_core.h"
-#include "platform/host/ym3812_operator.h"
-#include "platform/host/ym3812_tables.h"
+#include "emulator/synth_core.h"
+#include "emulator/ym3812_operator.h"
+#include "emulator/ym3812_tables.h"
 #include "platform/ym3812.h"
 
 struct Ym3812Channel {
@@ -24,13 +25,18 @@ struct Ym3812Channel {
     uint8_t ksl_attenuation = 0;  // envelope levels at full key-scale level
     uint8_t feedback = 0;
     bool additive = false;
+    bool quiet = false;  // found silent, and not written to since
 };
+
+// An operator's output at each 10-bit phase, for one waveform and one
+// envelope attenuation. Entries of 32 bits: the book renders some 15 %
+// faster than with sign-extended 16-bit ones.
+using OutputRow = std::array<int32_t, 1024>;
 
 // What one operator needs through a run of samples.
 struct Ym3812OperatorRun {
-    const uint16_t* wave;
+    const int32_t* output;  // an OutputRow
     uint32_t increment;
-    int attenuation;  // the envelope's, times 8, as added to a log-sin value
 };
 
 class Ym3812Core : public SynthCore {
@@ -47,19 +53,33 @@ private:
     void write_frequency(Ym3812Channel& ch);
     void write_rhythm(uint8_t value);
     void render_block(int16_t* out, size_t count);
-    void render_channel(Ym3812Channel& ch, bool late_carrier, int32_t* mix, size_t count);
-    template <bool FEEDBACK>
-    void render_run(Ym3812Channel& ch, const Ym3812OperatorRun& mod, const Ym3812OperatorRun& car, bool late_carrier,
-                    int32_t* mix, size_t count);
+    template <typename Sample>
+    void render_channel(Ym3812Channel& ch, bool late_carrier, Sample* out, size_t count);
+    template <int FEEDBACK, bool LATE_CARRIER, typename Sample>
+    void render_run(Ym3812Channel& ch, const Ym3812OperatorRun& mod, const Ym3812OperatorRun& car, Sample* out,
+                    size_t count);
+    template <typename Sample>
+    using RunRenderer = void (Ym3812Core::*)(Ym3812Channel&, const Ym3812OperatorRun&, const Ym3812OperatorRun&,
+                                             Sample*, size_t);
+    template <typename Sample>
+    static RunRenderer<Sample> run_renderer(int feedback, bool late_carrier);
     void render_rhythm(int32_t* mix, size_t count);
     void step_noise();
-    Ym3812OperatorRun operator_run(const Ym3812Channel& ch, const Ym3812Operator& op, uint64_t sample,
-                                   uint8_t tremolo) const;
-    int output(const Ym3812OperatorRun& run, unsigned phase) const;
+    Ym3812OperatorRun operator_run(const Ym3812Channel& ch, const Ym3812Operator& op, uint64_t sample, uint8_t tremolo);
+    const int32_t* operator_output(const Ym3812Channel& ch, const Ym3812Operator& op, uint8_t tremolo);
+    uint32_t operator_increment(const Ym3812Channel& ch, const Ym3812Operator& op, uint64_t sample) const;
+    const int32_t* output_row(uint8_t wave, int level);
     bool silent(const Ym3812Channel& ch) const;
     uint8_t tremolo_for(uint64_t sample) const;
 
     const Ym3812Tables tables_;
+    // The rows of every waveform at every level up to SILENT_LEVEL, each
+    // made from the ROMs when first needed: an operator looks up one table
+    // a sample where the chip reads two. At most 6 MB, however long the
+    // reading (the book reads sines alone: 1.5 MB).
+    static const int ROWS = 4 * (SILENT_LEVEL + 1);
+    std::unique_ptr<OutputRow[]> rows_;
+    std::array<bool, ROWS> row_made_{};
     std::array<Ym3812Channel, CHANNEL_COUNT> channels_;
     uint64_t sample_ = 0;  // samples made since the reset; its low 16 bits are the envelope timer
     uint8_t tremolo_ = 0;  // the tremolo in envelope levels, as last computed
@@ -74,12 +94,7 @@ private:
     std::vector<int32_t> mix_;
 };
 
-// An operator's output at a phase (bits 10 and up ignored): signed, -4085 to
-// 4084; the negated half of a sine is the ones' complement.
-inline int Ym3812Core::output(const Ym3812OperatorRun& run, unsigned phase) const {
-    const uint16_t wave = run.wave[phase & 0x3FF];
-    const int level = std::min<int>((wave & 0x7FFF) + run.attenuation, SILENT_ATTENUATION);
-    return tables_.amplitude[level] ^ -(wave >> 15);
-}
+// An operator's output at a phase; bits 10 and up are ignored.
+inline int output(const Ym3812OperatorRun& run, unsigned phase) { return run.output[phase & 0x3FF]; }
 
 #endif

@@ -21,7 +21,12 @@ public:
     // the virtual clock at which it lands.
     using RegisterListener = std::function<void(uint64_t clock_ns, uint8_t reg, uint8_t value)>;
 
-    uint8_t read(uint16_t port);
+    // opl_write makes 41 reads for each register write, so a read is kept
+    // short.
+    uint8_t read(uint16_t port) {
+        clock_ns_ += BUS_ACCESS_NS;
+        return is_address_port(port) ? status() : FLOATING_BUS;
+    }
     void write(uint16_t port, uint8_t value);
 
     // Time passing without a bus access: the speech's waits, the probe's wait.
@@ -45,7 +50,22 @@ private:
         uint64_t loaded_ns = 0;  // when the counter last took the preset
     };
 
-    bool decodes(uint16_t port) const;
+    // The card is an AdLib and a Sound Blaster Pro or 16 at the factory base
+    // in one: its OPL2 answers at 0x388/0x389, at base/base+1 and again at
+    // base+8/base+9. Nothing else is decoded: an empty ISA bus reads 0xFF and
+    // swallows writes.
+    static constexpr uint8_t FLOATING_BUS = 0xFF;
+
+    static bool is_address_port(uint16_t port) {
+        return port == ADLIB_PORT || port == FACTORY_BLASTER_BASE || port == FACTORY_BLASTER_BASE + BLASTER_FM_MIRROR;
+    }
+    // The timers are evaluated when they can be seen: at a status read and
+    // before register 0x04 changes.
+    uint8_t status() {
+        if (timers_[0].running || timers_[1].running) update_timers();
+        const uint8_t irq = (status_flags_ != 0) ? STATUS_IRQ : 0;
+        return static_cast<uint8_t>(irq | status_flags_ | STATUS_IDLE_BITS);
+    }
     void write_register(uint8_t reg, uint8_t value);
     void update_timers();
 

@@ -15,6 +15,9 @@
 
 // Sums at or above this are silent: the exponent is shifted out entirely.
 constexpr uint16_t SILENT_ATTENUATION = 0xC00;
+// An envelope attenuation, in envelope levels, from which every phase of
+// every waveform is silent (0, or -1 where the sine is negated).
+constexpr int SILENT_LEVEL = SILENT_ATTENUATION / 8;
 
 struct Ym3812Tables {
     Ym3812Tables();
@@ -26,6 +29,15 @@ struct Ym3812Tables {
     // For each total attenuation up to SILENT_ATTENUATION: the amplitude,
     // 0 to 4084.
     std::array<int16_t, SILENT_ATTENUATION + 1> amplitude;
+
+    // An operator's output at a 10-bit phase of a waveform, at an envelope
+    // attenuation of `level` envelope levels: signed, -4085 to 4084; the
+    // negated half of a sine is the ones' complement.
+    int16_t output(int waveform, int phase, int level) const {
+        const uint16_t log_sin = wave[waveform][phase];
+        const int sum = (log_sin & 0x7FFF) + level * 8;
+        return static_cast<int16_t>(amplitude[sum < SILENT_ATTENUATION ? sum : SILENT_ATTENUATION] ^ -(log_sin >> 15));
+    }
 };
 
 #endif

@@ -3,7 +3,7 @@
 // tom-tom (8, modulator) and cymbal (8, carrier) each sound one operator at
 // a phase made from the noise and the hi-hat's and cymbal's phases. Every
 // drum reaches the mix at twice its level.
-#include "platform/host/ym3812_core.h"
+#include "emulator/ym3812_core.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/host/ym3812_operator.h"
+#include "emulator/ym3812_operator.h"
 
 namespace {
 
@@ -142,13 +142,21 @@ void step_envelope(Ym3812Operator& op, uint16_t timer, uint8_t key_scale) {
     }
 }
 
+// A slow rate stands still on the samples that the timer's low bits hold
+// back and on those of the others that its pattern skips: the first that
+// steps is the pattern's next set bit.
 uint32_t envelope_steady_samples(const Ym3812Operator& op, uint16_t timer) {
     if (holds_forever(op)) return RUN_FOREVER;
     if (stage_ends(op)) return 0;
     if (op.rate == 0) return RUN_FOREVER;
     const int shift = timer_shift(op.rate);
-    if (shift <= 0) return 0;
-    return static_cast<uint32_t>(-timer & ((1u << shift) - 1));
+    if (shift < 0) return 0;
+    const uint32_t period = 1u << shift;
+    const uint32_t first = static_cast<uint32_t>(-timer & (period - 1));
+    const unsigned at = ((timer + first) >> shift) & 7;
+    const unsigned pattern = SLOW_STEPS[op.rate & 3];
+    const unsigned ahead = (pattern >> at | pattern << (8 - at)) & 0xFF;
+    return first + static_cast<uint32_t>(__builtin_ctz(ahead)) * period;
 }
 
 // The F-number, doubled once per block, is the phase step in units of

@@ -1,4 +1,4 @@
-#include "platform/host/ym3812_core.h"
+#include "emulator/ym3812_core.h"
 
 #include <algorithm>
 #include <memory>
@@ -37,20 +37,27 @@ const uint32_t VIBRATO_STEP_SAMPLES = 1024;
 
 const uint16_t PHASE_MASK = 0x3FF;
 
+// A channel's samples are added into the mix, or stored when they are the
+// output.
+void put(int32_t* mix, int sample) { *mix += sample; }
+void put(int16_t* out, int sample) { *out = static_cast<int16_t>(sample); }
+
 }  // namespace
 
-Ym3812Core::Ym3812Core() : mix_(BLOCK_SAMPLES) {}
+Ym3812Core::Ym3812Core() : rows_(new OutputRow[ROWS]), mix_(BLOCK_SAMPLES) {}
 
 // Writes are decoded by the fields of platform/ym3812.h; the registers it
 // does not list are ignored.
 void Ym3812Core::write(uint8_t reg, uint8_t value) {
     if (reg == REG_NOTE_SELECT) {
         note_select_ = (value & NOTE_SELECT) != 0;
+        for (Ym3812Channel& ch : channels_) ch.quiet = false;
         return;
     }
     if (reg == REG_RHYTHM) {
         tremolo_shift_ = (value & TREMOLO_DEPTH) ? 2 : 4;
         vibrato_shift_ = (value & VIBRATO_DEPTH) ? 0 : 1;
+        for (Ym3812Channel& ch : channels_) ch.quiet = false;
         write_rhythm(value);
         return;
     }
@@ -59,6 +66,7 @@ void Ym3812Core::write(uint8_t reg, uint8_t value) {
     case REG_FNUM_LOW:
         if (index < CHANNEL_COUNT) {
             Ym3812Channel& ch = channels_[index];
+            ch.quiet = false;
             ch.fnum = static_cast<uint16_t>((ch.fnum & 0x300) | value);
             write_frequency(ch);
         }
@@ -66,6 +74,7 @@ void Ym3812Core::write(uint8_t reg, uint8_t value) {
     case REG_KEY_BLOCK_FNUM:
         if (index < CHANNEL_COUNT) {
             Ym3812Channel& ch = channels_[index];
+            ch.quiet = false;
             ch.fnum = static_cast<uint16_t>((ch.fnum & 0xFF) | field_of(value, FNUM_HIGH_BITS) << 8);
             ch.block = field_of(value, BLOCK_BITS);
             write_frequency(ch);
@@ -79,6 +88,7 @@ void Ym3812Core::write(uint8_t reg, uint8_t value) {
         break;
     case REG_FEEDBACK_CONNECTION:
         if (index < CHANNEL_COUNT) {
+            channels_[index].quiet = false;
             channels_[index].feedback = field_of(value, FEEDBACK_BITS);
             channels_[index].additive = (value & ADDITIVE) != 0;
         }
@@ -94,6 +104,7 @@ void Ym3812Core::write_operator(uint8_t reg, uint8_t value) {
     if (at < 0) return;
     Ym3812Channel& ch = channels_[at >> 1];
     Ym3812Operator& op = ch.op[at & 1];
+    ch.quiet = false;
     switch (reg & OPERATOR_GROUP_BITS) {
     case REG_CHARACTER:
         op.tremolo = (value & TREMOLO) != 0;
@@ -152,17 +163,31 @@ uint8_t Ym3812Core::tremolo_for(uint64_t sample) const {
     return static_cast<uint8_t>(triangle >> tremolo_shift_);
 }
 
-// The chip adds the channels up and clips the sum to 16 bits.
+// The chip adds the channels up and clips the sum to 16 bits. A channel
+// that sounds alone cannot reach the limits (its two operators give at most
+// 8170) and goes straight to the output.
 void Ym3812Core::render_block(int16_t* out, size_t count) {
-    int32_t* mix = mix_.data();
-    std::fill(mix, mix + count, 0);
     const bool rhythm = (rhythm_ & RHYTHM_MODE) != 0;
+    int sounding[CHANNEL_COUNT];
+    int sounding_count = 0;
     for (int index = 0; index < (rhythm ? FIRST_DRUM_CHANNEL : CHANNEL_COUNT); ++index) {
         Ym3812Channel& ch = channels_[index];
-        if (!silent(ch)) render_channel(ch, index >= FIRST_DRUM_CHANNEL, mix, count);
+        if (!ch.quiet) ch.quiet = silent(ch);
+        if (!ch.quiet) sounding[sounding_count++] = index;
     }
-    if (rhythm) render_rhythm(mix, count);
-    for (size_t i = 0; i < count; ++i) out[i] = static_cast<int16_t>(std::clamp(mix[i], -32768, 32767));
+    if (!rhythm && sounding_count <= 1) {
+        if (sounding_count == 0)
+            std::fill(out, out + count, 0);
+        else
+            render_channel(channels_[sounding[0]], sounding[0] >= FIRST_DRUM_CHANNEL, out, count);
+    } else {
+        int32_t* mix = mix_.data();
+        std::fill(mix, mix + count, 0);
+        for (int i = 0; i < sounding_count; ++i)
+            render_channel(channels_[sounding[i]], sounding[i] >= FIRST_DRUM_CHANNEL, mix, count);
+        if (rhythm) render_rhythm(mix, count);
+        for (size_t i = 0; i < count; ++i) out[i] = static_cast<int16_t>(std::clamp(mix[i], -32768, 32767));
+    }
     sample_ += count;
     tremolo_ = tremolo_for(sample_);
 }
@@ -180,11 +205,37 @@ bool Ym3812Core::silent(const Ym3812Channel& ch) const {
     return true;
 }
 
+// A loop for each feedback level, whose shifts are then constants (at level
+// 7, the book's commonest, the shift cancels against the scaling of the
+// index: the book renders some 10 % faster), and for each slot order.
+template <typename Sample>
+Ym3812Core::RunRenderer<Sample> Ym3812Core::run_renderer(int feedback, bool late_carrier) {
+    // clang-format off
+    static constexpr RunRenderer<Sample> RENDERERS[8][2] = {
+        {&Ym3812Core::render_run<0, false, Sample>, &Ym3812Core::render_run<0, true, Sample>},
+        {&Ym3812Core::render_run<1, false, Sample>, &Ym3812Core::render_run<1, true, Sample>},
+        {&Ym3812Core::render_run<2, false, Sample>, &Ym3812Core::render_run<2, true, Sample>},
+        {&Ym3812Core::render_run<3, false, Sample>, &Ym3812Core::render_run<3, true, Sample>},
+        {&Ym3812Core::render_run<4, false, Sample>, &Ym3812Core::render_run<4, true, Sample>},
+        {&Ym3812Core::render_run<5, false, Sample>, &Ym3812Core::render_run<5, true, Sample>},
+        {&Ym3812Core::render_run<6, false, Sample>, &Ym3812Core::render_run<6, true, Sample>},
+        {&Ym3812Core::render_run<7, false, Sample>, &Ym3812Core::render_run<7, true, Sample>},
+    };
+    // clang-format on
+    return RENDERERS[feedback][late_carrier];
+}
+
 // A run ends where an envelope may step, where the tremolo or the vibrato
 // moves on for an operator that uses it, or at the end of the block. The
 // envelope steps inside a run are no-ops, so only its last sample's step is
 // taken.
-void Ym3812Core::render_channel(Ym3812Channel& ch, bool late_carrier, int32_t* mix, size_t count) {
+template <typename Sample>
+void Ym3812Core::render_channel(Ym3812Channel& ch, bool late_carrier, Sample* out, size_t count) {
+    const RunRenderer<Sample> render = run_renderer<Sample>(ch.feedback, late_carrier);
+    const bool trembles = ch.op[0].tremolo || ch.op[1].tremolo;
+    const bool vibrates = ch.op[0].vibrato || ch.op[1].vibrato;
+    Ym3812OperatorRun runs[2];
+    bool stepped[2] = {true, true};
     uint64_t sample = sample_;
     size_t done = 0;
     while (done < count) {
@@ -195,32 +246,50 @@ void Ym3812Core::render_channel(Ym3812Channel& ch, bool late_carrier, int32_t* m
             if (steady != RUN_FOREVER) run = std::min<uint64_t>(run, uint64_t{steady} + 1);
         }
         // The first sample of a block takes the tremolo of the last one made.
-        const uint8_t tremolo = done == 0 ? tremolo_ : tremolo_for(sample);
-        if (ch.op[0].tremolo || ch.op[1].tremolo) {
+        const uint8_t tremolo = !trembles ? 0 : done == 0 ? tremolo_ : tremolo_for(sample);
+        if (trembles) {
             uint64_t steady = TREMOLO_STEP_SAMPLES - sample % TREMOLO_STEP_SAMPLES;
             if (steady == 1) steady += TREMOLO_STEP_SAMPLES;
             if (tremolo != tremolo_for(sample + 1)) steady = 1;
             run = std::min(run, steady);
         }
-        if (ch.op[0].vibrato || ch.op[1].vibrato)
-            run = std::min<uint64_t>(run, VIBRATO_STEP_SAMPLES - sample % VIBRATO_STEP_SAMPLES);
+        if (vibrates) run = std::min<uint64_t>(run, VIBRATO_STEP_SAMPLES - sample % VIBRATO_STEP_SAMPLES);
 
-        const Ym3812OperatorRun mod = operator_run(ch, ch.op[0], sample, tremolo);
-        const Ym3812OperatorRun car = operator_run(ch, ch.op[1], sample, tremolo);
-        if (ch.feedback != 0)
-            render_run<true>(ch, mod, car, late_carrier, mix + done, static_cast<size_t>(run));
-        else
-            render_run<false>(ch, mod, car, late_carrier, mix + done, static_cast<size_t>(run));
+        // An operator's output row changes only when its envelope has
+        // stepped or its tremolo moves on; its phase step only when its
+        // vibrato does.
+        for (int k = 0; k < 2; ++k) {
+            const Ym3812Operator& op = ch.op[k];
+            if (stepped[k] || op.tremolo) runs[k].output = operator_output(ch, op, tremolo);
+            if (done == 0 || op.vibrato) runs[k].increment = operator_increment(ch, op, sample);
+        }
+        (this->*render)(ch, runs[0], runs[1], out + done, static_cast<size_t>(run));
 
         const uint16_t last_timer = static_cast<uint16_t>(sample + run - 1);
-        for (Ym3812Operator& op : ch.op) step_envelope(op, last_timer, ch.key_scale);
+        for (int k = 0; k < 2; ++k) {
+            const int16_t envelope = ch.op[k].envelope;
+            step_envelope(ch.op[k], last_timer, ch.key_scale);
+            stepped[k] = ch.op[k].envelope != envelope;
+        }
         sample += run;
         done += static_cast<size_t>(run);
     }
 }
 
 Ym3812OperatorRun Ym3812Core::operator_run(const Ym3812Channel& ch, const Ym3812Operator& op, uint64_t sample,
-                                           uint8_t tremolo) const {
+                                           uint8_t tremolo) {
+    return {operator_output(ch, op, tremolo), operator_increment(ch, op, sample)};
+}
+
+// The row of the operator's waveform at the sum of its envelope, total
+// level, key-scale level and tremolo.
+const int32_t* Ym3812Core::operator_output(const Ym3812Channel& ch, const Ym3812Operator& op, uint8_t tremolo) {
+    const int level = op.envelope + op.total_level * 4 + (ch.ksl_attenuation >> KSL_SHIFT[op.key_scale_level]) +
+                      (op.tremolo ? tremolo : 0);
+    return output_row(op.wave, level);
+}
+
+uint32_t Ym3812Core::operator_increment(const Ym3812Channel& ch, const Ym3812Operator& op, uint64_t sample) const {
     uint16_t fnum = ch.fnum;
     if (op.vibrato) {
         // The top three F-number bits set the depth: full at steps 2 and 6,
@@ -234,9 +303,18 @@ Ym3812OperatorRun Ym3812Core::operator_run(const Ym3812Channel& ch, const Ym3812
         depth >>= vibrato_shift_;
         fnum = static_cast<uint16_t>(fnum + ((step & 4) ? -depth : depth));
     }
-    const int attenuation = op.envelope + op.total_level * 4 + (ch.ksl_attenuation >> KSL_SHIFT[op.key_scale_level]) +
-                            (op.tremolo ? tremolo : 0);
-    return {tables_.wave[op.wave].data(), phase_increment(op, fnum, ch.block), attenuation * 8};
+    return phase_increment(op, fnum, ch.block);
+}
+
+const int32_t* Ym3812Core::output_row(uint8_t wave, int level) {
+    const int index = wave * (SILENT_LEVEL + 1) + std::min(level, SILENT_LEVEL);
+    OutputRow& row = rows_[index];
+    if (!row_made_[index]) {
+        for (int phase = 0; phase < static_cast<int>(row.size()); ++phase)
+            row[phase] = tables_.output(wave, phase, std::min(level, SILENT_LEVEL));
+        row_made_[index] = true;
+    }
+    return row.data();
 }
 
 // One sample: the modulator, phase-modulated by its own last two outputs
@@ -245,13 +323,16 @@ Ym3812OperatorRun Ym3812Core::operator_run(const Ym3812Channel& ch, const Ym3812
 // mix a sample late on the carrier's side, as the chip's slot order has it.
 // Without feedback the modulator's output does not feed back into the next
 // sample's, and the samples need not wait for each other.
-template <bool FEEDBACK>
-void Ym3812Core::render_run(Ym3812Channel& ch, const Ym3812OperatorRun& mod, const Ym3812OperatorRun& car,
-                            bool late_carrier, int32_t* mix, size_t count) {
+template <int FEEDBACK, bool LATE_CARRIER, typename Sample>
+void Ym3812Core::render_run(Ym3812Channel& ch, const Ym3812OperatorRun& mod, const Ym3812OperatorRun& car, Sample* out,
+                            size_t count) {
     Ym3812Operator& m = ch.op[0];
     Ym3812Operator& c = ch.op[1];
-    const int feedback_shift = 9 - ch.feedback;
-    const int modulation_mask = ch.additive ? 0 : -1;
+    const int32_t* const mod_output = mod.output;
+    const int32_t* const car_output = car.output;
+    const uint32_t mod_increment = mod.increment;
+    const uint32_t car_increment = car.increment;
+    const int feedback_shift = 9 - FEEDBACK;
     const int additive_mask = ch.additive ? -1 : 0;
 
     uint32_t mod_phase = m.phase;
@@ -259,15 +340,18 @@ void Ym3812Core::render_run(Ym3812Channel& ch, const Ym3812OperatorRun& mod, con
     int mod_out = m.out;
     int mod_previous = m.previous_out;
     int car_out = c.out;
-    for (size_t i = 0; i < count; ++i) {
-        const int feedback = FEEDBACK ? (mod_previous + mod_out) >> feedback_shift : 0;
+    for (Sample* const end = out + count; out != end; ++out) {
+        mod_phase += mod_increment;
+        const unsigned mod_index = (mod_phase >> 9) & PHASE_MASK;
+        const int behind = mod_previous;
         mod_previous = mod_out;
-        mod_phase += mod.increment;
-        mod_out = output(mod, (mod_phase >> 9) + feedback);
-        car_phase += car.increment;
-        const int car_new = output(car, (car_phase >> 9) + (mod_out & modulation_mask));
-
-        mix[i] += (mod_out & additive_mask) + (late_carrier ? car_out : car_new);
+        // P + ((a + b) >> s) is ((P << s) + a + b) >> s: only the last sum
+        // waits for the output before, which each sample waits for.
+        const int ahead = FEEDBACK ? static_cast<int>(mod_index << feedback_shift) + behind : 0;
+        mod_out = mod_output[FEEDBACK ? ((ahead + mod_out) >> feedback_shift) & PHASE_MASK : mod_index];
+        car_phase += car_increment;
+        const int car_new = car_output[((car_phase >> 9) + (mod_out & ~additive_mask)) & PHASE_MASK];
+        put(out, (mod_out & additive_mask) + (LATE_CARRIER ? car_out : car_new));
         car_out = car_new;
     }
     m.phase = mod_phase;

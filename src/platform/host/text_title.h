@@ -1,0 +1,18 @@
+// The title of a user's text, as its VGM log names it: the first line that
+// holds more than its line end, as the reading loop takes the title, from
+// the text's first bytes; without a byte order mark and the blanks at its
+// end, in Latin-1, a UTF-8 text's characters beyond Latin-1 left out. The
+// host's user text and the page's typed text both use it.
+#ifndef FM_LUKIJA_TEXT_TITLE_H
+#define FM_LUKIJA_TEXT_TITLE_H
+
+#include <cstddef>
+#include <string>
+
+// A title line is at most a line of the reading loop's: the title is found
+// in this many bytes of the text's beginning.
+const size_t TITLE_HEAD_BYTES = 1024;
+
+std::string text_title(const std::string& head);
+
+#endif

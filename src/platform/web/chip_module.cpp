@@ -1,0 +1,37 @@
+// The chip's sound for the page, as a WebAssembly module of its own that
+// the audio worklet runs live and the page runs to make a sound file: the
+// synthesizer (with the YM3812's wave-select rule) over this program's own
+// YM3812 core, so that the page's samples are the host's.
+#include <emscripten.h>
+
+#include <cstdint>
+
+#include "emulator/synth_core.h"
+#include "emulator/synthesizer.h"
+
+namespace {
+
+// The most samples one chip_render call makes.
+const uint32_t LONGEST_RENDER = 8192;
+
+Synthesizer synthesizer(make_ym3812_core());
+int16_t rendered[LONGEST_RENDER];
+
+}  // namespace
+
+extern "C" {
+
+// A register write, taking effect at the next sample rendered.
+EMSCRIPTEN_KEEPALIVE void chip_write(uint32_t reg, uint32_t value) {
+    synthesizer.write(static_cast<uint8_t>(reg), static_cast<uint8_t>(value));
+}
+
+EMSCRIPTEN_KEEPALIVE uint32_t chip_longest_render() { return LONGEST_RENDER; }
+
+// The next count samples, signed 16-bit, at most chip_longest_render();
+// valid until the next call.
+EMSCRIPTEN_KEEPALIVE const int16_t* chip_render(uint32_t count) {
+    synthesizer.render(rendered, count < LONGEST_RENDER ? count : LONGEST_RENDER);
+    return rendered;
+}
+}

@@ -1,0 +1,57 @@
+// The chip's sound: chip.wasm (the synthesizer over the own YM3812 core)
+// fed with register writes, each at the sample it landed on at the card, as
+// the host session does. The audio worklet runs one live; the page runs one
+// to make a sound file.
+
+export const SAMPLE_RATE_HZ = 49716;  // 3.579545 MHz / 72
+
+export class Chip {
+    // module: chip.wasm, compiled.
+    constructor(module) {
+        const instance = new WebAssembly.Instance(module, {
+            wasi_snapshot_preview1: {
+                proc_exit(code) {
+                    throw new Error(`chip.wasm exited with ${code}`);
+                },
+            },
+        });
+        this.exports = instance.exports;
+        this.exports._initialize();
+        this.longestRender = this.exports.chip_longest_render();
+        this.position = 0;  // the next sample to render
+        this.writes = [];   // Uint32Arrays of (sample, reg | value << 8) pairs
+        this.next = 0;      // the next pair of writes[0], times two
+    }
+
+    // Writes from the card, in order: pairs of (sample, reg | value << 8).
+    take(writes) {
+        if (writes.length > 0) this.writes.push(writes);
+    }
+
+    // Renders up to, not including, sample `end`, each write taking effect at
+    // its sample; put(samples) gets the signed 16-bit output in order (the
+    // view is valid during the call only).
+    renderTo(end, put) {
+        while (this.position < end) {
+            let until = end;
+            while (this.writes.length > 0) {
+                const pairs = this.writes[0];
+                const due = pairs[this.next];
+                if (due > this.position) {
+                    until = Math.min(until, due);
+                    break;
+                }
+                this.exports.chip_write(pairs[this.next + 1] & 0xff, pairs[this.next + 1] >> 8);
+                this.next += 2;
+                if (this.next === pairs.length) {
+                    this.writes.shift();
+                    this.next = 0;
+                }
+            }
+            const count = Math.min(until - this.position, this.longestRender);
+            const at = this.exports.chip_render(count);
+            put(new Int16Array(this.exports.memory.buffer, at, count));
+            this.position += count;
+        }
+    }
+}

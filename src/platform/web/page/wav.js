@@ -1,0 +1,25 @@
+// A WAV file of the chip's output, 16-bit mono at the chip's rate, with the
+// canonical 44-byte header that the host's sound files have.
+import { SAMPLE_RATE_HZ } from './chip.js';
+
+export function wavFile(chunks, count) {
+    const header = new DataView(new ArrayBuffer(44));
+    const ascii = (at, text) => [...text].forEach((c, i) => header.setUint8(at + i, c.charCodeAt(0)));
+    const dataBytes = count * 2;
+    ascii(0, 'RIFF');
+    header.setUint32(4, 36 + dataBytes, true);
+    ascii(8, 'WAVE');
+    ascii(12, 'fmt ');
+    header.setUint32(16, 16, true);  // the format chunk's size
+    header.setUint16(20, 1, true);   // PCM
+    header.setUint16(22, 1, true);   // mono
+    header.setUint32(24, SAMPLE_RATE_HZ, true);
+    header.setUint32(28, SAMPLE_RATE_HZ * 2, true);  // bytes per second
+    header.setUint16(32, 2, true);   // bytes per frame
+    header.setUint16(34, 16, true);  // bits per sample
+    ascii(36, 'data');
+    header.setUint32(40, dataBytes, true);
+    // The samples are little-endian in memory on every machine that runs
+    // WebAssembly, as WAV wants them.
+    return new Blob([header, ...chunks], { type: 'audio/wav' });
+}

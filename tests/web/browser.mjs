@@ -1,0 +1,133 @@
+// The page in Debian's chromium, headless, driven by playwright-core: the
+// page served from build/web by the project's own static server, every
+// request the page makes recorded, and the tools of the host build beside
+// it (speak-trace, fm-lukija).
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+import { chromium } from 'playwright-core';
+
+import { serve } from '../../tools/web_serve.mjs';
+
+const TREE = fileURLToPath(new URL('../..', import.meta.url));
+export const BUILD = resolve(process.env.FM_LUKIJA_BUILD ?? join(TREE, 'build'));
+export const SAMPLE_RATE_HZ = 49716;
+
+// The chromium on PATH, never a browser download.
+function chromiumPath() {
+    return execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
+}
+
+// Starts the server and the browser. Every request any page makes is kept
+// in `requests`.
+export async function openBrowser() {
+    const { server, url } = await serve(join(BUILD, 'web'));
+    const profile = mkdtempSync(join(tmpdir(), 'fm-lukija-chromium-'));
+    const context = await chromium.launchPersistentContext(profile, {
+        executablePath: chromiumPath(),
+        headless: true,
+        acceptDownloads: true,
+        // The machine's closed network refuses chromium's own connections;
+        // these keep it from trying. The autoplay policy lets a test start
+        // the audio without a real gesture.
+        args: [
+            '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+            '--disable-component-update', '--disable-sync', '--autoplay-policy=no-user-gesture-required',
+        ],
+    });
+    const requests = [];
+    const failures = [];
+    context.on('request', (request) => requests.push(request.url()));
+    context.on('response', (response) => {
+        if (response.status() >= 400) failures.push(`${response.status()} ${response.url()}`);
+    });
+    return {
+        url,
+        context,
+        profile,
+        requests,
+        failures,
+        async newPage() {
+            const page = await context.newPage();
+            const errors = [];
+            page.on('pageerror', (error) => errors.push(error.message));
+            page.errors = errors;
+            await page.goto(url);
+            await page.getByRole('status').filter({ hasText: 'Ready.' }).waitFor();
+            return page;
+        },
+        async close() {
+            await context.close();
+            server.close();
+            rmSync(profile, { recursive: true, force: true });
+        },
+    };
+}
+
+// speak-trace program [--key-at MS], read back; with text (UTF-8 bytes),
+// speak-trace text over it.
+export function traceProgram(keyAtMs = null, text = null) {
+    const args = [text === null ? 'program' : 'text', ...(keyAtMs === null ? [] : ['--key-at', String(keyAtMs)])];
+    const env = { ...process.env };
+    delete env.BLASTER;  // the page's card is an AdLib at 0x388
+    const trace = execFileSync(join(BUILD, 'tests', 'speak-trace'), args,
+                               { env, input: text ?? '', encoding: 'latin1', maxBuffer: 1 << 26 });
+    return parseTrace(trace);
+}
+
+// A trace's screen bytes ({ cardSample, byte }), register writes
+// ({ cardSample, reg, value }) and end (endMs), with their times on the emulated card's
+// clock: the trace's clock counts the waits alone, the card's also 1 us for
+// every port access (43 for each register write: two writes and 41 reads).
+export function parseTrace(text) {
+    const screen = [];
+    const writes = [];
+    let endMs = null;
+    for (const line of text.split('\n')) {
+        const [ms, kind, first, second] = line.split(' ');
+        if (ms === 'end') endMs = Number(kind);
+        if (kind !== 'W' && kind !== 'O' && kind !== 'C') continue;
+        const cardSample = ((Number(ms) + writes.length * 0.043) * SAMPLE_RATE_HZ) / 1000;
+        if (kind === 'W') writes.push({ cardSample, reg: parseInt(first, 16), value: parseInt(second, 16) });
+        else screen.push({ cardSample, byte: parseInt(first, 16) });
+    }
+    return { screen, writes, endMs };
+}
+
+// The screen's text: the bytes as code page 437, of which the speech prints
+// only ASCII, Ä (0x8E) and Ö (0x99).
+export function screenText(events) {
+    return events.map(({ byte }) => {
+        if (byte === 0x8e) return 'Ä';
+        if (byte === 0x99) return 'Ö';
+        if (byte >= 0x80 || (byte < 0x20 && byte !== 0x0a)) throw new Error(`unexpected byte ${byte}`);
+        return String.fromCharCode(byte);
+    }).join('');
+}
+
+// fm-lukija --wav X --vgm Y in a scratch folder, of the stored book or of
+// text (UTF-8 bytes, read from a file), with the options in `extra`: both
+// files' bytes.
+export function hostFiles(extra = [], text = null) {
+    const dir = mkdtempSync(join(tmpdir(), 'fm-lukija-host-'));
+    try {
+        const env = { ...process.env };
+        delete env.BLASTER;
+        const args = ['--wav', join(dir, 'x.wav'), '--vgm', join(dir, 'x.vgm'), ...extra];
+        if (text !== null) {
+            writeFileSync(join(dir, 'text.txt'), text);
+            args.push(join(dir, 'text.txt'));
+        }
+        execFileSync(join(BUILD, 'fm-lukija'), args, { env, stdio: ['ignore', 'ignore', 'inherit'] });
+        return { wav: readBytes(join(dir, 'x.wav')), vgm: readBytes(join(dir, 'x.vgm')) };
+    } finally {
+        rmSync(dir, { recursive: true, force: true });
+    }
+}
+
+export function readBytes(path) {
+    return new Uint8Array(readFileSync(path));
+}

@@ -1,0 +1,270 @@
+// The page in a real browser: the stored book read live against speak-trace
+// and the host's sound, Stop and a key, the downloads, and the page asking
+// for nothing outside its own files.
+import assert from 'node:assert/strict';
+import { join } from 'node:path';
+import { after, before, describe, test } from 'node:test';
+
+import { BUILD, SAMPLE_RATE_HZ, hostFiles, openBrowser, screenText, traceProgram } from './browser.mjs';
+
+const ms = (count) => Math.round((count * SAMPLE_RATE_HZ) / 1000);
+
+// The echo shows each letter within 40 ms of its sound.
+const ECHO_SLACK = ms(40);
+
+// The bytes of trace events up to card sample `at`, as the screen shows them.
+const screenUpTo = (events, at) => screenText(events.filter((event) => event.cardSample <= at));
+
+// A live reading's record, from the page.
+async function readingState(page) {
+    return page.evaluate(() => {
+        const r = window.fmLukija.reading;
+        return {
+            echo: document.getElementById('echo').textContent,
+            keyMadeAtSample: r.keyMadeAtSample,
+            keySeenAtMs: r.keySeenAtMs,
+            keySeenAtSample: r.keySeenAtSample,
+            captured: r.captured ? Array.from(r.captured) : null,
+            status: document.getElementById('status').textContent,
+        };
+    });
+}
+
+// Waits in the page until the audio clock has played `sample` card samples,
+// looking at the screen and where the listener is every few milliseconds;
+// returns what it saw, the last look at or past `sample`.
+async function screenUpToSample(page, sample) {
+    return page.evaluate(async (target) => {
+        const looks = [];
+        await new Promise((done) => {
+            const look = () => {
+                const reading = window.fmLukija.reading;
+                if (reading?.origin !== null && reading?.origin !== undefined) {
+                    looks.push({ echo: document.getElementById('echo').textContent, heard: reading.heardPosition() });
+                    if (reading.audioPosition() >= target) return done();
+                }
+                setTimeout(look, 7);
+            };
+            look();
+        });
+        return looks;
+    }, sample);
+}
+
+// Each page here reads once: this waits until the page is done with it.
+async function readingOver(page) {
+    await page.waitForFunction(() => window.fmLukija.reading?.ended === true, null, { polling: 50 });
+}
+
+// The level of a run of samples, without its DC.
+function rms(samples) {
+    const mean = samples.reduce((sum, x) => sum + x, 0) / samples.length;
+    return Math.sqrt(samples.reduce((sum, x) => sum + (x - mean) ** 2, 0) / samples.length);
+}
+
+// What a download button gives, whole.
+async function download(page, name) {
+    const [file] = await Promise.all([page.waitForEvent('download'), page.getByRole('button', { name }).click()]);
+    const chunks = [];
+    for await (const chunk of await file.createReadStream()) chunks.push(chunk);
+    return new Uint8Array(Buffer.concat(chunks));
+}
+
+function assertBytesEqual(actual, expected) {
+    assert.equal(actual.length, expected.length, 'the lengths differ');
+    const first = actual.findIndex((byte, i) => byte !== expected[i]);
+    assert.equal(first, -1, `first difference at byte ${first}`);
+}
+
+// Samples the page kept against a WAV file's, from its start.
+function assertSamplesEqual(samples, wav) {
+    const expected = new Int16Array(wav.buffer.slice(44, 44 + samples.length * 2));
+    assert.equal(samples.length, expected.length, 'the lengths differ');
+    const first = samples.findIndex((sample, i) => sample !== expected[i]);
+    assert.equal(first, -1, `first difference at sample ${first}`);
+}
+
+let browser;
+let host;
+const book = traceProgram().screen;
+
+before(async () => {
+    host = hostFiles();
+    browser = await openBrowser();
+});
+
+after(async () => {
+    await browser?.close();
+});
+
+describe('the stored book read live, stopped by the Stop button', () => {
+    let page;
+    let looks;
+    let state;
+    const captureSamples = ms(10000);
+
+    before(async () => {
+        page = await browser.newPage();
+        await page.evaluate((count) => {
+            window.fmLukija.captureSamples = count;
+        }, captureSamples);
+        await page.getByRole('button', { name: 'Read' }).click();
+        looks = await screenUpToSample(page, ms(5000));
+        // The README shows the page as the test sees it.
+        await page.screenshot({ path: join(BUILD, 'web-page.png') });
+        await screenUpToSample(page, captureSamples + ms(200));
+        await page.getByRole('button', { name: 'Stop' }).click();
+        await readingOver(page);
+        state = await readingState(page);
+    });
+
+    // Every look at the screen on the way, the last after 5 s: each letter
+    // shows within 40 ms of its sound.
+    test('after 5 s of the audio clock the screen holds what speak-trace has printed by then', () => {
+        assert.ok(looks.length > 100, `${looks.length} looks`);
+        const last = looks.at(-1);
+        assert.ok(last.heard > ms(4900), `the listener is at ${last.heard} samples`);
+        assert.ok(screenUpTo(book, last.heard - ECHO_SLACK).length > 40, 'the first verse has begun');
+        for (const { echo, heard } of looks) {
+            const early = screenUpTo(book, heard - ECHO_SLACK);
+            const late = screenUpTo(book, heard + ECHO_SLACK);
+            const at = `at sample ${heard.toFixed(0)}`;
+            assert.ok(echo.startsWith(early), `${at} shown ${JSON.stringify(echo)}, due ${JSON.stringify(early)}`);
+            assert.ok(late.startsWith(echo), `${at} shown ${JSON.stringify(echo)}, at most ${JSON.stringify(late)}`);
+        }
+    });
+
+    test("the first 10 s of the worklet's samples are the host's WAV", () => {
+        assert.equal(state.captured.length, captureSamples);
+        assertSamplesEqual(state.captured, host.wav);
+    });
+
+    test('Stop ends the reading as speak-trace program --key-at says', () => {
+        assert.ok(state.keySeenAtMs > 10000, `the key seen at ${state.keySeenAtMs} ms`);
+        assert.equal(state.echo, screenText(traceProgram(state.keySeenAtMs).screen));
+        assert.equal(state.status, 'Stopped.');
+    });
+});
+
+describe('keyboard alone', () => {
+    let page;
+    let state;
+    let focusWhileReading;
+    let focusAfter;
+
+    before(async () => {
+        page = await browser.newPage();
+        await page.evaluate(() => {
+            window.fmLukija.captureSamples = 4 * 49716;
+        });
+        const focused = [];
+        while (focused.at(-1) !== 'read' && focused.length < 8) {
+            await page.keyboard.press('Tab');
+            focused.push(await page.evaluate(() => document.activeElement.id));
+        }
+        assert.deepEqual(focused, ['book', 'text', 'rate', 'read']);
+        await page.keyboard.press('Enter');
+        await screenUpToSample(page, ms(2500));
+        focusWhileReading = await page.evaluate(() => document.activeElement.id);
+        await page.keyboard.press('j');
+        await readingOver(page);
+        focusAfter = await page.evaluate(() => document.activeElement.id);
+        state = await readingState(page);
+    });
+
+    test('Enter on Read reads, and a key ends the reading as speak-trace program --key-at says', () => {
+        assert.ok(state.keySeenAtMs > 2000, `the key seen at ${state.keySeenAtMs} ms`);
+        assert.equal(state.echo, screenText(traceProgram(state.keySeenAtMs).screen));
+    });
+
+    // The step that sounds when the key comes ends when the core sees the
+    // key; the line's pauses follow in silence, then the chip's reset (whose
+    // click is the chip's, and the host's too).
+    test('silence follows the step that sounds within 100 ms, and lasts until the reset', () => {
+        const { keyMadeAtSample, keySeenAtSample, keySeenAtMs, captured } = state;
+        assert.ok(keySeenAtSample - keyMadeAtSample < ms(300), `${keyMadeAtSample} -> ${keySeenAtSample}`);
+        const voice = rms(captured.slice(ms(1000), keyMadeAtSample));
+        const quietFrom = keySeenAtSample + ms(100);
+        const { writes } = traceProgram(keySeenAtMs);
+        const resetAt = writes.findLast((write) => write.reg === 0 && write.value === 0).cardSample;
+        assert.ok(resetAt > quietFrom + ms(50), `the reset at ${resetAt}`);
+        assert.ok(captured.length >= resetAt, 'the capture runs to the reset');
+        for (let at = quietFrom; at + ms(5) <= resetAt; at += ms(5)) {
+            const level = rms(captured.slice(at, at + ms(5)));
+            assert.ok(level < voice / 100, `at sample ${at}: ${level} against the voice's ${voice}`);
+        }
+    });
+
+    test('the controls have their names; Stop has the focus while reading, Read after', async () => {
+        for (const name of ['Read', 'Stop', 'Download WAV', 'Download VGM']) {
+            assert.equal(await page.getByRole('button', { name, exact: true }).count(), 1, name);
+        }
+        assert.equal(await page.getByRole('slider', { name: 'Rate' }).count(), 1);
+        assert.equal(await page.getByRole('textbox', { name: 'Text to read' }).count(), 1);
+        assert.equal(await page.getByRole('radio', { name: 'The stored book, Joona' }).count(), 1);
+        assert.deepEqual([focusWhileReading, focusAfter], ['stop', 'read']);
+    });
+});
+
+// A text of this project's own, with numbers the text layer reads out.
+const TYPED_TEXT = 'Torilla oli 7 myyjää ja 12 kojua.';
+const TYPED_BYTES = Buffer.from(TYPED_TEXT, 'utf8');
+
+describe('a typed text', () => {
+    let page;
+    let state;
+    let typedHost;
+
+    before(async () => {
+        typedHost = hostFiles([], TYPED_BYTES);
+        page = await browser.newPage();
+        await page.evaluate(() => {
+            window.fmLukija.captureSamples = 49716 * 60;
+        });
+        await page.getByRole('textbox', { name: 'Text to read' }).fill(TYPED_TEXT);
+        await page.getByRole('button', { name: 'Read' }).click();
+        await readingOver(page);
+        state = await readingState(page);
+    });
+
+    test('reads as speak-trace text says, and sounds as the host reads it', () => {
+        const { screen } = traceProgram(null, TYPED_BYTES);
+        assert.match(state.echo, /SEITSEMÄN.*KAKSITOISTA/);
+        assert.equal(state.echo, screenText(screen));
+        assert.equal(state.status, 'The reading is over.');
+        assert.equal(state.captured.length, (typedHost.wav.length - 44) / 2, 'the whole reading was kept');
+        assertSamplesEqual(state.captured, typedHost.wav);
+    });
+
+    test("the downloads are the host's --wav and --vgm files of the text", async () => {
+        assertBytesEqual(await download(page, 'Download WAV'), typedHost.wav);
+        assertBytesEqual(await download(page, 'Download VGM'), typedHost.vgm);
+    });
+});
+
+describe('the downloads of the stored book', () => {
+    let page;
+    before(async () => {
+        page = await browser.newPage();
+    });
+
+    test("are the host's --wav and --vgm files", async () => {
+        assertBytesEqual(await download(page, 'Download WAV'), host.wav);
+        assertBytesEqual(await download(page, 'Download VGM'), host.vgm);
+    });
+
+    // 150 % leaves a third of a nanosecond to round in most waits.
+    test("at a rate of 150 % are the host's with --rate 150", async () => {
+        const faster = hostFiles(['--rate', '150']);
+        await page.getByRole('slider', { name: 'Rate' }).fill('150');
+        assertBytesEqual(await download(page, 'Download WAV'), faster.wav);
+        assertBytesEqual(await download(page, 'Download VGM'), faster.vgm);
+        assert.ok(faster.wav.length < (host.wav.length * 3) / 4, 'the reading is faster');
+    });
+});
+
+test('the page asks for nothing outside its own files, and all of them are there', () => {
+    assert.ok(browser.requests.length > 5);
+    for (const url of browser.requests) assert.ok(url.startsWith(browser.url), url);
+    assert.deepEqual(browser.failures, []);
+});
