@@ -131,10 +131,10 @@ void spoken_lines_put(const char* text, uint16_t count) {
         // to the line whole, ä ö Ä Ö between them, as far as it has room.
         // (In locals: a store to line could be a store to any global.)
         if (line_length > 0) {
-            uint16_t length = line_length;
-            const char* const stop = end - from > SPOKEN_LINE_MAX - length ? from + (SPOKEN_LINE_MAX - length) : end;
+            const uint16_t room = static_cast<uint16_t>(SPOKEN_LINE_MAX - line_length);
+            const char* const stop = end - from > room ? from + room : end;
             const char* const begun = from;
-            size_t to = length;
+            size_t to = line_length;
             while (from < stop) {
                 if (is_in_class(*from, SPOKEN_AS_IT_IS)) {
                     line[to++] = *from++;
@@ -146,8 +146,7 @@ void spoken_lines_put(const char* text, uint16_t count) {
                     break;
                 }
             }
-            length = static_cast<uint16_t>(to);
-            line_length = length;
+            line_length = static_cast<uint16_t>(to);
             if (from != begun) lead_byte = 0;
             if (from == end) break;
         }
