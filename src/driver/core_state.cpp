@@ -32,6 +32,7 @@ void reset_core_state() {
     text_source = STORED_BOOK;
     text_cursor = nullptr;
     clear(line_text);
+    line_text_length = 0;
     clear(verse_text);
     start_chapter = 0;
     start_verse = 0;
@@ -40,7 +41,7 @@ void reset_core_state() {
     text_input_start();
     scan_text = nullptr;
     scan_length = 0;
-    output_start(nullptr);
+    output_reset();
     spoken_text_reset();
 
     clear(speech_text);

@@ -11,6 +11,7 @@
 
 const char* text_cursor = nullptr;
 char line_text[TEXT_BUFFER_SIZE] = "";
+uint16_t line_text_length = 0;
 char verse_text[TEXT_BUFFER_SIZE] = "";
 const char TRIM_SET[] = "\r\n\t ";
 TextSource text_source = STORED_BOOK;
@@ -35,9 +36,8 @@ bool in_trim_set(char c) {
 }
 
 void trim_line() {
-    uint16_t length = length_of(line_text);
-    while (length > 0 && in_trim_set(line_text[length - 1])) --length;
-    line_text[length] = 0;
+    while (line_text_length > 0 && in_trim_set(line_text[line_text_length - 1])) --line_text_length;
+    line_text[line_text_length] = 0;
 }
 
 void copy_text(char* to, const char* from) {
@@ -48,9 +48,8 @@ void copy_text(char* to, const char* from) {
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 bool is_heading_line() {
-    const uint16_t length = length_of(line_text);
-    if (length < 5 || line_text[0] != '\t') return false;
-    const char* tail = line_text + length - 4;
+    if (line_text_length < 5 || line_text[0] != '\t') return false;
+    const char* tail = line_text + line_text_length - 4;
     return tail[0] == 'L' && tail[1] == 'u' && tail[2] == 'k' && tail[3] == 'u';
 }
 
@@ -115,14 +114,13 @@ void begin_pending(const char* text) {
 // and the line begins the next pending text, so that nothing of the text is
 // lost.
 void append_continuation(bool line_goes_on) {
-    const uint16_t line_length = length_of(line_text);
     if (text_source == USER_TEXT) {
         if (!line_goes_on) spoken_text_add(" ", 1);
-        spoken_text_add(line_text, line_length);
+        spoken_text_add(line_text, line_text_length);
         return;
     }
     const uint16_t verse_length = length_of(verse_text);
-    if (verse_length + 1 + line_length <= MAX_TEXT) {
+    if (verse_length + 1 + line_text_length <= MAX_TEXT) {
         verse_text[verse_length] = ' ';
         copy_text(verse_text + verse_length + 1, line_text);
         return;
@@ -160,11 +158,9 @@ int16_t read_nonempty_line() {
     return end;
 }
 
-// A user's line without its line end.
-uint16_t line_length_without_end(const char* line) {
-    uint16_t length = length_of(line);
-    if (length > 0 && line[length - 1] == '\n') --length;
-    return length;
+// The length of a user's line of length bytes without its line end.
+uint16_t without_line_end(const char* line, uint16_t length) {
+    return length > 0 && line[length - 1] == '\n' ? static_cast<uint16_t>(length - 1) : length;
 }
 
 // Past every line before the start point, in silence; the start line then
@@ -224,8 +220,8 @@ bool is_blank_line(const char* line, uint16_t length) {
 
 // Prose: paragraphs end at empty lines (or lines of blanks), the lines in
 // one are joined with one space, and each sentence is one line.
-void read_prose_line(const char* line, bool line_goes_on, bool& paragraph_begun) {
-    const uint16_t length = line_length_without_end(line);
+void read_prose_line(const char* line, uint16_t line_length, bool line_goes_on, bool& paragraph_begun) {
+    const uint16_t length = without_line_end(line, line_length);
     if (!line_goes_on && is_blank_line(line, length)) {
         if (paragraph_begun) spoken_text_end(false);
         spoken_text_begin(LINE_PER_SENTENCE);
@@ -259,7 +255,7 @@ void read_user_text() {
     if (!title_cut && !end && opens_book_layout()) {
         if (start_chapter == 0) {
             spoken_text_begin(LINE_PER_VERSE);
-            spoken_text_add(verse_text, line_length_without_end(verse_text));
+            spoken_text_add(verse_text, without_line_end(verse_text, length_of(verse_text)));
             spoken_text_end(true);
         }
         return read_verses(end);
@@ -271,11 +267,11 @@ void read_user_text() {
 
     spoken_text_begin(LINE_PER_SENTENCE);
     bool paragraph_begun = false;
-    read_prose_line(verse_text, false, paragraph_begun);
-    if (empty_lines) read_prose_line("", false, paragraph_begun);
+    read_prose_line(verse_text, length_of(verse_text), false, paragraph_begun);
+    if (empty_lines) read_prose_line("", 0, false, paragraph_begun);
     bool goes_on = title_cut;
     while (!end && !reading_stopped) {
-        read_prose_line(line_text, goes_on, paragraph_begun);
+        read_prose_line(line_text, line_text_length, goes_on, paragraph_begun);
         goes_on = text_line_cut;
         end = read_line();
     }
@@ -285,7 +281,11 @@ void read_user_text() {
 }  // namespace
 
 int16_t read_line() {
-    if (text_source == USER_TEXT) return read_text_line(line_text, TEXT_BUFFER_SIZE);
+    if (text_source == USER_TEXT) {
+        line_text_length = read_text_line(line_text, TEXT_BUFFER_SIZE);
+        return line_text_length == 0 ? 1 : 0;
+    }
+    line_text_length = 0;
     if (*text_cursor == 0) {
         line_text[0] = 0;
         return 1;
@@ -297,6 +297,7 @@ int16_t read_line() {
         if (c == '\n') break;
     }
     line_text[length] = 0;
+    line_text_length = length;
     return 0;
 }
 

@@ -18,8 +18,9 @@ extern TextSource text_source;
 // the text's zero byte.
 extern const char* text_cursor;
 
-// The line last read, its line end included where it fit.
+// The line last read, its line end included where it fit, and its length.
 extern char line_text[TEXT_BUFFER_SIZE];
+extern uint16_t line_text_length;
 
 // The pending verse of a stored text: spoken when the next verse or heading
 // begins, or when the reading ends.

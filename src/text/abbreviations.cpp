@@ -14,10 +14,10 @@
 // and the weekdays (ma, ti, ..., su: "La" is also a name's part). milj. and
 // mrd. follow numbers and are counted words. A row may end a sentence when
 // its abbreviation is used at the end of a list or after a year. The rows
-// keep the alphabetical order of their first letters, which the lookup
-// searches by.
+// keep the alphabetical order of their first letters, by which the lookup
+// finds them.
 // clang-format off
-const Abbreviation ABBREVIATIONS[] = {
+constexpr Abbreviation ABBREVIATIONS[] = {
     {"alk.",   "alkaen",                 false},
     {"alv",    "arvonlisävero",          false},
     {"ark.",   "arkisin",                false},
@@ -79,9 +79,44 @@ const Abbreviation ABBREVIATIONS[] = {
     {"yms.",   "ynnä muuta sellaista",   true},
 };
 // clang-format on
-const uint16_t ABBREVIATION_COUNT = sizeof ABBREVIATIONS / sizeof ABBREVIATIONS[0];
+constexpr uint16_t ABBREVIATION_COUNT = sizeof ABBREVIATIONS / sizeof ABBREVIATIONS[0];
 
 namespace {
+
+const uint8_t LETTER_COUNT = 26;
+
+// a-z as 0-25, whatever the case; any other byte as 26 or more.
+constexpr uint8_t letter_index(char c) { return static_cast<uint8_t>((c | 0x20) - 'a'); }
+
+constexpr uint8_t length_of(const char* text) {
+    uint8_t length = 0;
+    while (text[length] != 0) ++length;
+    return length;
+}
+
+// The rows of each first letter: those of letter i are from first[i] up to
+// first[i + 1], and bit n of lengths[i] is set when one of them is n bytes
+// long, so that most words are passed over at one test.
+struct LetterRows {
+    uint8_t first[LETTER_COUNT + 1];
+    uint8_t lengths[LETTER_COUNT];
+};
+
+static_assert(ABBREVIATION_WRITTEN_MAX < 8, "a length is a bit of a byte");
+
+constexpr LetterRows rows_by_letter() {
+    LetterRows rows{};
+    uint8_t row = 0;
+    for (uint8_t letter = 0; letter <= LETTER_COUNT; ++letter) {
+        rows.first[letter] = row;
+        for (; row < ABBREVIATION_COUNT && letter_index(ABBREVIATIONS[row].written[0]) == letter; ++row)
+            rows.lengths[letter] =
+                static_cast<uint8_t>(rows.lengths[letter] | 1 << length_of(ABBREVIATIONS[row].written));
+    }
+    return rows;
+}
+
+constexpr LetterRows LETTER_ROWS = rows_by_letter();
 
 // Whether word is written as written with its first letter in capitals.
 bool is_capitalised(const char* word, uint16_t length, const char* written) {
@@ -94,19 +129,9 @@ bool is_capitalised(const char* word, uint16_t length, const char* written) {
 
 const Abbreviation* find_abbreviation(const char* word, uint16_t length) {
     if (length == 0 || length > ABBREVIATION_WRITTEN_MAX) return nullptr;
-    // The rows are in alphabetical order of their first letters, whatever
-    // their case: a search by that letter leaves a few rows to compare.
-    const char first = static_cast<char>(word[0] | 0x20);
-    uint16_t low = 0;
-    uint16_t high = ABBREVIATION_COUNT;
-    while (low < high) {
-        const uint16_t middle = static_cast<uint16_t>((low + high) / 2);
-        if ((ABBREVIATIONS[middle].written[0] | 0x20) < first)
-            low = static_cast<uint16_t>(middle + 1);
-        else
-            high = middle;
-    }
-    for (uint16_t row = low; row < ABBREVIATION_COUNT && (ABBREVIATIONS[row].written[0] | 0x20) == first; ++row) {
+    const uint8_t letter = letter_index(word[0]);
+    if (letter >= LETTER_COUNT || (LETTER_ROWS.lengths[letter] >> length & 1) == 0) return nullptr;
+    for (uint8_t row = LETTER_ROWS.first[letter]; row < LETTER_ROWS.first[letter + 1]; ++row) {
         const Abbreviation& abbreviation = ABBREVIATIONS[row];
         if (is_written_as(word, length, abbreviation.written) || is_capitalised(word, length, abbreviation.written))
             return &abbreviation;

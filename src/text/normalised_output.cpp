@@ -1,6 +1,7 @@
 #include "text/normalised_output.h"
 
 #include "text/number_words.h"
+#include "text/written_form.h"
 
 namespace {
 
@@ -17,7 +18,9 @@ Written last_written = NOTHING;
 bool space_pending = false;
 bool sentence_ended = false;
 bool pause_pending = false;
-bool clock_word_last = false;
+// The length of the word written last while nothing has followed it: it
+// is then the block's end.
+uint16_t last_word_length = 0;
 
 uint16_t length_of(const char* text) {
     uint16_t length = 0;
@@ -31,36 +34,47 @@ void flush_block() {
 }
 
 void write(const char* text, uint16_t length) {
-    if (block_length + length > BLOCK_SIZE) flush_block();
-    if (length > BLOCK_SIZE) return text_out(text, length);
-    char* to = block + block_length;
-    for (const char* from = text; from < text + length;) *to++ = *from++;
-    block_length = static_cast<uint16_t>(to - block);
+    if (block_length + length > BLOCK_SIZE) {
+        flush_block();
+        if (length > BLOCK_SIZE) return text_out(text, length);
+    }
+    char* const to = block + block_length;
+    for (uint16_t i = 0; i < length; ++i) to[i] = text[i];
+    block_length = static_cast<uint16_t>(block_length + length);
+}
+
+void write_byte(char c) {
+    if (block_length == BLOCK_SIZE) flush_block();
+    block[block_length++] = c;
 }
 
 void write_pending_space() {
-    if (space_pending) write(sentence_ended ? "\n" : " ", 1);
+    if (space_pending) write_byte(sentence_ended ? '\n' : ' ');
     space_pending = false;
     sentence_ended = false;
 }
 
 }  // namespace
 
+void output_reset() {
+    for (char& c : block) c = 0;
+    output_start(nullptr);
+}
+
 void output_start(TextOut out) {
     text_out = out;
-    for (char& c : block) c = 0;
     block_length = 0;
     last_written = NOTHING;
     space_pending = false;
     sentence_ended = false;
     pause_pending = false;
-    clock_word_last = false;
+    last_word_length = 0;
 }
 
 void output_word(const char* word, uint16_t length) {
     if (length == 0) return;
     if (pause_pending && last_written == WORD) {
-        write(",", 1);
+        write_byte(',');
         last_written = MARK;
     }
     pause_pending = false;
@@ -68,8 +82,7 @@ void output_word(const char* word, uint16_t length) {
     write_pending_space();
     write(word, length);
     last_written = WORD;
-    clock_word_last = length == sizeof CLOCK_WORD - 1;
-    for (uint16_t i = 0; clock_word_last && i < length; ++i) clock_word_last = word[i] == CLOCK_WORD[i];
+    last_word_length = length;
 }
 
 void output_words(const char* words) { output_word(words, length_of(words)); }
@@ -77,16 +90,16 @@ void output_words(const char* words) { output_word(words, length_of(words)); }
 void output_word_continued(const char* piece, uint16_t length) {
     if (last_written != WORD) return output_word(piece, length);
     write(piece, length);
-    clock_word_last = false;
+    last_word_length = 0;
 }
 
 void output_mark(char mark) {
     pause_pending = false;
     space_pending = false;
     sentence_ended = false;
-    write(&mark, 1);
+    write_byte(mark);
     last_written = MARK;
-    clock_word_last = false;
+    last_word_length = 0;
 }
 
 void output_space() {
@@ -97,7 +110,10 @@ void output_sentence_end() { sentence_ended = true; }
 
 void output_pause() { pause_pending = true; }
 
-bool after_clock_word() { return clock_word_last; }
+bool after_clock_word() {
+    const uint16_t length = sizeof CLOCK_WORD - 1;
+    return last_word_length == length && is_written_as(block + block_length - length, length, CLOCK_WORD);
+}
 
 void output_end() {
     write_pending_space();

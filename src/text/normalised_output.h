@@ -9,6 +9,10 @@
 
 #include "text/normaliser.h"
 
+// As the program starts: nothing written, the block cleared.
+void output_reset();
+
+// A new text to normalise; nothing of the last one is read again.
 void output_start(TextOut out);
 
 // A word, or words with single spaces between them. A word that follows

@@ -27,8 +27,9 @@ void output_digit_names(const char* digits, uint16_t count) {
 
 void output_ordinal(const char* digits, uint16_t count) {
     char words[NUMBER_WORDS_SIZE];
-    if (ordinal_words(digits, count, words) > 0)
-        output_words(words);
+    const uint16_t length = ordinal_words(digits, count, words);
+    if (length > 0)
+        output_word(words, length);
     else
         output_cardinal(digits, count);
 }
@@ -37,8 +38,7 @@ void output_ordinal(const char* digits, uint16_t count) {
 // kahdeksan nolla viisi).
 void output_without_zeros(const char* digits, uint16_t count) {
     char words[NUMBER_WORDS_SIZE];
-    cardinal_words(digits, count, words);
-    output_words(words);
+    output_word(words, cardinal_words(digits, count, words));
 }
 
 // The minutes or seconds of a time: "00" is not read.
@@ -96,8 +96,10 @@ bool is_one(const Digits& number) {
 const CountedWord* counted_word_at(uint16_t at, uint16_t& length) {
     const CountedWord* found = nullptr;
     length = 0;
+    const char first = char_at(at);
     for (uint16_t row = 0; row < COUNTED_WORD_COUNT; ++row) {
         const char* written = COUNTED_WORDS[row].written;
+        if (written[0] != first) continue;
         uint16_t size = 0;
         while (written[size] != 0 && written[size] == char_at(at + size)) ++size;
         if (written[size] != 0 || size <= length) continue;
@@ -113,7 +115,9 @@ const CountedWord* counted_word_at(uint16_t at, uint16_t& length) {
 const char* const CURRENCIES[] = {"€", "$", "£"};
 
 const CountedWord* currency_at(uint16_t at, uint16_t& length) {
+    const char first = char_at(at);
     for (const char* currency : CURRENCIES) {
+        if (currency[0] != first) continue;
         for (length = 0; currency[length] != 0 && char_at(at + length) == currency[length];) ++length;
         if (currency[length] == 0 && is_digit_at(at + length)) return find_counted_word(currency, length);
     }
@@ -240,8 +244,7 @@ bool ordinal_follows(uint16_t at) {
 void output_cardinal(const char* digits, uint16_t count) {
     if (count > NUMBER_DIGITS_MAX || (count > 1 && digits[0] == '0')) return output_digit_names(digits, count);
     char words[NUMBER_WORDS_SIZE];
-    cardinal_words(digits, count, words);
-    output_words(words);
+    output_word(words, cardinal_words(digits, count, words));
 }
 
 bool number_starts_at(uint16_t at) {

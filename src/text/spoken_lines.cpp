@@ -1,8 +1,11 @@
 #include "text/spoken_lines.h"
 
+#include <cstddef>
+
 #include "platform/platform.h"
 #include "speech/letter_classes.h"
 #include "speech/line_speaker.h"
+#include "text/byte_classes.h"
 
 void (*line_speaker)(const char* display_text) = speak_line;
 bool reading_stopped = false;
@@ -18,8 +21,6 @@ bool is_letter(uint8_t c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == DISPLAY_SMALL_A_UMLAUT ||
            c == DISPLAY_SMALL_O_UMLAUT || c == DISPLAY_CAPITAL_A_UMLAUT || c == DISPLAY_CAPITAL_O_UMLAUT;
 }
-
-bool is_mark(uint8_t c) { return c == '.' || c == ',' || c == ':' || c == ';' || c == '-' || c == '?' || c == '!'; }
 
 bool is_sentence_mark(uint8_t c) { return c == '.' || c == '?' || c == '!'; }
 
@@ -104,7 +105,7 @@ void put_byte(uint8_t c) {
         c = ' ';
     }
     if (c == ' ' && line_cut == LINE_PER_SENTENCE && line_length == 0) return;
-    if (c == ' ' || is_letter(c) || is_mark(c)) put_display(static_cast<char>(c));
+    if (is_in_class(static_cast<char>(c), SPOKEN_AS_IT_IS)) put_display(static_cast<char>(c));
 }
 
 }  // namespace
@@ -123,31 +124,33 @@ void spoken_lines_begin(LineCut cut) {
 }
 
 void spoken_lines_put(const char* text, uint16_t count) {
-    for (uint16_t i = 0; i < count && !reading_stopped;) {
-        // Letters and spaces inside a line, the bulk of it, straight to the
-        // line; ä ö Ä Ö whole. (In locals: a store to line could be a store
-        // to any global.)
-        const char* from = text + i;
-        const char* const from_end = text + count;
-        char* to = line + line_length;
-        char* const to_end = line + SPOKEN_LINE_MAX;
-        while (from < from_end && to < to_end && to > line) {
-            const char c = *from;
-            if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == ' ') {
-                *to++ = c;
-                ++from;
-            } else if (static_cast<uint8_t>(c) == 0xC3 && from + 1 < from_end &&
-                       display_letter(static_cast<uint8_t>(from[1])) != 0) {
-                *to++ = static_cast<char>(display_letter(static_cast<uint8_t>(from[1])));
-                from += 2;
-            } else {
-                break;
+    const char* from = text;
+    const char* const end = text + count;
+    while (from < end && !reading_stopped) {
+        // Inside a line, the bulk of it: runs of letters, spaces and marks go
+        // to the line whole, ä ö Ä Ö between them, as far as it has room.
+        // (In locals: a store to line could be a store to any global.)
+        if (line_length > 0) {
+            const uint16_t room = static_cast<uint16_t>(SPOKEN_LINE_MAX - line_length);
+            const char* const stop = end - from > room ? from + room : end;
+            const char* const begun = from;
+            size_t to = line_length;
+            while (from < stop) {
+                if (is_in_class(*from, SPOKEN_AS_IT_IS)) {
+                    line[to++] = *from++;
+                } else if (static_cast<uint8_t>(*from) == 0xC3 && from + 1 < stop &&
+                           display_letter(static_cast<uint8_t>(from[1])) != 0) {
+                    line[to++] = static_cast<char>(display_letter(static_cast<uint8_t>(from[1])));
+                    from += 2;
+                } else {
+                    break;
+                }
             }
+            line_length = static_cast<uint16_t>(to);
+            if (from != begun) lead_byte = 0;
+            if (from == end) break;
         }
-        if (from != text + i) lead_byte = 0;
-        i = static_cast<uint16_t>(from - text);
-        line_length = static_cast<uint16_t>(to - line);
-        if (i < count) put_byte(static_cast<uint8_t>(text[i++]));
+        put_byte(static_cast<uint8_t>(*from++));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "text/text_decoder.h"
 
+#include "text/byte_classes.h"
 #include "text/fallback_encoding.h"
 #include "text/utf8.h"
 
@@ -129,15 +130,15 @@ uint16_t decode_bytes(const char* bytes, uint16_t count, char* out) {
     char* end = out;
     for (uint16_t i = 0; i < count;) {
         // Between characters, the bulk of a text as it is: printable ASCII,
-        // and in a UTF-8 text its two-byte letters (ä, ö; not the C1
-        // controls, C2 80 to C2 9F).
+        // TAB and LF, and in a UTF-8 text its two-byte letters (ä, ö; not
+        // the C1 controls, C2 80 to C2 9F).
         if (bytes_to_come == 0 && !carriage_return_pending) {
             const bool utf_8 = encoding == UTF_8;
             const char* from = bytes + i;
             const char* const from_end = bytes + count;
             while (from < from_end) {
                 const uint8_t byte = static_cast<uint8_t>(*from);
-                if (byte >= 0x20 && byte < 0x7F) {
+                if (is_in_class(*from, DECODED_AS_IT_IS)) {
                     *end++ = *from++;
                 } else if (utf_8 && byte >= 0xC2 && byte < 0xE0 && from + 1 < from_end &&
                            (static_cast<uint8_t>(from[1]) & 0xC0) == 0x80 &&

@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "platform/platform.h"
+#include "text/byte_classes.h"
 #include "text/plain_text.h"
 #include "text/text_decoder.h"
 #include "text/utf8.h"
@@ -50,33 +51,37 @@ void text_input_start() {
 // The decoder writes every character whole within one chunk's output, so a
 // character never straddles two refills. Only the end of the text leaves a
 // line empty: a line holds its LF at least.
-int16_t read_text_line(char* line, uint16_t capacity) {
+uint16_t read_text_line(char* line, uint16_t capacity) {
     uint16_t length = 0;
     text_line_cut = false;
     for (;;) {
         if (decoded_at == decoded_length && !refill()) break;
-        // ASCII and ä ö Ä Ö are their own plain forms. (Walked with
-        // pointers in locals: a store to line could be one to any global.)
-        const char* from = decoded + decoded_at;
-        const char* const from_end = decoded + decoded_length;
-        char* to = line + length;
-        char* const to_end = line + capacity - 2;
-        while (from < from_end && to < to_end) {
-            const char c = *from;
-            if (static_cast<uint8_t>(c) < 0x80 && c != '\n') {
-                *to++ = c;
-                ++from;
-            } else if (is_plain_umlaut(from)) {
-                *to++ = c;
-                *to++ = from[1];
-                from += 2;
-            } else {
-                break;
-            }
+        // ASCII and ä ö Ä Ö are their own plain forms: a run of them goes
+        // to the line whole, as far as it has room. The decoder's text is
+        // valid UTF-8, so a continuation byte of ä ö Ä Ö in a run follows
+        // its C3; only a C3 at the run's end may be another letter's.
+        const char* const from = decoded + decoded_at;
+        const uint16_t room = length < capacity - 2 ? static_cast<uint16_t>(capacity - 2 - length) : 0;
+        const char* const stop = decoded_length - decoded_at < room ? decoded + decoded_length : from + room;
+        const char* run_end = from;
+        while (run_end < stop && is_in_class(*run_end, OWN_PLAIN_FORM)) ++run_end;
+        if (run_end > from && static_cast<uint8_t>(run_end[-1]) == 0xC3) {
+            if (is_plain_umlaut(run_end - 1))
+                ++run_end;
+            else
+                --run_end;
         }
-        decoded_at = static_cast<uint16_t>(from - decoded);
-        length = static_cast<uint16_t>(to - line);
+        const uint16_t run_length = static_cast<uint16_t>(run_end - from);
+        for (uint16_t i = 0; i < run_length; ++i) line[length + i] = from[i];
+        decoded_at = static_cast<uint16_t>(decoded_at + run_length);
+        length = static_cast<uint16_t>(length + run_length);
         if (decoded_at == decoded_length) continue;
+        // The line's end, where most runs stop, is its own plain form too.
+        if (decoded[decoded_at] == '\n' && length < capacity - 1) {
+            line[length++] = '\n';
+            ++decoded_at;
+            break;
+        }
         uint16_t size;
         const uint32_t code_point = utf8_code_point(decoded + decoded_at, size);
         char plain[PLAIN_FORM_MAX];
@@ -90,5 +95,5 @@ int16_t read_text_line(char* line, uint16_t capacity) {
         if (code_point == '\n') break;
     }
     line[length] = 0;
-    return length == 0 ? 1 : 0;
+    return length;
 }

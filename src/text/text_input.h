@@ -15,9 +15,10 @@ void text_input_start();
 // its LF included, and terminates it. A longer line is cut between two
 // characters where capacity - 1 bytes are full, and its rest comes as the
 // next line: a line without its LF goes on in the next one, unless the text
-// ends there. Returns 1, with line empty, when nothing of the text is left
-// (characters left out of the plain text, as the last ones, are nothing).
-int16_t read_text_line(char* line, uint16_t capacity);
+// ends there. Returns the line's length: 0, with line empty, when nothing of
+// the text is left (characters left out of the plain text, as the last ones,
+// are nothing).
+uint16_t read_text_line(char* line, uint16_t capacity);
 
 // Whether the last line read was cut where its buffer was full: its rest
 // comes as the next line.

@@ -37,13 +37,6 @@ bool is_opening_at(uint16_t at) {
 
 }  // namespace
 
-bool is_upper_at(uint16_t at) {
-    const char c = char_at(at);
-    if (c >= 'A' && c <= 'Z') return true;
-    const uint8_t second = static_cast<uint8_t>(char_at(at + 1));
-    return static_cast<uint8_t>(c) == 0xC3 && (second == 0x84 || second == 0x96);
-}
-
 // ä ö Ä Ö are the letters beyond ASCII.
 bool is_vowel_at(uint16_t at) {
     return is_ascii_vowel(char_at(at)) || (is_letter_at(at) && static_cast<uint8_t>(char_at(at)) >= 0x80);
@@ -56,25 +49,6 @@ uint16_t character_size_at(uint16_t at) {
     uint16_t length = 1;
     while (length < size && (static_cast<uint8_t>(char_at(at + length)) & 0xC0) == 0x80) ++length;
     return length;
-}
-
-uint16_t digits_end(uint16_t at) {
-    while (is_digit_at(at)) ++at;
-    return at;
-}
-
-uint16_t letters_end(uint16_t at) {
-    const char* c = scan_text + at;
-    const char* const end = scan_text + scan_length;
-    while (c < end) {
-        if ((*c >= 'a' && *c <= 'z') || (*c >= 'A' && *c <= 'Z'))
-            ++c;
-        else if (c + 1 < end && is_plain_umlaut(c))
-            c += 2;
-        else
-            break;
-    }
-    return static_cast<uint16_t>(c - scan_text);
 }
 
 bool sentence_follows(uint16_t at) {

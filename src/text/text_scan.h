@@ -27,7 +27,13 @@ inline bool is_letter_at(uint16_t at) {
     return at + 1 < scan_length && is_plain_umlaut(scan_text + at);
 }
 
-bool is_upper_at(uint16_t at);
+inline bool is_upper_at(uint16_t at) {
+    const char c = char_at(at);
+    if (c >= 'A' && c <= 'Z') return true;
+    const uint8_t second = static_cast<uint8_t>(char_at(at + 1));
+    return static_cast<uint8_t>(c) == 0xC3 && (second == 0x84 || second == 0x96);
+}
+
 bool is_vowel_at(uint16_t at);
 
 inline bool is_quote_at(uint16_t at) { return char_at(at) == '"' || char_at(at) == '\''; }
@@ -37,9 +43,23 @@ inline bool is_quote_at(uint16_t at) { return char_at(at) == '"' || char_at(at) 
 // text that is not plain) goes with those it has.
 uint16_t character_size_at(uint16_t at);
 
-// The end of the run of digits at at, and of letters.
-uint16_t digits_end(uint16_t at);
-uint16_t letters_end(uint16_t at);
+// The end of the run of digits at at, and of letters, which every number
+// and every word is read by.
+inline uint16_t digits_end(uint16_t at) {
+    while (is_digit_at(at)) ++at;
+    return at;
+}
+
+inline uint16_t letters_end(uint16_t at) {
+    const char* c = scan_text + at;
+    const char* const end = scan_text + scan_length;
+    for (;;) {
+        while (c < end && static_cast<uint8_t>((*c | 0x20) - 'a') < 26) ++c;
+        if (c + 1 >= end || !is_plain_umlaut(c)) break;
+        c += 2;
+    }
+    return static_cast<uint16_t>(c - scan_text);
+}
 
 // Whether a sentence ends with the mark that ends before at: what follows,
 // past closing quotes and brackets and at least one space (and opening

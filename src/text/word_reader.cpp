@@ -101,14 +101,15 @@ bool is_address_mark(char c) { return c == '.' || c == '@' || c == ':' || c == '
 
 char lower_ascii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 0x20) : c; }
 
-}  // namespace
-
-bool address_starts_at(uint16_t at) {
-    if (at > 0 && !is_space_at(at - 1) && !is_quote_at(at - 1) && char_at(at - 1) != '(') return false;
-    // Every address has one of these marks right after its first name.
-    uint16_t name_end = at;
-    for (uint16_t end = digits_end(letters_end(at)); end > name_end; end = digits_end(letters_end(end))) name_end = end;
+// Whether an address begins at at, whose first name, of letters and
+// digits, ends at name_end.
+bool address_with_first_name(uint16_t at, uint16_t name_end) {
+    // Every address has one of these marks right after its first name, and
+    // goes on after it: a word that ends a sentence or a clause with it is
+    // none.
     if (!is_address_mark(char_at(name_end))) return false;
+    if (name_end + 1 >= scan_length || is_space_at(name_end + 1)) return false;
+    if (at > 0 && !is_space_at(at - 1) && !is_quote_at(at - 1) && char_at(at - 1) != '(') return false;
     const uint16_t end = address_end(at);
     if (end - at >= 4 && lower_ascii(char_at(at)) == 'w' && lower_ascii(char_at(at + 1)) == 'w' &&
         lower_ascii(char_at(at + 2)) == 'w' && char_at(at + 3) == '.')
@@ -122,6 +123,14 @@ bool address_starts_at(uint16_t at) {
         if (c == '.' && is_lower_ascii(char_at(i - 1)) && is_lower_ascii(char_at(i + 1))) return true;
     }
     return false;
+}
+
+}  // namespace
+
+bool address_starts_at(uint16_t at) {
+    uint16_t name_end = at;
+    for (uint16_t end = digits_end(letters_end(at)); end > name_end; end = digits_end(letters_end(end))) name_end = end;
+    return address_with_first_name(at, name_end);
 }
 
 uint16_t read_address(uint16_t at) {
@@ -149,7 +158,10 @@ uint16_t read_address(uint16_t at) {
 
 uint16_t read_word(uint16_t at) {
     uint16_t end = letters_end(at);
-    if ((is_address_mark(char_at(end)) || is_digit_at(end)) && address_starts_at(at)) return read_address(at);
+    // Letters that an address mark follows are a whole first name; digits
+    // may go on with it.
+    if (is_address_mark(char_at(end)) ? address_with_first_name(at, end) : is_digit_at(end) && address_starts_at(at))
+        return read_address(at);
     const uint16_t first_end = end;
     while (is_quote_at(end) && is_letter_at(end + 1)) end = letters_end(end + 1);
     const uint16_t length = static_cast<uint16_t>(end - at);

@@ -224,6 +224,17 @@ TEST(UserText, AVerseThatGrowsPast1023CharactersIsSpokenInPartsCutAtWordEnds) {
     EXPECT_EQ(texts.back(), "Loppu.");
 }
 
+TEST(UserText, ALineCutWhereItIsFullKeepsEachLetterBeyondAsciiWhole) {
+    // ä ö Ä Ö go to the line as they come, every other letter by its plain
+    // form (é as e), also after the line is cut where it is full, in the
+    // middle of the 509th ä.
+    std::string umlauts;
+    for (int i = 0; i < 700; ++i) umlauts += "\xC3\xA4";
+    const std::string text = "Otsikko\n1:1 x" + umlauts + "\xC3\xA9" + umlauts.substr(0, 200) + ".\n1:2 Loppu.\n";
+    const std::string shown = "x" + std::string(700, '\x84') + "e" + std::string(100, '\x84') + ".";
+    EXPECT_EQ(read_user_text(text), (Texts{"Otsikko.", "", shown, "Loppu."}));
+}
+
 TEST(UserText, ALineOfTenMegabytesWithoutASpaceReadsToItsEnd) {
     // Bounded memory holds it only in pieces: the word is cut where a piece
     // is full, and nothing of it is lost.

@@ -1,0 +1,30 @@
+// The classes of bytes that the text layer's loops run through, all in one
+// table: a look-up a byte, where a chain of tests would guess wrong at
+// every word's end.
+#ifndef FM_LUKIJA_BYTE_CLASSES_H
+#define FM_LUKIJA_BYTE_CLASSES_H
+
+#include <cstdint>
+
+enum ByteClass : uint8_t {
+    // What the decoder writes as it reads it: printable ASCII, TAB and LF.
+    DECODED_AS_IT_IS = 1,
+    // The bytes of the characters that are their own plain forms: ASCII but
+    // LF, and those of ä ö Ä Ö, C3 and 84, 96, A4 or B6.
+    OWN_PLAIN_FORM = 2,
+    // What passes the line speaker's door as it is: ASCII letters, the space
+    // and . , : ; - ? !
+    SPOKEN_AS_IT_IS = 4,
+};
+
+struct ByteClasses {
+    uint8_t of[0x100];
+};
+
+extern const ByteClasses BYTE_CLASSES;
+
+inline bool is_in_class(char c, ByteClass byte_class) {
+    return (BYTE_CLASSES.of[static_cast<uint8_t>(c)] & byte_class) != 0;
+}
+
+#endif
