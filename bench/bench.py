@@ -37,6 +37,8 @@ SAME_TEXT_RUNS = 9
 PROSE_RUNS = 5
 RENDER_RUNS = {"nuked": 3, "mame": 5}
 ADPLAY_RUNS = 5
+WORDS_RUNS = 5
+WORDS_TEXT_COPIES = 1000  # of the prose text: some 100 MB
 WRITE_BLOCK_BYTES = 262144
 MEMORY_POLL_S = 0.0005
 LIVE_RUNS = 3
@@ -47,6 +49,8 @@ DRIFT_LETTERS = 25
 MESSAGE_PREFIX = "fm-lukija: "
 
 GOAL_AGAINST_ESPEAK = 3
+GOAL_PROSE_AGAINST_ESPEAK = 1.4
+GOAL_WORDS_MB_S = 50
 GOAL_PEAK_MEMORY_MIB = 16
 GOAL_LIVE_CPU_PERCENT = 1.0
 GOAL_DRIFT_MS = 5
@@ -54,11 +58,12 @@ GOAL_AFTER_STEP_MS = 50
 COM_LIMIT_BYTES = 65536
 
 
-def run(argv):
-    """Runs argv to its end with no input or output, or ends the bench."""
-    if subprocess.run(argv, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                      stderr=subprocess.DEVNULL).returncode != 0:
-        sys.exit(f"bench: {' '.join(argv)} failed")
+def run(argv, stdin_path=None):
+    """Runs argv to its end with no output, its input the file at stdin_path
+    or none, or ends the bench."""
+    with open(stdin_path or os.devnull, "rb") as stdin:
+        if subprocess.run(argv, stdin=stdin, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode != 0:
+            sys.exit(f"bench: {' '.join(argv)} failed")
 
 
 def wall_s(argv, output):
@@ -91,14 +96,15 @@ def plain_write(path, size):
             "status=none"]
 
 
-def peak_memory(argv, output):
+def peak_memory(argv, output, stdin_path=None):
     """The peak resident memory of argv (KiB), at half its run and at its
     end, as its VmHWM shows it: the rusage of a child that Python forked
-    holds Python's own peak."""
-    if os.path.exists(output):
+    holds Python's own peak. output, when given, is written anew."""
+    if output is not None and os.path.exists(output):
         os.remove(output)
     start = time.perf_counter()
-    process = subprocess.Popen(argv, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    with open(stdin_path or os.devnull, "rb") as stdin:
+        process = subprocess.Popen(argv, stdin=stdin, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     seen = []  # (seconds, peak KiB)
     while True:
         pid, status = os.waitpid(process.pid, os.WNOHANG)
@@ -419,7 +425,7 @@ def main():
         row("the prose text to WAV, espeak-ng -v fi, wall time",
             f"{prose_s['espeak-ng']:.3f} s, {wav_seconds(prose_speech) / prose_s['espeak-ng']:.0f} x real time")
         row("the prose text, espeak-ng's wall time against fm-lukija's",
-            f"{prose_s['espeak-ng'] / prose_s['fm-lukija']:.2f} x")
+            f"{prose_s['espeak-ng'] / prose_s['fm-lukija']:.2f} x", f">= {GOAL_PROSE_AGAINST_ESPEAK} x")
 
         row("the book's render against a plain write of its bytes (the limit)",
             f"{samples / book_s['fm-lukija'] / 1e6:.0f} M samples/s against {samples / book_s['write'] / 1e6:.0f} M/s, "
@@ -433,6 +439,27 @@ def main():
         half, end = peak_memory([binary, prose, "--wav", prose_wav + ".flac"], prose_wav + ".flac")
         row("peak resident memory, the prose text to FLAC: at half the reading, at its end", f"{mib(half)}, {mib(end)}",
             f"< {GOAL_PEAK_MEMORY_MIB} MiB")
+
+        words_text = os.path.join(work, "words.txt")
+        with open(prose, "rb") as file:
+            prose_bytes = file.read()
+        with open(words_text, "wb") as file:
+            for _ in range(WORDS_TEXT_COPIES):
+                file.write(prose_bytes)
+        words_mb = len(prose_bytes) * WORDS_TEXT_COPIES / 1e6
+        words_argv = [speak_trace, "words"]
+        words_s = []
+        for _ in range(WORDS_RUNS):
+            start = time.perf_counter()
+            run(words_argv, words_text)
+            words_s.append(time.perf_counter() - start)
+        row(f"speak-trace words over {words_mb:.0f} MB of the prose text, wall time",
+            f"{statistics.median(words_s):.2f} s, {words_mb / statistics.median(words_s):.0f} MB/s",
+            f">= {GOAL_WORDS_MB_S} MB/s")
+        half, end = peak_memory(words_argv, None, words_text)
+        row(f"peak resident memory, speak-trace words over {words_mb:.0f} MB: at half the text, at its end",
+            f"{mib(half)}, {mib(end)}", f"< {GOAL_PEAK_MEMORY_MIB} MiB")
+        os.remove(words_text)
 
         print("live readings run in the background, about nine minutes", file=sys.stderr)
         live_results, live_end = multiprocessing.Pipe()
