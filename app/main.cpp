@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
     HostSession session(options.core);
     session.text = user_text(options);
     session.console.set_echo(echo_for(options));
-    session.gain = Gain(options.gain_db);
+    session.gain = SampleGain(options.gain_db);
     session.rate_percent = options.rate_percent;
     catch_signals(session.console);
     // A text typed on the terminal leaves it its keys, Ctrl-D and Ctrl-C.

@@ -28,7 +28,7 @@ bool standard_output_seeks() {
     return flags >= 0 && !(flags & O_APPEND) && ::lseek(STDOUT_FILENO, 0, SEEK_CUR) >= 0;
 }
 
-std::unique_ptr<Sink> sound_sink(const SoundOutput& output) {
+std::unique_ptr<HostSink> sound_sink(const SoundOutput& output) {
     if (!to_standard_output(output)) return std::make_unique<SoundFile>(output.path, *output.format);
     if (standard_output_seeks()) return std::make_unique<SoundFile>(STDOUT_FILENO, STANDARD_OUTPUT, *output.format);
     return std::make_unique<WavStream>(STDOUT_FILENO, STANDARD_OUTPUT);

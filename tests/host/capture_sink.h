@@ -20,7 +20,7 @@ struct Capture {
     bool finished = false;
 };
 
-class CaptureSink : public Sink {
+class CaptureSink : public HostSink {
 public:
     explicit CaptureSink(Capture& capture) : capture_(capture) {}
     bool takes_audio() const override { return true; }

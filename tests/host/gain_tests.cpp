@@ -15,23 +15,23 @@ std::vector<int16_t> every_sample() {
     return samples;
 }
 
-TEST(Gain, ZeroDecibelsLeavesEverySampleAsItIs) {
+TEST(SampleGain, ZeroDecibelsLeavesEverySampleAsItIs) {
     std::vector<int16_t> samples = every_sample();
-    Gain(0).apply(samples.data(), samples.size());
+    SampleGain(0).apply(samples.data(), samples.size());
     EXPECT_TRUE(samples == every_sample());
 }
 
 // 6 dB is a factor of 1.995, 20 dB one of 10: samples are scaled to within
 // the rounding of those factors, and what goes past the 16-bit limits is
 // held at them.
-TEST(Gain, ScalesEverySampleAndSaturates) {
+TEST(SampleGain, ScalesEverySampleAndSaturates) {
     struct Case {
         double db;
         double factor;
     };
     for (const Case& c : {Case{6, 2}, Case{-6, 0.5}, Case{20, 10}, Case{-40, 0.01}, Case{3.5, 1.4962}}) {
         std::vector<int16_t> samples = every_sample();
-        Gain(c.db).apply(samples.data(), samples.size());
+        SampleGain(c.db).apply(samples.data(), samples.size());
         const std::vector<int16_t> before = every_sample();
         for (size_t i = 0; i < samples.size(); ++i) {
             const double wanted = before[i] * c.factor;

@@ -16,7 +16,7 @@
 namespace {
 
 // Takes no audio, so nothing is synthesised while the log is made.
-class LogSink : public Sink {
+class LogSink : public HostSink {
 public:
     explicit LogSink(RegisterLog& log) : log_(log) {}
     void register_written(uint64_t clock_ns, uint8_t reg, uint8_t value) override {

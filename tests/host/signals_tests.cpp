@@ -29,7 +29,7 @@ SleepTimes sleep_past_a_signal_on_another_thread() {
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::dup2(::open("/dev/null", O_RDONLY), STDIN_FILENO);  // the console leaves the terminal alone
-        Console console;
+        HostConsole console;
         catch_signals(console);
         const Clock::time_point start = Clock::now();
         SleepTimes times;

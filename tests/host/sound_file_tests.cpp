@@ -42,7 +42,7 @@ struct Rendered {
     uint64_t end_sample = 0;
 };
 
-Rendered render_into(const std::string& path, std::unique_ptr<Sink> sink) {
+Rendered render_into(const std::string& path, std::unique_ptr<HostSink> sink) {
     Rendered rendered;
     {
         HostSession session;

@@ -16,12 +16,12 @@
 // nowhere (quiet).
 enum class Echo { standard_output, terminal, none };
 
-class Console {
+class HostConsole {
 public:
-    Console();
-    ~Console();
-    Console(const Console&) = delete;
-    Console& operator=(const Console&) = delete;
+    HostConsole();
+    ~HostConsole();
+    HostConsole(const HostConsole&) = delete;
+    HostConsole& operator=(const HostConsole&) = delete;
 
     // Both throw ConsoleError when the bytes cannot be written (a full disk,
     // a pipe whose reader has gone while SIGPIPE is ignored), unless an

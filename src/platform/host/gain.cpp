@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-Gain::Gain(double db) : factor_(std::pow(10.0, db / 20)), unity_(db == 0) {}
+SampleGain::SampleGain(double db) : factor_(std::pow(10.0, db / 20)), unity_(db == 0) {}
 
-void Gain::apply(int16_t* samples, size_t count) const {
+void SampleGain::apply(int16_t* samples, size_t count) const {
     if (unity_) return;
     for (size_t i = 0; i < count; ++i) {
         const double scaled = std::nearbyint(samples[i] * factor_);

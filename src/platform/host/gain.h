@@ -6,9 +6,9 @@
 #include <cstddef>
 #include <cstdint>
 
-class Gain {
+class SampleGain {
 public:
-    explicit Gain(double db = 0);
+    explicit SampleGain(double db = 0);
 
     // Nothing at 0 dB: every sample stays as it is, bit for bit.
     void apply(int16_t* samples, size_t count) const;

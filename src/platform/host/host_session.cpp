@@ -20,7 +20,7 @@ HostSession::HostSession(CoreKind core) : core_(core) {
 
 // A sink that takes audio after the first writes would miss the chip's
 // state; sinks are added before the reading begins.
-void HostSession::add_sink(std::unique_ptr<Sink> sink) {
+void HostSession::add_sink(std::unique_ptr<HostSink> sink) {
     if (sink->takes_audio() && !synth_) {
         synth_ = std::make_unique<Synthesizer>(make_core(core_));
         rendered_.resize(RENDERED_SAMPLES);

@@ -29,12 +29,12 @@ public:
     HostSession& operator=(const HostSession&) = delete;
 
     EmulatedCard card;
-    Console console;
-    Gain gain;                                    // of every sink that takes audio
+    HostConsole console;
+    SampleGain gain;                              // of every sink that takes audio
     uint16_t rate_percent = NORMAL_RATE_PERCENT;  // of every wait the core asks for
     std::unique_ptr<UserText> text;               // what text_read hands the core, if anything
 
-    void add_sink(std::unique_ptr<Sink> sink);
+    void add_sink(std::unique_ptr<HostSink> sink);
 
     // The card in the machine from now on, before the reading begins; no
     // sink goes with it.
@@ -67,7 +67,7 @@ private:
     CoreKind core_;
     std::unique_ptr<HardwarePorts> hardware_;  // with --ports
     std::unique_ptr<Synthesizer> synth_;       // while a sink takes audio
-    std::vector<std::unique_ptr<Sink>> sinks_;
+    std::vector<std::unique_ptr<HostSink>> sinks_;
     std::vector<int16_t> rendered_;  // a fixed block: its first rendered_count_ samples await the sinks
     size_t rendered_count_ = 0;
     bool closed_ = false;

@@ -15,7 +15,7 @@
 
 #include "platform/host/sink.h"
 
-class LiveAudio : public Sink {
+class LiveAudio : public HostSink {
 public:
     LiveAudio();
     ~LiveAudio() override;

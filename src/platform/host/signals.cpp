@@ -20,7 +20,7 @@ const int ENDING_SIGNALS[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE};
 const uint64_t LONGEST_UNCHECKED_SLEEP_NS = 10000000;
 const int LONGEST_UNCHECKED_WAIT_MS = 10;
 
-Console* stopped_console = nullptr;
+HostConsole* stopped_console = nullptr;
 
 void note(int signal) {
     if (noted_signal == 0) noted_signal = signal;
@@ -64,7 +64,7 @@ void install(int signal, void (*handler)(int)) {
 
 }  // namespace
 
-void catch_signals(Console& console) {
+void catch_signals(HostConsole& console) {
     stopped_console = &console;
     for (int signal : ENDING_SIGNALS)
         if (!ignored_at_start(signal)) install(signal, note);

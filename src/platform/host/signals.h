@@ -11,11 +11,11 @@
 #include <csignal>
 #include <cstdint>
 
-class Console;
+class HostConsole;
 
 // Installs the handlers; signals ignored when the program started stay
 // ignored, as a shell's background job expects.
-void catch_signals(Console& console);
+void catch_signals(HostConsole& console);
 
 // The first ending signal noted, or 0. Read at every call of the seam.
 extern volatile sig_atomic_t noted_signal;

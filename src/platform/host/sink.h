@@ -13,9 +13,9 @@ enum class Ending {
     interrupted,  // a signal ends the program: stop at once
 };
 
-class Sink {
+class HostSink {
 public:
-    virtual ~Sink() = default;
+    virtual ~HostSink() = default;
 
     // True when the sink takes the chip's output as samples; without such a
     // sink nothing is synthesised.

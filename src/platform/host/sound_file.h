@@ -21,7 +21,7 @@
 
 typedef struct sf_private_tag SNDFILE;
 
-class SoundFile : public Sink {
+class SoundFile : public HostSink {
 public:
     // Throws SinkError when the file cannot be created.
     SoundFile(const std::string& path, const SoundFormat& format);

@@ -14,7 +14,7 @@
 #include "emulator/vgm_encoder.h"
 #include "platform/host/sink.h"
 
-class VgmLog : public Sink {
+class VgmLog : public HostSink {
 public:
     // The GD3 tag's track title, in Latin-1, asked for when the reading
     // ends: a user's text gives its title line only as it is read.

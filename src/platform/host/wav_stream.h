@@ -10,7 +10,7 @@
 
 #include "platform/host/sink.h"
 
-class WavStream : public Sink {
+class WavStream : public HostSink {
 public:
     // Writes the header; throws SinkError, naming name, when it cannot.
     WavStream(int fd, const std::string& name);
