@@ -1,34 +1,22 @@
 #include "emulator/cp437.h"
 
+#include "platform/code_page_437.h"
+
 namespace {
 
-// The glyphs of code page 437 above 0x7F, as UTF-8.
-const char* const HIGH_HALF[128] = {
-    "Ç", "ü", "é", "â", "ä", "à", "å", "ç",  // 0x80
-    "ê", "ë", "è", "ï", "î", "ì", "Ä", "Å",  // 0x88
-    "É", "æ", "Æ", "ô", "ö", "ò", "û", "ù",  // 0x90
-    "ÿ", "Ö", "Ü", "¢", "£", "¥", "₧", "ƒ",  // 0x98
-    "á", "í", "ó", "ú", "ñ", "Ñ", "ª", "º",  // 0xA0
-    "¿", "⌐", "¬", "½", "¼", "¡", "«", "»",  // 0xA8
-    "░", "▒", "▓", "│", "┤", "╡", "╢", "╖",  // 0xB0
-    "╕", "╣", "║", "╗", "╝", "╜", "╛", "┐",  // 0xB8
-    "└", "┴", "┬", "├", "─", "┼", "╞", "╟",  // 0xC0
-    "╚", "╔", "╩", "╦", "╠", "═", "╬", "╧",  // 0xC8
-    "╨", "╤", "╥", "╙", "╘", "╒", "╓", "╫",  // 0xD0
-    "╪", "┘", "┌", "█", "▄", "▌", "▐", "▀",  // 0xD8
-    "α", "ß", "Γ", "π", "Σ", "σ", "µ", "τ",  // 0xE0
-    "Φ", "Θ", "Ω", "δ", "∞", "φ", "ε", "∩",  // 0xE8
-    "≡", "±", "≥", "≤", "⌠", "⌡", "÷", "≈",  // 0xF0
-    "°", "∙", "·", "√", "ⁿ", "²", "■", " ",  // 0xF8
-};
-
-// The glyphs that DOS shows for control bytes 0x01-0x1F.
-const char* const CONTROL_GLYPHS[31] = {
-    "☺", "☻", "♥", "♦", "♣", "♠", "•", "◘",  // 0x01
-    "○", "◙", "♂", "♀", "♪", "♫", "☼", "►",  // 0x09
-    "◄", "↕", "‼", "¶", "§", "▬", "↨", "↑",  // 0x11
-    "↓", "→", "←", "∟", "↔", "▲", "▼",       // 0x19
-};
+// A code point below 0x10000 as UTF-8.
+void append_utf8(std::string& text, uint16_t code_point) {
+    if (code_point < 0x80) {
+        text += static_cast<char>(code_point);
+    } else if (code_point < 0x800) {
+        text += static_cast<char>(0xC0 | code_point >> 6);
+        text += static_cast<char>(0x80 | (code_point & 0x3F));
+    } else {
+        text += static_cast<char>(0xE0 | code_point >> 12);
+        text += static_cast<char>(0x80 | (code_point >> 6 & 0x3F));
+        text += static_cast<char>(0x80 | (code_point & 0x3F));
+    }
+}
 
 }  // namespace
 
@@ -41,12 +29,12 @@ std::string cp437_to_utf8(const char* bytes, size_t count) {
         // it; every other control byte shows as its glyph, so that no byte of
         // the text can reach the terminal as an escape sequence.
         if (byte >= 0x80)
-            text += HIGH_HALF[byte - 0x80];
+            append_utf8(text, CODE_PAGE_437_HIGH_HALF[byte - 0x80]);
         else if (byte == 0x7F)
-            text += "⌂";
+            append_utf8(text, CODE_PAGE_437_DELETE_GLYPH);
         else if (byte >= 0x01 && byte < 0x20 && byte != '\n' && byte != '\r' && byte != '\t' && byte != '\b' &&
                  byte != '\a')
-            text += CONTROL_GLYPHS[byte - 1];
+            append_utf8(text, CODE_PAGE_437_CONTROL_GLYPHS[byte - 1]);
         else
             text += static_cast<char>(byte);
     }
