@@ -135,7 +135,10 @@ TEST(UserText, StandardInputIsTheTextAndTheTerminalTheKeys) {
 
 // A reading that waits for more of its text, blocked in a read of a FIFO
 // whose writer pauses: Ctrl-Z stops and fg continues it, after which the read
-// goes on; an ending signal ends it there, its file complete.
+// goes on; an ending signal ends it there, its file complete. The first
+// paragraph is spoken only once a second one has shown that the text is
+// prose, and the second once its empty line has come: only then is the
+// program waiting.
 TEST(UserText, AReadThatWaitsForTheTextTakesSignalsAsEveryWaitDoes) {
     for (const bool suspend : {true, false}) {
         Scratch scratch;
@@ -143,8 +146,14 @@ TEST(UserText, AReadThatWaitsForTheTextTakesSignalsAsEveryWaitDoes) {
         const std::string wav = scratch.path("out.wav");
         ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
         std::thread writer([&] {
+            // The ended program has closed its end: the write fails with
+            // EPIPE in place of the signal ending the test.
+            sigset_t pipe_signal;
+            sigemptyset(&pipe_signal);
+            sigaddset(&pipe_signal, SIGPIPE);
+            pthread_sigmask(SIG_BLOCK, &pipe_signal, nullptr);
             const int fd = ::open(fifo.c_str(), O_WRONLY);
-            const std::string first = "Kala ui.\n\n";
+            const std::string first = "Kala ui.\n\nKissa istui.\n\n";
             const std::string second = "Lintu lensi.\n";
             (void)::write(fd, first.data(), first.size());
             // Long enough that the program is stopped or ended at the cue
@@ -156,7 +165,7 @@ TEST(UserText, AReadThatWaitsForTheTextTakesSignalsAsEveryWaitDoes) {
         ProgramCommand command({"-", "--wav", wav}, NO_AUDIO);
         command.input_from(fifo);
         TerminalAction action;
-        action.cue = "UI -";
+        action.cue = "ISTUI -";
         action.suspend = suspend;
         action.signal = suspend ? 0 : SIGTERM;
         const TerminalRun run = run_in_terminal(command, action);
