@@ -52,14 +52,28 @@ function setBusy() {
     ui.stop.disabled = reading === null;
 }
 
-// The screen shows what the program writes; the view follows its end. Each
-// piece is a text node of its own, so that the browser lays out only the
-// new letters.
+// The screen shows what the program writes, a block for each line, so that
+// a letter lays out and repaints its own line alone; the cursor follows the
+// last line's end.
+let line = null;
+
+function newLine() {
+    line = document.createElement('div');
+    ui.echo.append(line);
+}
+
+function clearScreen() {
+    ui.echo.replaceChildren();
+    newLine();
+}
+
 function echo(text) {
     lastEcho = performance.now();
-    cursor.classList.remove('off');
-    ui.echo.append(text);
-    ui.screen.scrollTop = ui.screen.scrollHeight;
+    ui.echo.classList.remove('cursor-off');
+    for (const piece of text.split(/(?<=\n)/)) {
+        line.append(piece);
+        if (piece.endsWith('\n')) newLine();
+    }
 }
 
 async function audioContext() {
@@ -103,7 +117,7 @@ async function read() {
     }
     reading = live;
     window.fmLukija.reading = live;
-    ui.echo.textContent = '';
+    clearScreen();
     setBusy();
     ui.stop.focus();
     say('Reading. Any key stops it.');
@@ -166,10 +180,9 @@ document.addEventListener('keydown', (event) => {
 // The text mode's cursor blinks at about 2 Hz, and stands still while the
 // letters come, as a terminal's does; a timer, not a CSS animation, which
 // would keep the browser drawing frames all the while.
-const cursor = document.querySelector('.cursor');
 let lastEcho = 0;
 setInterval(() => {
-    if (performance.now() - lastEcho > 500) cursor.classList.toggle('off');
+    if (performance.now() - lastEcho > 500) ui.echo.classList.toggle('cursor-off');
 }, 267);
 
 ui.read.addEventListener('click', read);
@@ -185,6 +198,7 @@ ui.text.addEventListener('input', () => {
 // page is done with it), the last download, and how many samples a reading
 // keeps of its sound (its `captured`).
 window.fmLukija = { reading: null, lastDownload: null, captureSamples: 0 };
+clearScreen();
 
 preload().then(
     () => {
