@@ -145,16 +145,18 @@ export class LiveReading {
     }
 
     // Resolves when the audio clock is within the backlog of clockSample.
+    // The clock moves a device buffer at a time, so a timer that has waited
+    // for it is trusted rather than checked against it; the next wait
+    // measures afresh.
     async pace(clockSample) {
-        for (;;) {
-            const ahead = clockSample - BACKLOG_SAMPLES - this.audioPosition();
-            if (this.origin !== null && ahead <= 0) return;
+        while (this.origin === null) {
             await new Promise((resolve) => {
                 this.wakeUp = resolve;
-                if (this.origin !== null) setTimeout(resolve, (ahead * 1000) / SAMPLE_RATE_HZ);
             });
             this.wakeUp = null;
         }
+        const ahead = clockSample - BACKLOG_SAMPLES - this.audioPosition();
+        if (ahead > 0) await new Promise((resolve) => setTimeout(resolve, (ahead * 1000) / SAMPLE_RATE_HZ));
     }
 
     showEcho(upTo) {
@@ -163,15 +165,17 @@ export class LiveReading {
         if (text) this.onEcho(text);
     }
 
-    scheduleEcho() {
+    // Shows what is due and sets a timer for the next piece; as in pace(),
+    // the timer is trusted to have waited for the piece's sound.
+    scheduleEcho(dueSample = -Infinity) {
         if (this.echoTimer !== null || this.origin === null) return;
-        this.showEcho(this.heardPosition());
+        this.showEcho(Math.max(dueSample, this.heardPosition()));
         if (this.echoes.length === 0) return;
-        const due = ((this.echoes[0][0] - this.heardPosition()) * 1000) / SAMPLE_RATE_HZ;
+        const next = this.echoes[0][0];
         this.echoTimer = setTimeout(() => {
             this.echoTimer = null;
-            this.scheduleEcho();
-        }, Math.max(due, 0));
+            this.scheduleEcho(next);
+        }, Math.max(((next - this.heardPosition()) * 1000) / SAMPLE_RATE_HZ, 0));
     }
 }
 
