@@ -166,15 +166,17 @@ export class LiveReading {
     }
 
     // Shows what is due and sets a timer for the next piece; as in pace(),
-    // the timer is trusted to have waited for the piece's sound.
+    // the timer is trusted to have waited for the piece's sound, unless the
+    // sound has paused meanwhile (the origin moved).
     scheduleEcho(dueSample = -Infinity) {
         if (this.echoTimer !== null || this.origin === null) return;
         this.showEcho(Math.max(dueSample, this.heardPosition()));
         if (this.echoes.length === 0) return;
         const next = this.echoes[0][0];
+        const origin = this.origin;
         this.echoTimer = setTimeout(() => {
             this.echoTimer = null;
-            this.scheduleEcho(next);
+            this.scheduleEcho(this.origin === origin ? next : -Infinity);
         }, Math.max(((next - this.heardPosition()) * 1000) / SAMPLE_RATE_HZ, 0));
     }
 }
