@@ -1,7 +1,7 @@
 // The page's figures for `make bench`, as JSON rows { what, figure, goal } on
 // standard output: its size, Read to the first sound, the in-page render to
 // WAV against the host's in the same run, and the CPU share of a live
-// reading (all of chromium's processes).
+// reading (all of chromium's processes, and where it goes among them).
 //   node bench/web_bench.mjs HOST_BUILD       (the page from build/web)
 import { execFileSync } from 'node:child_process';
 import { readFileSync, readdirSync, statSync } from 'node:fs';
@@ -13,6 +13,7 @@ import { BUILD, SAMPLE_RATE_HZ, openBrowser } from '../tests/web/browser.mjs';
 const hostBuild = process.argv[2] ?? 'build-release';
 const RUNS = 5;
 const LIVE_SPAN_S = 30;
+const LIVE_RUNS = 3;
 const CLOCK_TICKS_HZ = 100;  // /proc's unit of CPU time
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
@@ -29,30 +30,46 @@ function threadTicks(pid, tid) {
     return { name: stat.slice(stat.indexOf('(') + 1, stat.lastIndexOf(')')), ticks: Number(fields[11]) + Number(fields[12]) };
 }
 
+// Where a thread's time goes: the page's own code (each renderer's main
+// thread and its audio worklet), the drawing (the renderer's compositor and
+// raster threads, and the GPU process, which composites the frames), the
+// sound's way out (the renderer's audio output thread and the audio
+// service, which resamples to the device), the browser process, the rest.
+function part(command, pid, tid, name) {
+    const type = command.match(/--type=([a-z-]+)/)?.[1] ?? 'browser';
+    if (type === 'renderer') {
+        if (tid === pid) return 'main thread';
+        if (name.startsWith('Realtime AudioW')) return 'audio worklet';
+        if (name.startsWith('AudioOutputDevi')) return 'audio out';
+        if (name === 'Compositor' || name.startsWith('ThreadPoolForeg')) return 'drawing';
+        return 'other';
+    }
+    if (type === 'gpu-process') return 'drawing';
+    if (command.includes('--utility-sub-type=audio.')) return 'audio out';
+    return type === 'browser' ? 'browser' : 'other';
+}
+const PARTS = ['main thread', 'audio worklet', 'drawing', 'audio out', 'browser', 'other'];
+
 // The CPU time, in seconds, of every process whose command line names the
-// browser's profile folder (all), and of the threads that run the page's
-// own code (page): each renderer's main thread and its audio worklet.
+// browser's profile folder, by part.
 function browserCpuSeconds(profile) {
-    let all = 0;
-    let page = 0;
+    const seconds = Object.fromEntries(PARTS.map((name) => [name, 0]));
     for (const pid of readdirSync('/proc').filter((name) => /^\d+$/.test(name))) {
         try {
             const command = readFileSync(`/proc/${pid}/cmdline`, 'latin1');
             if (!command.includes(profile)) continue;
             for (const tid of readdirSync(`/proc/${pid}/task`)) {
                 const { name, ticks } = threadTicks(pid, tid);
-                all += ticks;
-                if (command.includes('--type=renderer') && (tid === pid || name.startsWith('Realtime AudioW'))) {
-                    page += ticks;
-                }
+                seconds[part(command, pid, tid, name)] += ticks / CLOCK_TICKS_HZ;
             }
         } catch {
             // the process ended meanwhile
         }
     }
-    return { all: all / CLOCK_TICKS_HZ, page: page / CLOCK_TICKS_HZ };
+    return seconds;
 }
 
+const sum = (seconds, names = PARTS) => names.reduce((total, name) => total + seconds[name], 0);
 const share = (seconds) => `${((100 * seconds) / LIVE_SPAN_S).toFixed(1)} %`;
 
 const web = join(BUILD, 'web');
@@ -115,23 +132,36 @@ try {
     row('the host, the book to WAV (wall clock, same run)', `${hostX.toFixed(0)} x real time`);
     row('the page\'s render against the host\'s', `${(pageX / hostX).toFixed(2)}`, '>= 0.33');
 
-    // A live reading: the browser's CPU time over its first seconds, against
-    // the same page idle for as long.
+    // A live reading: the browser's CPU time over its first seconds, the
+    // run of median total of a few, against the same page idle for as long.
+    const spent = async (wait) => {
+        const start = browserCpuSeconds(browser.profile);
+        await wait();
+        const end = browserCpuSeconds(browser.profile);
+        return Object.fromEntries(PARTS.map((name) => [name, end[name] - start[name]]));
+    };
+    const lives = [];
+    for (let run = 0; run < LIVE_RUNS; ++run) {
+        await page.reload();
+        await page.getByRole('status').filter({ hasText: 'Ready.' }).waitFor();
+        await page.getByRole('button', { name: 'Read' }).click();
+        await page.waitForTimeout(1000);
+        lives.push(await spent(() => page.waitForTimeout(LIVE_SPAN_S * 1000)));
+        await page.keyboard.press('Escape');
+        await page.waitForFunction(() => window.fmLukija.reading?.ended === true, null, { polling: 50 });
+    }
+    lives.sort((a, b) => sum(a) - sum(b));
+    const live = lives[Math.floor(lives.length / 2)];
     await page.reload();
     await page.getByRole('status').filter({ hasText: 'Ready.' }).waitFor();
-    const idleStart = browserCpuSeconds(browser.profile);
-    await page.waitForTimeout(LIVE_SPAN_S * 1000);
-    const idleEnd = browserCpuSeconds(browser.profile);
-    await page.getByRole('button', { name: 'Read' }).click();
-    await page.waitForTimeout(1000);
-    const liveStart = browserCpuSeconds(browser.profile);
-    await page.waitForTimeout(LIVE_SPAN_S * 1000);
-    const liveEnd = browserCpuSeconds(browser.profile);
-    await page.keyboard.press('Escape');
+    const idle = await spent(() => page.waitForTimeout(LIVE_SPAN_S * 1000));
+    const own = ['main thread', 'audio worklet'];
     row(`the page, live reading, CPU share of one core over ${LIVE_SPAN_S} s, all of chromium`,
-        `${share(liveEnd.all - liveStart.all)}; idle ${share(idleEnd.all - idleStart.all)}`, '< 5 %');
+        `${share(sum(live))} (runs ${lives.map((run) => share(sum(run))).join(', ')}); idle ${share(sum(idle))}`,
+        '< 5 %');
     row('the page, the same, its main thread and audio worklet alone',
-        `${share(liveEnd.page - liveStart.page)}; idle ${share(idleEnd.page - idleStart.page)}`);
+        `${share(sum(live, own))}; idle ${share(sum(idle, own))}`);
+    row('the page, the same, by part', PARTS.map((name) => `${name} ${share(live[name])}`).join(', '));
 } finally {
     await browser.close();
 }
