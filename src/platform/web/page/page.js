@@ -53,17 +53,25 @@ function setBusy() {
 }
 
 // The screen shows what the program writes, a block for each line, so that
-// a letter lays out and repaints its own line alone; the cursor follows the
-// last line's end.
+// a letter lays out and repaints its own line alone, and the lines in
+// blocks of a screenful, which the browser passes over whole once they are
+// full; the cursor follows the last line's end.
+const SCREEN_ROWS = 25;
+let screenful = null;
 let line = null;
 
 function newLine() {
+    if (screenful === null || screenful.childElementCount === SCREEN_ROWS) {
+        screenful = document.createElement('div');
+        ui.echo.append(screenful);
+    }
     line = document.createElement('div');
-    ui.echo.append(line);
+    screenful.append(line);
 }
 
 function clearScreen() {
     ui.echo.replaceChildren();
+    screenful = null;
     newLine();
 }
 
