@@ -242,6 +242,32 @@ describe('a typed text', () => {
     });
 });
 
+// Thirty short lines of this project's own, more than a screenful of 25.
+const WORDS = ['Kala', 'Puu', 'Talo', 'Kivi', 'Vesi', 'Lumi', 'Kuu', 'Tie', 'Suo', 'Maa'];
+const LONG_TEXT = Array.from({ length: 30 }, (_, i) => `${WORDS[i % 10]} ${i + 1}.\n`).join('');
+
+test('a text longer than the screen is all on it, as speak-trace text says, and the view follows its end', async () => {
+    const page = await browser.newPage();
+    await page.getByRole('textbox', { name: 'Text to read' }).fill(LONG_TEXT);
+    await page.getByRole('slider', { name: 'Rate' }).fill('400');
+    await page.getByRole('button', { name: 'Read' }).click();
+    await readingOver(page);
+    const { echo, screen, first, last } = await page.evaluate(() => {
+        const lines = document.createRange();
+        lines.selectNodeContents(document.getElementById('echo'));
+        const boxes = [...lines.getClientRects()].filter((box) => box.width > 0);
+        return {
+            echo: document.getElementById('echo').textContent,
+            screen: document.getElementById('screen').getBoundingClientRect().toJSON(),
+            first: boxes[0].toJSON(),
+            last: boxes.at(-1).toJSON(),
+        };
+    });
+    assert.equal(echo, screenText(traceProgram(null, Buffer.from(LONG_TEXT, 'utf8')).screen));
+    assert.ok(first.top < screen.top, 'the first line has scrolled out of view');
+    assert.ok(last.top >= screen.top && last.bottom <= screen.bottom, 'the last line is in view');
+});
+
 describe('the downloads of the stored book', () => {
     let page;
     before(async () => {
