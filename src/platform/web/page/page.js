@@ -84,11 +84,11 @@ function echo(text) {
     }
 }
 
-// The context asks for the device's larger buffers ('playback'): each
-// buffer wakes the audio threads of the page and of the browser's audio
-// service, and the echo allows for the output's latency whatever it is.
+// The context keeps the device's small buffers: larger ones ('playback')
+// would wake the audio threads half as often, but a key's silence would
+// then be heard some 30 ms later.
 async function audioContext() {
-    context ??= new AudioContext({ sampleRate: SAMPLE_RATE_HZ, latencyHint: 'playback' });
+    context ??= new AudioContext({ sampleRate: SAMPLE_RATE_HZ });
     // Browsers give audio worklets only to pages from https or localhost.
     if (!context.audioWorklet) throw new Error('the sound needs the page from https or from localhost');
     if (context.sampleRate !== SAMPLE_RATE_HZ) throw new Error(`the browser runs audio at ${context.sampleRate} Hz only`);
