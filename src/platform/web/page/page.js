@@ -88,7 +88,7 @@ function echo(text) {
 // would wake the audio threads half as often, but a key's silence would
 // then be heard some 30 ms later.
 async function audioContext() {
-    context ??= new AudioContext({ sampleRate: SAMPLE_RATE_HZ });
+    context ??= new AudioContext({ sampleRate: SAMPLE_RATE_HZ, latencyHint: 'interactive' });
     // Browsers give audio worklets only to pages from https or localhost.
     if (!context.audioWorklet) throw new Error('the sound needs the page from https or from localhost');
     if (context.sampleRate !== SAMPLE_RATE_HZ) throw new Error(`the browser runs audio at ${context.sampleRate} Hz only`);
