@@ -1,9 +1,11 @@
 #include "platform/host/text_title.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace {
 
+const size_t TITLE_HEAD_BYTES = 1024;
 const char BYTE_ORDER_MARK[] = "\xEF\xBB\xBF";
 
 // The code points of a valid UTF-8 text up to U+00FF, or the text as it is,
@@ -31,6 +33,10 @@ std::string latin1_of(const std::string& text) {
 }
 
 }  // namespace
+
+void keep_title_head(std::string& head, const char* bytes, size_t count) {
+    if (head.size() < TITLE_HEAD_BYTES) head.append(bytes, std::min(count, TITLE_HEAD_BYTES - head.size()));
+}
 
 std::string text_title(const std::string& head) {
     size_t start = head.compare(0, 3, BYTE_ORDER_MARK) == 0 ? 3 : 0;

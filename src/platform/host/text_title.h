@@ -9,9 +9,10 @@
 #include <cstddef>
 #include <string>
 
-// A title line is at most a line of the reading loop's: the title is found
-// in this many bytes of the text's beginning.
-const size_t TITLE_HEAD_BYTES = 1024;
+// Keeps in head the text's first bytes, as many as the title may need (a
+// title line is at most a line of the reading loop's), from the count bytes
+// just read.
+void keep_title_head(std::string& head, const char* bytes, size_t count);
 
 std::string text_title(const std::string& head);
 

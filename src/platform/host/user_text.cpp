@@ -44,7 +44,7 @@ UserText::~UserText() {
 
 size_t UserText::read(char* buffer, size_t size) {
     const size_t count = fd_ < 0 ? take_given(buffer, size) : read_descriptor(buffer, size);
-    if (head_.size() < TITLE_HEAD_BYTES) head_.append(buffer, std::min(count, TITLE_HEAD_BYTES - head_.size()));
+    keep_title_head(head_, buffer, count);
     return count;
 }
 

@@ -6,7 +6,6 @@
 // was written at, and a key or Stop makes a key waiting.
 #include <emscripten.h>
 
-#include <algorithm>
 #include <string>
 
 #include "emulator/cp437.h"
@@ -96,7 +95,6 @@ void probe_wait() { web_reading.card.advance_ns(PROBE_WAIT_NS); }
 // The text typed or pasted into the page, as UTF-8.
 size_t text_read(char* buffer, size_t size) {
     const size_t count = web_text_read(buffer, size);
-    std::string& head = web_reading.text_head;
-    if (head.size() < TITLE_HEAD_BYTES) head.append(buffer, std::min(count, TITLE_HEAD_BYTES - head.size()));
+    keep_title_head(web_reading.text_head, buffer, count);
     return count;
 }
