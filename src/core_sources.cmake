@@ -31,16 +31,16 @@ set(CORE_SOURCES
     ${CORE_DIR}/text/byte_classes.cpp
     ${CORE_DIR}/text/letter_folding.cpp
     ${CORE_DIR}/text/letter_names.cpp
-    ${CORE_DIR}/text/normalised_output.cpp
+    ${CORE_DIR}/text/normaliser_output.cpp
     ${CORE_DIR}/text/normaliser.cpp
     ${CORE_DIR}/text/number_reader.cpp
     ${CORE_DIR}/text/number_words.cpp
-    ${CORE_DIR}/text/plain_text.cpp
-    ${CORE_DIR}/text/spoken_lines.cpp
-    ${CORE_DIR}/text/spoken_text.cpp
+    ${CORE_DIR}/text/folded_text.cpp
+    ${CORE_DIR}/text/sentence_lines.cpp
+    ${CORE_DIR}/text/paragraph_window.cpp
     ${CORE_DIR}/text/symbol_words.cpp
     ${CORE_DIR}/text/text_decoder.cpp
-    ${CORE_DIR}/text/text_input.cpp
+    ${CORE_DIR}/text/line_input.cpp
     ${CORE_DIR}/text/text_scan.cpp
     ${CORE_DIR}/text/utf8.cpp
     ${CORE_DIR}/text/word_reader.cpp

@@ -43,7 +43,7 @@
 #include "speech/line_speaker.h"
 #include "speech/phoneme_player.h"
 #include "speech/syllabifier.h"
-#include "text/spoken_lines.h"
+#include "text/sentence_lines.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include "opl/opl_chip.h"
 #include "speech/line_speaker.h"
 #include "speech/syllabifier.h"
-#include "text/normalised_output.h"
-#include "text/spoken_text.h"
-#include "text/text_input.h"
+#include "text/line_input.h"
+#include "text/normaliser_output.h"
+#include "text/paragraph_window.h"
 #include "text/text_scan.h"
 
 namespace {
@@ -38,11 +38,11 @@ void reset_core_state() {
     start_verse = 0;
     start_found = START_FOUND;
 
-    text_input_start();
+    line_input_start();
     scan_text = nullptr;
     scan_length = 0;
     output_reset();
-    spoken_text_reset();
+    paragraph_window_reset();
 
     clear(speech_text);
     clear(syllable_buffer);

@@ -6,8 +6,8 @@
 #include "platform/platform.h"
 #include "speech/letter_classes.h"
 #include "speech/line_speaker.h"
-#include "text/spoken_text.h"
-#include "text/text_input.h"
+#include "text/line_input.h"
+#include "text/paragraph_window.h"
 
 const char* text_cursor = nullptr;
 char line_text[TEXT_BUFFER_SIZE] = "";
@@ -94,15 +94,15 @@ const char* verse_after_label() {
 
 void speak_pending() {
     if (text_source == USER_TEXT)
-        spoken_text_end(false);
+        paragraph_window_end(false);
     else
         speak_line(verse_text);
 }
 
 void begin_pending(const char* text) {
     if (text_source == USER_TEXT) {
-        spoken_text_begin(LINE_PER_VERSE);
-        spoken_text_add(text, length_of(text));
+        paragraph_window_begin(LINE_PER_VERSE);
+        paragraph_window_add(text, length_of(text));
     } else {
         copy_text(verse_text, text);
     }
@@ -115,8 +115,8 @@ void begin_pending(const char* text) {
 // lost.
 void append_continuation(bool line_goes_on) {
     if (text_source == USER_TEXT) {
-        if (!line_goes_on) spoken_text_add(" ", 1);
-        spoken_text_add(line_text, line_text_length);
+        if (!line_goes_on) paragraph_window_add(" ", 1);
+        paragraph_window_add(line_text, line_text_length);
         return;
     }
     const uint16_t verse_length = length_of(verse_text);
@@ -223,13 +223,13 @@ bool is_blank_line(const char* line, uint16_t length) {
 void read_prose_line(const char* line, uint16_t line_length, bool line_goes_on, bool& paragraph_begun) {
     const uint16_t length = without_line_end(line, line_length);
     if (!line_goes_on && is_blank_line(line, length)) {
-        if (paragraph_begun) spoken_text_end(false);
-        spoken_text_begin(LINE_PER_SENTENCE);
+        if (paragraph_begun) paragraph_window_end(false);
+        paragraph_window_begin(LINE_PER_SENTENCE);
         paragraph_begun = false;
         return;
     }
-    if (paragraph_begun && !line_goes_on) spoken_text_add(" ", 1);
-    spoken_text_add(line, length);
+    if (paragraph_begun && !line_goes_on) paragraph_window_add(" ", 1);
+    paragraph_window_add(line, length);
     paragraph_begun = true;
 }
 
@@ -239,7 +239,7 @@ void read_prose_line(const char* line, uint16_t line_length, bool line_goes_on, 
 // stored title is, with a phrase end for its line end. Any other text is
 // prose, read from its first line (kept in verse_text meanwhile).
 void read_user_text() {
-    text_input_start();
+    line_input_start();
     int16_t end = read_nonempty_line();
     if (end) return;
     copy_text(verse_text, line_text);
@@ -254,9 +254,9 @@ void read_user_text() {
     if (!body_cut) trim_line();
     if (!title_cut && !end && opens_book_layout()) {
         if (start_chapter == 0) {
-            spoken_text_begin(LINE_PER_VERSE);
-            spoken_text_add(verse_text, without_line_end(verse_text, length_of(verse_text)));
-            spoken_text_end(true);
+            paragraph_window_begin(LINE_PER_VERSE);
+            paragraph_window_add(verse_text, without_line_end(verse_text, length_of(verse_text)));
+            paragraph_window_end(true);
         }
         return read_verses(end);
     }
@@ -265,7 +265,7 @@ void read_user_text() {
         return;
     }
 
-    spoken_text_begin(LINE_PER_SENTENCE);
+    paragraph_window_begin(LINE_PER_SENTENCE);
     bool paragraph_begun = false;
     read_prose_line(verse_text, length_of(verse_text), false, paragraph_begun);
     if (empty_lines) read_prose_line("", 0, false, paragraph_begun);
@@ -275,7 +275,7 @@ void read_user_text() {
         goes_on = text_line_cut;
         end = read_line();
     }
-    if (paragraph_begun) spoken_text_end(false);
+    if (paragraph_begun) paragraph_window_end(false);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "text/normaliser.h"
 
-#include "text/normalised_output.h"
+#include "text/normaliser_output.h"
 #include "text/number_reader.h"
 #include "text/symbol_words.h"
 #include "text/text_scan.h"

@@ -1,4 +1,4 @@
-// Finnish text normalisation: plain text in (text/plain_text.h), the words a
+// Finnish text normalisation: plain text in (text/folded_text.h), the words a
 // Finnish reader says for it out. Numbers, ordinals, dates, times, symbols
 // and units after numbers, abbreviations, words in capitals without a vowel
 // and web and e-mail addresses become words; ordinary words stay exactly as

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "text/plain_text.h"
+#include "text/folded_text.h"
 
 extern const char* scan_text;
 extern uint16_t scan_length;

@@ -2,7 +2,7 @@
 
 #include "text/abbreviations.h"
 #include "text/letter_names.h"
-#include "text/normalised_output.h"
+#include "text/normaliser_output.h"
 #include "text/number_reader.h"
 #include "text/symbol_words.h"
 #include "text/text_scan.h"

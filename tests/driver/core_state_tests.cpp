@@ -14,7 +14,7 @@
 #include "platform/recording/recording_platform.h"
 #include "speech/line_speaker.h"
 #include "speech/syllabifier.h"
-#include "text/spoken_lines.h"
+#include "text/sentence_lines.h"
 
 namespace {
 

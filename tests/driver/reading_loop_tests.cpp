@@ -10,7 +10,7 @@
 #include "platform/platform.h"
 #include "platform/recording/recording_platform.h"
 #include "speech/line_speaker.h"
-#include "text/spoken_lines.h"
+#include "text/sentence_lines.h"
 
 namespace {
 

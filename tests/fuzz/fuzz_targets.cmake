@@ -10,5 +10,5 @@ set(FUZZ_TARGETS
     run_reading_loop_on
     speak_line
     speak_phonemes
-    spoken_lines_put
+    sentence_lines_put
 )

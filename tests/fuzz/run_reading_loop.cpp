@@ -11,7 +11,7 @@
 #include "fuzz_input.h"
 #include "fuzz_platform.h"
 #include "speech/line_speaker.h"
-#include "text/spoken_lines.h"
+#include "text/sentence_lines.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "driver/reading_loop.h"
 #include "platform/recording/recording_platform.h"
-#include "text/spoken_lines.h"
+#include "text/sentence_lines.h"
 
 namespace {
 

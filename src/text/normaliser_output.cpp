@@ -1,4 +1,4 @@
-#include "text/normalised_output.h"
+#include "text/normaliser_output.h"
 
 #include "text/number_words.h"
 #include "text/written_form.h"

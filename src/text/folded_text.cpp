@@ -1,4 +1,4 @@
-#include "text/plain_text.h"
+#include "text/folded_text.h"
 
 #include "text/letter_folding.h"
 #include "text/symbol_words.h"

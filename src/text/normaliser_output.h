@@ -2,8 +2,8 @@
 // words however many the text had, none before a punctuation mark, LF for
 // the space after a sentence's end, and a comma for a pause that falls
 // between two words.
-#ifndef FM_LUKIJA_NORMALISED_OUTPUT_H
-#define FM_LUKIJA_NORMALISED_OUTPUT_H
+#ifndef FM_LUKIJA_NORMALISER_OUTPUT_H
+#define FM_LUKIJA_NORMALISER_OUTPUT_H
 
 #include <cstdint>
 

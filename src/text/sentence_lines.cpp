@@ -1,4 +1,4 @@
-#include "text/spoken_lines.h"
+#include "text/sentence_lines.h"
 
 #include <cstddef>
 
@@ -110,20 +110,20 @@ void put_byte(uint8_t c) {
 
 }  // namespace
 
-void spoken_lines_reset() {
+void sentence_lines_reset() {
     line_speaker = speak_line;
     reading_stopped = false;
     for (char& c : line) c = 0;
-    spoken_lines_begin(LINE_PER_VERSE);
+    sentence_lines_begin(LINE_PER_VERSE);
 }
 
-void spoken_lines_begin(LineCut cut) {
+void sentence_lines_begin(LineCut cut) {
     line_cut = cut;
     line_length = 0;
     lead_byte = 0;
 }
 
-void spoken_lines_put(const char* text, uint16_t count) {
+void sentence_lines_put(const char* text, uint16_t count) {
     const char* from = text;
     const char* const end = text + count;
     while (from < end && !reading_stopped) {
@@ -154,7 +154,7 @@ void spoken_lines_put(const char* text, uint16_t count) {
     }
 }
 
-void spoken_lines_end(bool line_end) {
+void sentence_lines_end(bool line_end) {
     if (line_end && (line_length == 0 || !is_punctuation(static_cast<uint8_t>(line[line_length - 1]))))
         put_display('.');
     if (line_cut == LINE_PER_VERSE || line_length > 0) hand_on(line_length, true);

@@ -1,10 +1,10 @@
-#include "text/spoken_text.h"
+#include "text/paragraph_window.h"
 
 #include "text/normaliser.h"
 
 namespace {
 
-const uint16_t WINDOW_SIZE = 2 * SPOKEN_TEXT_ADD_MAX;
+const uint16_t WINDOW_SIZE = 2 * PARAGRAPH_WINDOW_ADD_MAX;
 
 char window[WINDOW_SIZE];
 uint16_t window_length = 0;
@@ -42,33 +42,33 @@ uint16_t front_length() {
 
 void normalise_front() {
     const uint16_t length = front_length();
-    normalise(window, length, spoken_lines_put);
+    normalise(window, length, sentence_lines_put);
     for (uint16_t i = length; i < window_length; ++i) window[i - length] = window[i];
     window_length = static_cast<uint16_t>(window_length - length);
 }
 
 }  // namespace
 
-void spoken_text_reset() {
+void paragraph_window_reset() {
     for (char& c : window) c = 0;
     window_length = 0;
-    spoken_lines_reset();
+    sentence_lines_reset();
 }
 
-void spoken_text_begin(LineCut cut) {
-    spoken_lines_begin(cut);
+void paragraph_window_begin(LineCut cut) {
+    sentence_lines_begin(cut);
     window_length = 0;
 }
 
-void spoken_text_add(const char* text, uint16_t count) {
+void paragraph_window_add(const char* text, uint16_t count) {
     if (reading_stopped) return;
     if (window_length + count > WINDOW_SIZE) normalise_front();
     for (uint16_t i = 0; i < count; ++i) window[window_length + i] = text[i];
     window_length = static_cast<uint16_t>(window_length + count);
 }
 
-void spoken_text_end(bool line_end) {
-    normalise(window, window_length, spoken_lines_put);
+void paragraph_window_end(bool line_end) {
+    normalise(window, window_length, sentence_lines_put);
     window_length = 0;
-    spoken_lines_end(line_end);
+    sentence_lines_end(line_end);
 }

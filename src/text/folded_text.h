@@ -3,8 +3,8 @@
 // quotes, dashes and spaces to their plain ASCII forms, the symbols of the
 // word tables (€, °, §, ...) kept; every other character (other scripts,
 // emoji, pictographs) left out, as a reader passes over it in silence.
-#ifndef FM_LUKIJA_PLAIN_TEXT_H
-#define FM_LUKIJA_PLAIN_TEXT_H
+#ifndef FM_LUKIJA_FOLDED_TEXT_H
+#define FM_LUKIJA_FOLDED_TEXT_H
 
 #include <cstdint>
 

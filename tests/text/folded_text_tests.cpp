@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "text/plain_text.h"
+#include "text/folded_text.h"
 
 namespace {
 

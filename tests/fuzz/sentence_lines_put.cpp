@@ -1,4 +1,4 @@
-// spoken_lines_put over any bytes as one sentence, of prose (first byte
+// sentence_lines_put over any bytes as one sentence, of prose (first byte
 // even) or of a verse: every line handed to the line speaker holds at most
 // 1023 characters of letters, spaces and marks, the ASCII letters come out
 // all and in order, and each line but the last ends at a word end, or is a
@@ -10,7 +10,7 @@
 
 #include "driver/core_state.h"
 #include "fuzz_input.h"
-#include "text/spoken_lines.h"
+#include "text/sentence_lines.h"
 
 namespace {
 
@@ -41,9 +41,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
     for (char& c : text)
         if (c == '\n') c = ' ';
-    spoken_lines_begin(data[0] % 2 == 0 ? LINE_PER_SENTENCE : LINE_PER_VERSE);
-    spoken_lines_put(text.data(), uint16_t(text.size()));
-    spoken_lines_end(false);
+    sentence_lines_begin(data[0] % 2 == 0 ? LINE_PER_SENTENCE : LINE_PER_VERSE);
+    sentence_lines_put(text.data(), uint16_t(text.size()));
+    sentence_lines_end(false);
 
     std::string letters;
     for (size_t i = 0; i < handed.size(); ++i) {

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/recording/recording_platform.h"
-#include "text/spoken_lines.h"
+#include "text/sentence_lines.h"
 
 namespace {
 
@@ -18,9 +18,9 @@ std::vector<std::string> lines_of(LineCut cut, const std::string& text, bool lin
     reset_recording();
     handed.clear();
     line_speaker = collect;
-    spoken_lines_begin(cut);
-    spoken_lines_put(text.data(), static_cast<uint16_t>(text.size()));
-    spoken_lines_end(line_end);
+    sentence_lines_begin(cut);
+    sentence_lines_put(text.data(), static_cast<uint16_t>(text.size()));
+    sentence_lines_end(line_end);
     return handed;
 }
 
@@ -90,8 +90,8 @@ TEST(SpokenLines, AKeyBeforeASentenceStopsTheProse) {
     recording.key_times_ms = {0};
     handed.clear();
     line_speaker = collect;
-    spoken_lines_begin(LINE_PER_SENTENCE);
-    spoken_lines_put("Tule.\nMene.\n", 12);
+    sentence_lines_begin(LINE_PER_SENTENCE);
+    sentence_lines_put("Tule.\nMene.\n", 12);
     EXPECT_TRUE(reading_stopped);
     EXPECT_TRUE(handed.empty());
     EXPECT_EQ(recording.keys_read, 0u);  // the reading loop reads it away

@@ -1,7 +1,7 @@
 // The user's text, read through the seam a chunk at a time and decoded into
 // UTF-8 lines. No more than one chunk is ever held, whatever the text's size.
-#ifndef FM_LUKIJA_TEXT_INPUT_H
-#define FM_LUKIJA_TEXT_INPUT_H
+#ifndef FM_LUKIJA_LINE_INPUT_H
+#define FM_LUKIJA_LINE_INPUT_H
 
 #include <cstdint>
 
@@ -9,9 +9,9 @@
 const uint16_t TEXT_CHUNK_SIZE = 512;
 
 // Starts the text from its first byte, nothing of a text before kept.
-void text_input_start();
+void line_input_start();
 
-// Copies the next line of the text, as plain text (text/plain_text.h), into line (capacity bytes),
+// Copies the next line of the text, as plain text (text/folded_text.h), into line (capacity bytes),
 // its LF included, and terminates it. A longer line is cut between two
 // characters where capacity - 1 bytes are full, and its rest comes as the
 // next line: a line without its LF goes on in the next one, unless the text

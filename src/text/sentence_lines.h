@@ -4,8 +4,8 @@
 // the space and . , : ; - ? ! pass the door; everything else is dropped
 // there, so nothing of a user's text reaches the console but spoken letters
 // and separators.
-#ifndef FM_LUKIJA_SPOKEN_LINES_H
-#define FM_LUKIJA_SPOKEN_LINES_H
+#ifndef FM_LUKIJA_SENTENCE_LINES_H
+#define FM_LUKIJA_SENTENCE_LINES_H
 
 #include <cstdint>
 
@@ -24,19 +24,19 @@ extern void (*line_speaker)(const char* display_text);
 extern bool reading_stopped;
 
 // As the program starts: no line, speak_line to hear them, not stopped.
-void spoken_lines_reset();
+void sentence_lines_reset();
 
 // Starts a verse or a paragraph.
-void spoken_lines_begin(LineCut cut);
+void sentence_lines_begin(LineCut cut);
 
 // Normalised text; LF ends a sentence. A line that grows past 1023
 // characters is cut at its last sentence end, clause end or word end (the
 // space stays at the end of the first part) and only where it has no space
 // at all where it is full.
-void spoken_lines_put(const char* text, uint16_t count);
+void sentence_lines_put(const char* text, uint16_t count);
 
 // The rest as the last line. A verse is handed on even when empty; with
 // line_end, it ends in a phrase end as a line read with its line end does.
-void spoken_lines_end(bool line_end);
+void sentence_lines_end(bool line_end);
 
 #endif

@@ -1,10 +1,10 @@
-#include "text/text_input.h"
+#include "text/line_input.h"
 
 #include <cstddef>
 
 #include "platform/platform.h"
 #include "text/byte_classes.h"
-#include "text/plain_text.h"
+#include "text/folded_text.h"
 #include "text/text_decoder.h"
 #include "text/utf8.h"
 
@@ -38,7 +38,7 @@ bool refill() {
 
 }  // namespace
 
-void text_input_start() {
+void line_input_start() {
     decoder_start();
     for (char& c : chunk) c = 0;
     for (char& c : decoded) c = 0;
