@@ -3,9 +3,13 @@
 #include <string>
 #include <utility>
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "host/audio_measures.h"
+#include "host/book_trace.h"
 #include "host/run_program.h"
 #include "host/scratch.h"
 #include "platform/ym3812.h"
@@ -119,15 +123,51 @@ TEST(Program, StandardOutputThatCannotBeWrittenIsNamedAndExits2) {
         {full_disk, "fm-lukija: standard output: No space left on device\n"},
         {closed_pipe, "fm-lukija: standard output: Broken pipe\n"},
     };
+    const BookTrace trace = trace_book();
+    const double title_line_end_s = trace.display_ns[book_echo().find('\n')] / 1e9 + 0.002;
     for (const auto& [command, line] : cases) {
         const ProgramResult result = run_program(command);
         EXPECT_EQ(result.err, line);
         EXPECT_EQ(result.status, 2);
-        // It ends at the first letter of the title, which it could not show.
+        // A render's echo goes out a line at a time: it ends at the end of
+        // the title's line, which it could not show.
         const SoundFileContents file = read_sound_file(wav);
         ASSERT_TRUE(file.readable) << line;
-        EXPECT_LT(file.samples.size(), SAMPLE_RATE_HZ / 10u) << line;
+        EXPECT_LE(file.samples.size(), title_line_end_s * SAMPLE_RATE_HZ) << line;
     }
+}
+
+// A render's echo reaches standard output a line at a time, not a letter at
+// a time: a pipe read as fast as it fills holds whole lines only, since a
+// write of up to a page reaches a pipe whole.
+TEST(Program, ARendersEchoIsWrittenALineAtATime) {
+    Scratch scratch;
+    int out_pipe[2];
+    ASSERT_EQ(::pipe(out_pipe), 0);
+    ProgramCommand command({"--wav", scratch.path("out.wav")}, NO_AUDIO);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::setsid();  // no controlling terminal: the whole echo goes to standard output
+        ::dup2(::open("/dev/null", O_RDWR), STDIN_FILENO);
+        ::dup2(out_pipe[1], STDOUT_FILENO);
+        command.exec();
+    }
+    ::close(out_pipe[1]);
+    std::string out;
+    size_t reads = 0, cut_lines = 0;
+    char buffer[1 << 16];
+    for (ssize_t n; (n = ::read(out_pipe[0], buffer, sizeof buffer)) > 0;) {
+        out.append(buffer, static_cast<size_t>(n));
+        ++reads;
+        if (out.back() != '\n') ++cut_lines;
+    }
+    ::close(out_pipe[0]);
+    int status = -1;
+    ::waitpid(pid, &status, 0);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(out, book_echo());
+    EXPECT_GT(reads, 0u);
+    EXPECT_EQ(cut_lines, 0u) << "of " << reads << " reads";
 }
 
 // Root writes wherever permission bits say no: a read-only file system

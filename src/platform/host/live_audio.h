@@ -23,6 +23,7 @@ public:
     LiveAudio& operator=(const LiveAudio&) = delete;
 
     bool takes_audio() const override { return true; }
+    bool live() const override { return true; }
     void samples(const int16_t* data, size_t count) override;
     void register_written(uint64_t clock_ns, uint8_t reg, uint8_t value) override;
     void pace(uint64_t clock_ns) override;

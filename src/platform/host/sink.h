@@ -21,6 +21,10 @@ public:
     // sink nothing is synthesised.
     virtual bool takes_audio() const { return false; }
 
+    // True when the sink plays the reading as it goes, so that the echo has
+    // to keep step with it.
+    virtual bool live() const { return false; }
+
     // The chip's output in order, signed 16-bit mono at the chip's rate.
     virtual void samples(const int16_t*, size_t) {}
 
