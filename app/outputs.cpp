@@ -9,6 +9,7 @@
 
 #include "data/embedded_text.h"
 #include "platform/host/live_audio.h"
+#include "platform/host/pipelined_sink.h"
 #include "platform/host/program_exit.h"
 #include "platform/host/sound_file.h"
 #include "platform/host/vgm_log.h"
@@ -28,9 +29,13 @@ bool standard_output_seeks() {
     return flags >= 0 && !(flags & O_APPEND) && ::lseek(STDOUT_FILENO, 0, SEEK_CUR) >= 0;
 }
 
+// A file is encoded on a thread of its own, beside the synthesis.
 std::unique_ptr<HostSink> sound_sink(const SoundOutput& output) {
-    if (!to_standard_output(output)) return std::make_unique<SoundFile>(output.path, *output.format);
-    if (standard_output_seeks()) return std::make_unique<SoundFile>(STDOUT_FILENO, STANDARD_OUTPUT, *output.format);
+    if (!to_standard_output(output))
+        return std::make_unique<PipelinedSink>(std::make_unique<SoundFile>(output.path, *output.format));
+    if (standard_output_seeks())
+        return std::make_unique<PipelinedSink>(
+            std::make_unique<SoundFile>(STDOUT_FILENO, STANDARD_OUTPUT, *output.format));
     return std::make_unique<WavStream>(STDOUT_FILENO, STANDARD_OUTPUT);
 }
 
