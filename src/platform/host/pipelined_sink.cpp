@@ -1,9 +1,8 @@
 #include "platform/host/pipelined_sink.h"
 
-#include <csignal>
 #include <utility>
 
-#include <pthread.h>
+#include "platform/host/signals.h"
 
 namespace {
 
@@ -13,24 +12,13 @@ namespace {
 const size_t BLOCK_SAMPLES = 16384;
 const size_t QUEUED_BLOCKS = 6;
 
-// The ending signals go to the reading's thread, whose waits check for
-// them; SIGPIPE stays with the thread whose write raised it.
-void leave_signals_to_the_reading() {
-    sigset_t signals;
-    sigemptyset(&signals);
-    for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP, SIGCONT}) sigaddset(&signals, signal);
-    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
-}
-
 }  // namespace
 
 PipelinedSink::PipelinedSink(std::unique_ptr<HostSink> sink) : sink_(std::move(sink)) {
     queued_.emplace_back();
     queued_.back().reserve(BLOCK_SAMPLES);
-    writer_ = std::thread([this] {
-        leave_signals_to_the_reading();
-        write_blocks();
-    });
+    const SignalsHeldBack held;
+    writer_ = std::thread([this] { write_blocks(); });
 }
 
 // Finished or not, the thread is ended before the sink goes.
