@@ -48,5 +48,5 @@ set(CORE_SOURCES
 
 # The single-byte encoding of a text that is not UTF-8: each build of the
 # core adds one of these, Windows-1252 everywhere but in DOS.
-set(WINDOWS_1252_SOURCE ${CORE_DIR}/text/windows_1252.cpp)
-set(CODE_PAGE_437_SOURCE ${CORE_DIR}/text/code_page_437.cpp)
+set(WINDOWS_1252_SOURCE ${CORE_DIR}/text/fallback_windows_1252.cpp)
+set(CODE_PAGE_437_SOURCE ${CORE_DIR}/text/fallback_code_page_437.cpp)

@@ -4,6 +4,7 @@
 #include "data/phoneme_bank.h"
 #include "driver/chapter_heading.h"
 #include "platform/platform.h"
+#include "platform/text_length.h"
 #include "speech/line_speaker.h"
 #include "text/line_input.h"
 #include "text/paragraph_window.h"
@@ -21,12 +22,6 @@ StartFound start_found = START_FOUND;
 namespace {
 
 const uint16_t MAX_TEXT = TEXT_BUFFER_SIZE - 1;
-
-uint16_t length_of(const char* text) {
-    uint16_t length = 0;
-    while (text[length] != 0) ++length;
-    return length;
-}
 
 bool in_trim_set(char c) {
     for (const char* member = TRIM_SET; *member != 0; ++member)

@@ -14,6 +14,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/text_length.h"
+
 // Write one byte to an I/O port. Called by opl_write only (the chip's
 // address port and data port); every call is one bus access.
 void port_write(uint16_t port, uint8_t value);
@@ -34,11 +36,7 @@ const char* env_lookup(const char* name);
 void stdout_write(const char* bytes, size_t count);
 
 // A zero-terminated text on standard output ("%s").
-inline void stdout_print(const char* text) {
-    size_t count = 0;
-    while (text[count] != 0) ++count;
-    stdout_write(text, count);
-}
+inline void stdout_print(const char* text) { stdout_write(text, length_of(text)); }
 
 // Put one character directly on the console, not through standard output
 // (a redirected standard output does not catch it). Code page 437.

@@ -1,5 +1,6 @@
 #include "text/normaliser.h"
 
+#include "text/byte_classes.h"
 #include "text/normaliser_output.h"
 #include "text/number_reader.h"
 #include "text/symbol_words.h"
@@ -7,8 +8,6 @@
 #include "text/word_reader.h"
 
 namespace {
-
-bool is_sentence_mark(char c) { return c == '.' || c == '!' || c == '?'; }
 
 // . ! ? and their runs (..., ?!): a sentence ends there when one follows.
 uint16_t read_sentence_marks(uint16_t at) {
