@@ -18,7 +18,7 @@
 int main(int argc, char** argv) {
     const HostOptions options = parse_options(argc, argv);
     refuse_conflicting_outputs(options);
-    set_start(options);
+    set_core_start(options);
     HostSession session(options.core);
     session.text = user_text(options);
     session.console.set_echo(echo_for(options));

@@ -1,8 +1,8 @@
 // The one seam between the core and the machine.
 //
-// The core (driver, speech, opl, data) reaches the outside world only through
-// these functions. Each platform supplies them once, chosen at link time,
-// from a folder beside this file:
+// The core (driver, text, speech, opl, data) reaches the outside world only
+// through these functions. Each platform supplies them once, chosen at link
+// time, from a folder beside this file:
 //   recording/  records everything on a virtual clock (unit tests, speak-trace)
 //   host/       Linux: emulated card, terminal, sinks
 //   dos/        the DOS .COM: BIOS, DOS and IN/OUT
