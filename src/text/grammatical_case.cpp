@@ -59,13 +59,25 @@ const NounEnding HARMONIC_ENDINGS[] = {
 };
 // clang-format on
 
-// The ending in the word's own harmony, after a stem of two vowels or more
+// Whether an ending in the harmony back fits the stem: a stem whose last
+// vowel is e or i may be a compound's neutral last part (komentorivi-llä)
+// or a word's neutral end (kahvi-lla), and takes either.
+bool fits_harmony(const char* word, uint16_t stem, bool back) {
+    for (uint16_t at = stem; at-- > 0;) {
+        const char c = lower(word, at);
+        if (c == 'e' || c == 'i') return true;
+        if (is_vowel(c)) return takes_back_endings(word, stem) == back;
+    }
+    return true;
+}
+
+// The ending in the word's harmony, after a stem of two vowels or more
 // (talo-ssa, maa-sta; not villa, kulta, yksi, lasta).
 bool has_harmonic_ending(const char* word, uint16_t length, const char* ending, uint16_t& used) {
     for (const bool back : HARMONIES) {
         if (!ends_with(word, length, ending, back, used)) continue;
         const uint16_t stem = static_cast<uint16_t>(length - used);
-        return takes_back_endings(word, stem) == back && vowels_in(word, stem) >= 2;
+        if (fits_harmony(word, stem, back) && vowels_in(word, stem) >= 2) return true;
     }
     return false;
 }
@@ -86,8 +98,8 @@ char letter_before(const char* word, uint16_t end, uint16_t& start) {
 // The illative of a stem ending in a vowel: the vowel long and n (taloon,
 // päivään), after a long vowel h, the vowel and n (maahan, työhön), after a
 // long e seen (huoneeseen). A long e and n is most often a genitive
-// (asteen, kappaleen), but the te of a stem whose nominative ends in si
-// (vuoteen, kuukauteen, veteen) is an illative.
+// (asteen, kappaleen, laitteen), but a vowel and te, of a stem whose
+// nominative ends in si (vuoteen, kuukauteen, veteen), is an illative.
 bool is_illative(const char* word, uint16_t length) {
     uint16_t at;
     if (letter_before(word, length, at) != 'n') return false;
@@ -99,7 +111,47 @@ bool is_illative(const char* word, uint16_t length) {
     if (vowel != 'e') return true;
     const char consonant = letter_before(word, at, at);
     const char previous = letter_before(word, at, at);
-    return consonant == 's' || (consonant == 't' && previous != 's' && previous != 'h');
+    return consonant == 's' || (consonant == 't' && is_vowel(previous));
+}
+
+// The case of a word without a possessive suffix.
+GrammaticalCase case_without_suffix(const char* word, uint16_t length) {
+    uint16_t used;
+    // The partitive of a noun in -us or -ys (kirjoitusta, linkitystä), not
+    // an elative.
+    if (has_harmonic_ending(word, length, "tUstA", used)) return PARTITIVE;
+    for (const NounEnding& row : HARMONIC_ENDINGS)
+        if (has_harmonic_ending(word, length, row.ending, used)) return row.grammatical_case;
+    if (is_illative(word, length)) return ILLATIVE;
+    if (length < 3) return NOMINATIVE;
+    uint16_t at;
+    uint16_t before_at;
+    const char last = letter_before(word, length, at);
+    const char before = letter_before(word, at, before_at);
+    // nA after a vowel or n: päivänä, vuonna.
+    if (has_harmonic_ending(word, length, "nA", used) && is_vowel_or_n(letter_before(word, length - used, at)))
+        return ESSIVE;
+    // n after a vowel, but the nen of a nominative (ihminen, toinen).
+    if (last == 'n' && is_vowel(before) && vowels_in(word, at) >= 2) {
+        const bool nen = before == 'e' && letter_before(word, before_at, at) == 'n';
+        return nen ? NOMINATIVE : GENITIVE;
+    }
+    // The partitive's A after a vowel (kertaa, päivää, euroa, tuntia), or tA
+    // after a long vowel (maaliskuuta, funktiota), after s (lasta, miestä),
+    // after n, r or l in a word of two syllables or more (valitsinta,
+    // kuorta; not kerta, ranta).
+    const bool back = ends_with(word, length, "A", true, used);
+    if (!back && !ends_with(word, length, "A", false, used)) return NOMINATIVE;
+    uint16_t stem = static_cast<uint16_t>(length - used);
+    if (!fits_harmony(word, stem, back)) return NOMINATIVE;
+    const char previous = letter_before(word, stem, at);
+    if (is_vowel(previous)) return vowels_in(word, stem) >= 2 ? PARTITIVE : NOMINATIVE;
+    if (previous != 't') return NOMINATIVE;
+    const char consonant = letter_before(word, at, stem);
+    if (consonant == 's') return PARTITIVE;
+    if (is_vowel(consonant)) return is_vowel(letter_before(word, stem, at)) ? PARTITIVE : NOMINATIVE;
+    const bool sonorant = consonant == 'n' || consonant == 'r' || consonant == 'l';
+    return sonorant && vowels_in(word, stem) >= 2 ? PARTITIVE : NOMINATIVE;
 }
 
 }  // namespace
@@ -132,33 +184,23 @@ char* put_ending(char* out, const char* ending, bool back) {
     return out;
 }
 
+// The possessive suffixes a case may carry: -nsA, and a long vowel and n
+// after the A of a case (kerralla-an).
+const char* const POSSESSIVE_SUFFIXES[] = {"nsA", "An"};
+
 GrammaticalCase case_of_word(const char* word, uint16_t length) {
+    // A possessive suffix after a case (kerrallaan, alihakemistoonsa).
     uint16_t used;
-    for (const NounEnding& row : HARMONIC_ENDINGS)
-        if (has_harmonic_ending(word, length, row.ending, used)) return row.grammatical_case;
-    if (is_illative(word, length)) return ILLATIVE;
-    if (length < 3) return NOMINATIVE;
-    const char last = lower(word, static_cast<uint16_t>(length - 1));
-    const char before = lower(word, static_cast<uint16_t>(length - 2));
-    // nA after a vowel or n: päivänä, vuonna.
-    if (has_harmonic_ending(word, length, "nA", used) &&
-        is_vowel_or_n(lower(word, static_cast<uint16_t>(length - used - 1))))
-        return ESSIVE;
-    // n after a vowel, but the nen of a nominative (ihminen, toinen).
-    if (last == 'n' && is_vowel(before) && vowels_in(word, static_cast<uint16_t>(length - 1)) >= 2) {
-        const bool nen = before == 'e' && lower(word, static_cast<uint16_t>(length - 3)) == 'n';
-        return nen ? NOMINATIVE : GENITIVE;
+    for (const char* suffix : POSSESSIVE_SUFFIXES) {
+        if (!has_harmonic_ending(word, length, suffix, used)) continue;
+        uint16_t at;
+        const bool after_a = letter_before(word, static_cast<uint16_t>(length - used), at) ==
+                             lower(word, static_cast<uint16_t>(length - 2));
+        if (suffix[0] == 'A' && !after_a) continue;
+        const GrammaticalCase before = case_without_suffix(word, static_cast<uint16_t>(length - used));
+        if (before != NOMINATIVE && before != GENITIVE) return before;
     }
-    // The partitive's A after a vowel (kertaa, päivää, euroa, tuntia) or
-    // after a consonant and t (lasta, miestä).
-    for (const bool back : HARMONIES) {
-        if (!ends_with(word, length, "A", back, used) || takes_back_endings(word, length) != back) continue;
-        const char previous = lower(word, static_cast<uint16_t>(length - used - 1));
-        const char consonant = lower(word, static_cast<uint16_t>(length - used - 2));
-        if (is_vowel(previous) && length > used + 2) return PARTITIVE;
-        if (previous == 't' && consonant == 's') return PARTITIVE;
-    }
-    return NOMINATIVE;
+    return case_without_suffix(word, length);
 }
 
 GrammaticalCase case_of_colon_ending(const char* ending, uint16_t length) {
