@@ -29,6 +29,7 @@ set(CORE_SOURCES
     ${CORE_DIR}/speech/syllabifier.cpp
     ${CORE_DIR}/text/abbreviations.cpp
     ${CORE_DIR}/text/byte_classes.cpp
+    ${CORE_DIR}/text/grammatical_case.cpp
     ${CORE_DIR}/text/letter_folding.cpp
     ${CORE_DIR}/text/letter_names.cpp
     ${CORE_DIR}/text/normaliser_output.cpp
