@@ -1,6 +1,8 @@
 #include "text/word_reader.h"
 
 #include "text/abbreviations.h"
+#include "text/abbreviations_in_context.h"
+#include "text/acronyms.h"
 #include "text/letter_names.h"
 #include "text/normaliser_output.h"
 #include "text/number_reader.h"
@@ -20,10 +22,50 @@ bool has_vowel(uint16_t at, uint16_t end) {
     return false;
 }
 
-bool all_capitals(uint16_t at, uint16_t end) {
-    for (; at < end; at = static_cast<uint16_t>(at + character_size_at(at)))
-        if (!is_upper_at(at) && !is_quote_at(at)) return false;
-    return true;
+// The letters from at to end, or 0 where one of them is no capital (a
+// quote between them is passed over).
+uint16_t capitals_count(uint16_t at, uint16_t end) {
+    uint16_t count = 0;
+    for (; at < end; at = static_cast<uint16_t>(at + character_size_at(at))) {
+        if (is_upper_at(at))
+            ++count;
+        else if (!is_quote_at(at))
+            return 0;
+    }
+    return count;
+}
+
+// Whether two capitals end the word before at or begin the one after end,
+// with only spaces between: then the words are a heading or a shout in
+// capitals (TULE TÄNNE), not initials.
+// The start of the capital that ends at at (Ä and Ö take two bytes), or at
+// itself where none does.
+uint16_t capital_before(uint16_t at) {
+    if (at >= 2 && static_cast<uint8_t>(char_at(at - 2)) == 0xC3 && is_upper_at(at - 2))
+        return static_cast<uint16_t>(at - 2);
+    return at >= 1 && is_upper_at(at - 1) ? static_cast<uint16_t>(at - 1) : at;
+}
+
+bool among_capitals(uint16_t at, uint16_t end) {
+    uint16_t before = at;
+    while (before > 0 && is_space_at(before - 1)) --before;
+    const uint16_t last = capital_before(before);
+    const bool capitals_before = before < at && last < before && capital_before(last) < last;
+    uint16_t after = end;
+    while (is_space_at(after)) ++after;
+    const bool capitals_after = after > end && is_upper_at(after) && is_upper_at(after + character_size_at(after));
+    return capitals_before || capitals_after;
+}
+
+// A word in capitals that Finnish reads by its letters' names: one without
+// a vowel (SDP), or a short one with a vowel (EU, USA, OECD) that is no
+// acronym said as a word (NATO) and stands among small letters.
+bool is_spelled_capitals(uint16_t at, uint16_t end) {
+    const uint16_t count = capitals_count(at, end);
+    if (count == 0) return false;
+    if (!has_vowel(at, end)) return true;
+    return count <= SPELLED_CAPITALS_MAX && !is_word_acronym(at_text(at), static_cast<uint16_t>(end - at)) &&
+           !among_capitals(at, end);
 }
 
 // Each letter by its name, the names apart (SDP: äs dee pee). Returns the
@@ -67,6 +109,14 @@ void output_as_written(uint16_t at, uint16_t end) {
         first = false;
         at = static_cast<uint16_t>(piece_end + 1);
     }
+}
+
+// The end of letters and full stops in turn that begins at at, whose first
+// letters end at end: o.s., e.Kr.
+uint16_t dotted_end(uint16_t at, uint16_t end) {
+    while (char_at(end) == '.' && is_letter_at(end + 1) && end - at < ABBREVIATION_WRITTEN_MAX)
+        end = letters_end(static_cast<uint16_t>(end + 1));
+    return char_at(end) == '.' ? static_cast<uint16_t>(end + 1) : end;
 }
 
 // An abbreviation's words; its full stop ends the sentence too where the
@@ -158,17 +208,25 @@ uint16_t read_address(uint16_t at) {
 
 uint16_t read_word(uint16_t at) {
     uint16_t end = letters_end(at);
+    if (char_at(end) == '.' && is_letter_at(end + 1)) {
+        const uint16_t dotted = dotted_end(at, end);
+        if (const Abbreviation* abbreviation = find_abbreviation(at_text(at), static_cast<uint16_t>(dotted - at)))
+            return read_abbreviation(*abbreviation, dotted);
+    }
     // Letters that an address mark follows are a whole first name; digits
     // may go on with it.
     if (is_address_mark(char_at(end)) ? address_with_first_name(at, end) : is_digit_at(end) && address_starts_at(at))
         return read_address(at);
+    const uint16_t in_context_end = read_abbreviation_in_context(at, end);
+    if (in_context_end != at) return in_context_end;
     const uint16_t first_end = end;
     while (is_quote_at(end) && is_letter_at(end + 1)) end = letters_end(end + 1);
     const uint16_t length = static_cast<uint16_t>(end - at);
+    const bool one_letter = length == character_size_at(at);
 
     if (char_at(end) == '.') {
         // An initial: J. K. Virtanen.
-        if (length == character_size_at(at) && is_upper_at(at)) {
+        if (one_letter && is_upper_at(at)) {
             spell(at, end);
             return static_cast<uint16_t>(end + 1);
         }
@@ -176,26 +234,34 @@ uint16_t read_word(uint16_t at) {
             return read_abbreviation(*abbreviation, static_cast<uint16_t>(end + 1));
     }
 
-    // A case ending after a colon: n:o is an abbreviation, EU:n and SDP:n
-    // are inflected, the ending joined to the word's last sound.
+    // A case ending after a colon: n:o is an abbreviation, EU:n, SDP:n and
+    // NATO:n are inflected, the ending joined to the word's last sound.
     uint16_t ending_end = end;
     if (char_at(end) == ':' && is_letter_at(end + 1)) {
         ending_end = letters_end(end + 1);
         if (const Abbreviation* abbreviation = find_abbreviation(at_text(at), static_cast<uint16_t>(ending_end - at)))
             return read_abbreviation(*abbreviation, ending_end);
     }
-    const char* spelled = nullptr;
-    if (const Abbreviation* abbreviation = find_abbreviation(at_text(at), length))
+    // What the ending joins to where it is not the word as written.
+    const char* spoken = nullptr;
+    char acronym[SPELLED_CAPITALS_MAX + 1];
+    if (const Abbreviation* abbreviation = find_abbreviation(at_text(at), length)) {
         read_abbreviation(*abbreviation, end);
-    else if (is_upper_at(at) && all_capitals(at, end) && !has_vowel(at, end))
-        spelled = spell(at, end);
-    else if (end == first_end)
+    } else if (one_letter || is_spelled_capitals(at, end)) {
+        spoken = spell(at, end);
+    } else if (length <= SPELLED_CAPITALS_MAX && is_word_acronym(at_text(at), length)) {
+        for (uint16_t i = 0; i < length; ++i) acronym[i] = static_cast<char>(char_at(at + i) | 0x20);
+        acronym[length] = 0;
+        output_word(acronym, length);
+        spoken = acronym;
+    } else if (end == first_end) {
         output_word(at_text(at), length);
-    else
+    } else {
         output_as_written(at, end);
+    }
     if (ending_end == end) return end;
-    if (spelled != nullptr) {
-        const char* vowel = joining_vowel(spelled);
+    if (spoken != nullptr) {
+        const char* vowel = joining_vowel(spoken);
         output_word_continued(vowel, vowel[0] == 0 ? 0 : static_cast<uint16_t>(vowel[1] == 0 ? 1 : 2));
     }
     output_word_continued(at_text(end + 1), static_cast<uint16_t>(ending_end - end - 1));
