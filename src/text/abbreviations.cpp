@@ -39,6 +39,7 @@ constexpr Abbreviation ABBREVIATIONS[] = {
     {"jms.",   "ja muuta sellaista",     true},
     {"jne.",   "ja niin edelleen",       true},
     {"jäs.",   "jäsen",                  false},
+    {"kd.",    "kristillisdemokraatit",  false},
     {"kesk.",  "keskusta",               false},
     {"klo",    CLOCK_WORD,               false},
     {"ko.",    "kyseessä oleva",         false},

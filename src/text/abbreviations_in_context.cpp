@@ -158,9 +158,7 @@ uint16_t read_month(uint16_t at, uint16_t end) {
         while (size < length && month[size] == (size == 0 ? lower_ascii(char_at(at)) : char_at(at + size))) ++size;
         if (size != length || month[size] != 0) continue;
         const uint16_t stop_end = static_cast<uint16_t>(end + 1);
-        output_inflected(month, day_before(at)                     ? "kuuta"
-                                : is_digit_at(spaces_end(stop_end)) ? "kuussa"
-                                                                    : "kuu");
+        output_inflected(month, day_before(at) ? "kuuta" : is_digit_at(spaces_end(stop_end)) ? "kuussa" : "kuu");
         end_sentence_after(stop_end);
         return stop_end;
     }
@@ -179,9 +177,7 @@ bool life_date_at(uint16_t at) {
 
 // os. before a name that no number follows is a maiden name (os.
 // Virtanen: omaa sukua); before a street and its number it is the address.
-bool family_name_at(uint16_t at) {
-    return is_upper_at(at) && !is_digit_at(spaces_end(letters_end(at)));
-}
+bool family_name_at(uint16_t at) { return is_upper_at(at) && !is_digit_at(spaces_end(letters_end(at))); }
 
 const char* life_word(uint16_t at, uint16_t end) {
     const char first = char_at(at);

@@ -14,7 +14,8 @@ typedef void (*TextOut)(const char* text, uint16_t count);
 
 // Normalises the length bytes at text. What comes out is UTF-8 of a-z, A-Z,
 // ä ö Ä Ö, the space, LF and . , : ; - ? ! only. A text cut from a longer
-// one reads as it does there when the cut is at a space between two words.
+// one reads as it does there when the cut is at a space with three small
+// letters on each side.
 void normalise(const char* text, uint16_t length, TextOut out);
 
 #endif

@@ -81,14 +81,14 @@ const char* spell(uint16_t at, uint16_t end) {
     return last;
 }
 
-// The vowel that joins a case ending to a letter's name that ends in a
-// consonant, as Finnish inflects them (KPS:n: koo pee äsän; Z:n: tsetin).
-const char* joining_vowel(const char* name) {
-    uint16_t length = 0;
+// The vowel that joins a case ending to a word or a letter's name that
+// ends in a consonant, as Finnish inflects them (KPS:n: koo pee äsän; Z:n:
+// tsetin; UNICEF:n: unicefin).
+const char* joining_vowel(const char* word, uint16_t length) {
     bool front = false;
-    for (; name[length] != 0; ++length)
-        if (static_cast<uint8_t>(name[length]) == 0xC3) front = true;
-    const char last = name[length - 1];
+    for (uint16_t i = 0; i < length; ++i)
+        if (static_cast<uint8_t>(word[i]) == 0xC3) front = true;
+    const char last = static_cast<char>(word[length - 1] | 0x20);
     const bool vowel = last == 'a' || last == 'e' || last == 'i' || last == 'o' || last == 'u' || last == 'y' ||
                        static_cast<uint8_t>(last) >= 0x80;
     if (vowel) return "";
@@ -109,6 +109,12 @@ void output_as_written(uint16_t at, uint16_t end) {
         first = false;
         at = static_cast<uint16_t>(piece_end + 1);
     }
+}
+
+// Whether nothing but closing quotes, brackets and spaces is left from at.
+bool text_ends_after(uint16_t at) {
+    while (at < scan_length && (is_space_at(at) || is_quote_at(at) || char_at(at) == ')' || char_at(at) == ']')) ++at;
+    return at >= scan_length;
 }
 
 // The end of letters and full stops in turn that begins at at, whose first
@@ -225,8 +231,9 @@ uint16_t read_word(uint16_t at) {
     const bool one_letter = length == character_size_at(at);
 
     if (char_at(end) == '.') {
-        // An initial: J. K. Virtanen.
-        if (one_letter && is_upper_at(at)) {
+        // An initial: J. K. Virtanen. A capital after a digit (5G.) or
+        // at the text's end (liite B.) is none.
+        if (one_letter && is_upper_at(at) && !is_digit_at(at - 1) && !text_ends_after(end + 1)) {
             spell(at, end);
             return static_cast<uint16_t>(end + 1);
         }
@@ -247,6 +254,7 @@ uint16_t read_word(uint16_t at) {
     char acronym[SPELLED_CAPITALS_MAX + 1];
     if (const Abbreviation* abbreviation = find_abbreviation(at_text(at), length)) {
         read_abbreviation(*abbreviation, end);
+        spoken = abbreviation->spoken;
     } else if (one_letter || is_spelled_capitals(at, end)) {
         spoken = spell(at, end);
     } else if (length <= SPELLED_CAPITALS_MAX && is_word_acronym(at_text(at), length)) {
@@ -260,10 +268,11 @@ uint16_t read_word(uint16_t at) {
         output_as_written(at, end);
     }
     if (ending_end == end) return end;
-    if (spoken != nullptr) {
-        const char* vowel = joining_vowel(spoken);
-        output_word_continued(vowel, vowel[0] == 0 ? 0 : static_cast<uint16_t>(vowel[1] == 0 ? 1 : 2));
-    }
+    uint16_t spoken_length = length;
+    if (spoken != nullptr)
+        for (spoken_length = 0; spoken[spoken_length] != 0;) ++spoken_length;
+    const char* vowel = joining_vowel(spoken != nullptr ? spoken : at_text(at), spoken_length);
+    output_word_continued(vowel, vowel[0] == 0 ? 0 : static_cast<uint16_t>(vowel[1] == 0 ? 1 : 2));
     output_word_continued(at_text(end + 1), static_cast<uint16_t>(ending_end - end - 1));
     return ending_end;
 }

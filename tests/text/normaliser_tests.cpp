@@ -6,18 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "support/user_text.h"
+#include "support/readings.h"
 
 namespace {
-
-struct Reading {
-    const char* text;
-    const char* spoken;  // the lines, each ended by a line feed
-};
-
-void expect_readings(const std::vector<Reading>& readings) {
-    for (const Reading& reading : readings) EXPECT_EQ(spoken_text_of(reading.text), reading.spoken) << reading.text;
-}
 
 TEST(Normaliser, ReadsCardinals) {
     expect_readings({
