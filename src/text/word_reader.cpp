@@ -35,36 +35,42 @@ uint16_t capitals_count(uint16_t at, uint16_t end) {
     return count;
 }
 
-// Whether two capitals end the word before at or begin the one after end,
-// with only spaces between: then the words are a heading or a shout in
-// capitals (TULE TÄNNE), not initials.
-// The start of the capital that ends at at (Ä and Ö take two bytes), or at
-// itself where none does.
-uint16_t capital_before(uint16_t at) {
-    if (at >= 2 && static_cast<uint8_t>(char_at(at - 2)) == 0xC3 && is_upper_at(at - 2))
-        return static_cast<uint16_t>(at - 2);
-    return at >= 1 && is_upper_at(at - 1) ? static_cast<uint16_t>(at - 1) : at;
+// The start of the word that ends at at, its letters and ä ö Ä Ö.
+uint16_t word_start_before(uint16_t at) {
+    for (;;) {
+        if (at >= 1 && is_letter_at(at - 1))
+            --at;
+        else if (at >= 2 && is_plain_umlaut(scan_text + at - 2))
+            at = static_cast<uint16_t>(at - 2);
+        else
+            return at;
+    }
 }
 
+// Whether from at to end is a word in capitals with a vowel, of two letters
+// or more (TULE, not VR or A).
+bool is_capitals_word(uint16_t at, uint16_t end) { return capitals_count(at, end) >= 2 && has_vowel(at, end); }
+
+// Whether such a word is next to the one from at to end, with only spaces
+// between: then the words are a heading or a shout in capitals (TULE
+// TÄNNE), not initials.
 bool among_capitals(uint16_t at, uint16_t end) {
     uint16_t before = at;
     while (before > 0 && is_space_at(before - 1)) --before;
-    const uint16_t last = capital_before(before);
-    const bool capitals_before = before < at && last < before && capital_before(last) < last;
     uint16_t after = end;
     while (is_space_at(after)) ++after;
-    const bool capitals_after = after > end && is_upper_at(after) && is_upper_at(after + character_size_at(after));
-    return capitals_before || capitals_after;
+    return (before < at && is_capitals_word(word_start_before(before), before)) ||
+           (after > end && is_capitals_word(after, letters_end(after)));
 }
 
-// A word in capitals that Finnish reads by its letters' names: one without
-// a vowel (SDP), or a short one with a vowel (EU, USA, OECD) that is no
-// acronym said as a word (NATO) and stands among small letters.
-bool is_spelled_capitals(uint16_t at, uint16_t end) {
-    const uint16_t count = capitals_count(at, end);
-    if (count == 0) return false;
+// Whether the word from at to end, with capitals letters in capitals (0
+// where one is small), is read by its letters' names: one without a vowel
+// (SDP), or a short one with a vowel (EU, USA, OECD) that is no acronym
+// said as a word (NATO) and stands among small letters.
+bool is_spelled_capitals(uint16_t at, uint16_t end, uint16_t capitals) {
+    if (capitals == 0) return false;
     if (!has_vowel(at, end)) return true;
-    return count <= SPELLED_CAPITALS_MAX && !is_word_acronym(at_text(at), static_cast<uint16_t>(end - at)) &&
+    return capitals <= SPELLED_CAPITALS_MAX && !is_word_acronym(at_text(at), static_cast<uint16_t>(end - at)) &&
            !among_capitals(at, end);
 }
 
@@ -252,12 +258,13 @@ uint16_t read_word(uint16_t at) {
     // What the ending joins to where it is not the word as written.
     const char* spoken = nullptr;
     char acronym[SPELLED_CAPITALS_MAX + 1];
+    const uint16_t capitals = is_upper_at(at) ? capitals_count(at, end) : 0;
     if (const Abbreviation* abbreviation = find_abbreviation(at_text(at), length)) {
         read_abbreviation(*abbreviation, end);
         spoken = abbreviation->spoken;
-    } else if (one_letter || is_spelled_capitals(at, end)) {
+    } else if (one_letter || is_spelled_capitals(at, end, capitals)) {
         spoken = spell(at, end);
-    } else if (length <= SPELLED_CAPITALS_MAX && is_word_acronym(at_text(at), length)) {
+    } else if (capitals == length && length <= SPELLED_CAPITALS_MAX && is_word_acronym(at_text(at), length)) {
         for (uint16_t i = 0; i < length; ++i) acronym[i] = static_cast<char>(char_at(at + i) | 0x20);
         acronym[length] = 0;
         output_word(acronym, length);

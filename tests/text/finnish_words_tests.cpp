@@ -127,6 +127,8 @@ TEST(FinnishWords, KeepsInitialsAndCapitalsThatAreWords) {
         {"TULE TÄNNE HETI!", "TULE TÄNNE HETI!\n"},
         {"OSTA NYT HALVALLA.", "OSTA NYT HALVALLA.\n"},
         {"JOONA ja valas.", "JOONA ja valas.\n"},
+        // a word without a vowel is no heading's: IC is spelled beside VR
+        {"Juna VR IC lähti.", "Juna vee är ii see lähti.\n"},
         {"Suuri UUTINEN tänään.", "Suuri UUTINEN tänään.\n"},
         {"Otsikko oli SUURI JA UUSI.", "Otsikko oli SUURI JA UUSI.\n"},
         {"Hän huusi: APUA TÄNNE!", "Hän huusi: APUA TÄNNE!\n"},
