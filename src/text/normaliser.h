@@ -1,9 +1,9 @@
 // Finnish text normalisation: plain text in (text/folded_text.h), the words a
 // Finnish reader says for it out. Numbers, ordinals, dates, times, symbols
-// and units after numbers, abbreviations, words in capitals without a vowel
+// and units after numbers, abbreviations, acronyms, letters standing alone
 // and web and e-mail addresses become words; ordinary words stay exactly as
-// they are. Quotes are left out, brackets and free dashes become a pause,
-// runs of spaces one space, and the space after a sentence's end LF.
+// they are. Quotes are left out, brackets, bullets and free dashes become a
+// pause, runs of spaces one space, and the space after a sentence's end LF.
 #ifndef FM_LUKIJA_NORMALISER_H
 #define FM_LUKIJA_NORMALISER_H
 

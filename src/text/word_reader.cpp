@@ -1,8 +1,10 @@
 #include "text/word_reader.h"
 
+#include "platform/text_length.h"
 #include "text/abbreviations.h"
 #include "text/abbreviations_in_context.h"
 #include "text/acronyms.h"
+#include "text/grammatical_case.h"
 #include "text/letter_names.h"
 #include "text/normaliser_output.h"
 #include "text/number_reader.h"
@@ -97,6 +99,43 @@ const char* joining_vowel(const char* word, uint16_t length) {
                        static_cast<uint8_t>(last) >= 0x80;
     if (vowel) return "";
     return front ? "ä" : "i";
+}
+
+// The longest ending after a colon that is put in a sound's harmony
+// (EU:ssakaan); a longer run is no ending, and stays as written.
+const uint16_t HARMONIC_ENDING_MAX = 8;
+
+// The letter at at as put_ending writes an ending: a and ä as A, o and ö as
+// O, u and y as U.
+char harmonic_letter(uint16_t at) {
+    const char c = char_at(at);
+    if (c == 'a' || c == 'o' || c == 'u') return static_cast<char>(c - 'a' + 'A');
+    if (c == 'y') return 'U';
+    if (static_cast<uint8_t>(c) != 0xC3) return c;
+    const uint8_t second = static_cast<uint8_t>(char_at(at + 1));
+    return second == 0xA4 ? 'A' : second == 0xB6 ? 'O' : c;
+}
+
+// The ending written from at to end after a colon, joined to the word last
+// written, whose sound is the length bytes at sound: with a vowel between
+// where the ending begins with a consonant and the sound ends in one
+// (GIMP:n: gimpin; GIMP:iin: gimpiin); in the sound's vowel harmony where
+// the word is not read as written (OP:lta: oo peeltä).
+void output_case_ending(const char* sound, uint16_t length, uint16_t at, uint16_t end, bool in_harmony) {
+    if (!is_vowel_at(at)) {
+        const char* vowel = joining_vowel(sound, length);
+        output_word_continued(vowel, length_of(vowel));
+    }
+    char ending[HARMONIC_ENDING_MAX + 1];
+    uint16_t letters = 0;
+    uint16_t next = at;
+    for (; next < end && letters < HARMONIC_ENDING_MAX; next = static_cast<uint16_t>(next + character_size_at(next)))
+        ending[letters++] = harmonic_letter(next);
+    if (!in_harmony || next < end) return output_word_continued(at_text(at), static_cast<uint16_t>(end - at));
+    ending[letters] = 0;
+    char written[2 * HARMONIC_ENDING_MAX];
+    const char* const written_end = put_ending(written, ending, takes_back_endings(sound, length));
+    output_word_continued(written, static_cast<uint16_t>(written_end - written));
 }
 
 // The word's letters as written, where quotes stand between them: each is
@@ -273,11 +312,7 @@ uint16_t read_word(uint16_t at) {
         output_as_written(at, end);
     }
     if (ending_end == end) return end;
-    uint16_t spoken_length = length;
-    if (spoken != nullptr)
-        for (spoken_length = 0; spoken[spoken_length] != 0;) ++spoken_length;
-    const char* vowel = joining_vowel(spoken != nullptr ? spoken : at_text(at), spoken_length);
-    output_word_continued(vowel, vowel[0] == 0 ? 0 : static_cast<uint16_t>(vowel[1] == 0 ? 1 : 2));
-    output_word_continued(at_text(end + 1), static_cast<uint16_t>(ending_end - end - 1));
+    output_case_ending(spoken != nullptr ? spoken : at_text(at), spoken != nullptr ? length_of(spoken) : length,
+                       static_cast<uint16_t>(end + 1), ending_end, spoken != nullptr);
     return ending_end;
 }
