@@ -14,9 +14,11 @@
 #include "platform/host/host_platform.h"
 #include "platform/host/program_exit.h"
 #include "platform/host/signals.h"
+#include "platform/host/standard_descriptors.h"
 #include "text_choice.h"
 
 int main(int argc, char** argv) {
+    open_standard_descriptors();
     const HostOptions options = parse_options(argc, argv);
     refuse_conflicting_outputs(options);
     set_start(options);
@@ -43,6 +45,9 @@ int main(int argc, char** argv) {
     // still has to be seen.
     if (code == -1 && !session.console.echo_shown()) say(status_text);
     std::vector<std::string> errors = text_errors(options, session.text.get());
-    for (std::string& error : session.close(Ending::finished)) errors.push_back(std::move(error));
+    // A run that fails before anything is spoken leaves every file as it was.
+    const bool failed = code == -1 || !errors.empty();
+    const Ending ending = failed && !session.reading_begun() ? Ending::abandoned : Ending::finished;
+    for (std::string& error : session.close(ending)) errors.push_back(std::move(error));
     end_program(errors, code);
 }
