@@ -28,7 +28,10 @@ set(CORE_SOURCES
     ${CORE_DIR}/speech/phoneme_player.cpp
     ${CORE_DIR}/speech/syllabifier.cpp
     ${CORE_DIR}/text/abbreviations.cpp
+    ${CORE_DIR}/text/abbreviations_in_context.cpp
+    ${CORE_DIR}/text/acronyms.cpp
     ${CORE_DIR}/text/byte_classes.cpp
+    ${CORE_DIR}/text/grammatical_case.cpp
     ${CORE_DIR}/text/letter_folding.cpp
     ${CORE_DIR}/text/letter_names.cpp
     ${CORE_DIR}/text/normaliser_output.cpp
