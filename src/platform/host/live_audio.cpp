@@ -171,6 +171,7 @@ void LiveAudio::open(uint64_t clock_ns) {
 // reading's thread.
 std::string LiveAudio::open_device() {
     ::setenv("PULSE_LATENCY_MSEC", PULSE_LATENCY_MS, 0);
+    const SignalsHeldBack held;  // SDL's threads start in both calls
     if (sdl_->InitSubSystem(SDL_INIT_AUDIO) != 0) return sdl_->GetError();
     SDL_AudioSpec device{};
     device_rate_hz_ = SAMPLE_RATE_HZ;
@@ -184,7 +185,7 @@ std::string LiveAudio::open_device() {
     wanted.samples = DEVICE_BUFFER_SAMPLES;
     if (std::strcmp(sdl_->GetCurrentAudioDriver(), "dummy") == 0)
         failure = "SDL's dummy driver plays nothing";
-    else if (const SignalsHeldBack held; (device_ = sdl_->OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0)) == 0)
+    else if ((device_ = sdl_->OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0)) == 0)
         failure = sdl_->GetError();
     if (device_ == 0) sdl_->QuitSubSystem(SDL_INIT_AUDIO);
     if (device_ != 0 && device_rate_hz_ != SAMPLE_RATE_HZ)
