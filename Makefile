@@ -4,18 +4,22 @@
 # go to every target, e.g. -fork=8); what it adds goes to build/fuzz/corpus,
 # the inputs that fail to build/fuzz/crashes. `make bench` prints the
 # benchmark table from a release build of its own, some ten minutes.
-# `make install` builds, then installs the program, its manual page and the
-# DOS program under PREFIX; DESTDIR, when set, is put before every path.
+# `make install` builds a release build of its own, then installs the
+# program, stripped, its manual page and the DOS program under PREFIX;
+# DESTDIR, when set, is put before every path.
 # `make web` builds the page into build/web with Debian's emscripten;
 # `make web-serve` serves it on localhost, port WEB_PORT (8080).
 BUILD ?= build
-BENCH_BUILD ?= build-release
+RELEASE_BUILD ?= build-release
+BENCH_BUILD ?= $(RELEASE_BUILD)
 FUZZ_SECONDS ?= 60
 WEB_PORT ?= 8080
 FUZZ_FLAGS ?=
 PREFIX ?= /usr/local
 # Extra CMake settings, e.g. CMAKE_FLAGS=-DFM_LUKIJA_WERROR=ON (what CI uses).
 CMAKE_FLAGS ?=
+# The sub-makes of CMake's build say nothing of the folders they work in.
+MAKEFLAGS += --no-print-directory
 
 .PHONY: all deps configure build run test install dos-full-test fuzz bench clean web-deps web web-serve
 
@@ -36,8 +40,10 @@ run: build
 test: build web
 	ctest --test-dir $(BUILD) --output-on-failure -j $$(nproc)
 
-install: build
-	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+install: deps
+	@cmake -S . -B $(RELEASE_BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake --build $(RELEASE_BUILD) -j $$(nproc) --target fm-lukija fm-lukija-com
+	DESTDIR="$(DESTDIR)" cmake --install $(RELEASE_BUILD) --prefix "$(PREFIX)" --strip
 
 web-deps:
 	@bash tools/install-deps web

@@ -67,3 +67,7 @@ void probe_wait() {
 size_t text_read(char* buffer, size_t size) {
     return at_safe_point([&] { return host_session->text ? host_session->text->read(buffer, size) : 0; });
 }
+
+int text_would_wait() {
+    return at_safe_point([&] { return host_session->text && host_session->text->would_wait() ? 1 : 0; });
+}

@@ -22,6 +22,9 @@ public:
 
     // Throws SinkError when the file cannot be created.
     VgmLog(const std::string& path, Title title);
+    // The log on a descriptor of its own, named name in messages: finished
+    // as a file where it can seek back to its header, else streamed.
+    VgmLog(int fd, const std::string& name, Title title);
     VgmLog(const VgmLog&) = delete;
     VgmLog& operator=(const VgmLog&) = delete;
 
@@ -29,11 +32,13 @@ public:
     void finish(uint64_t end_ns, Ending ending) override;
 
 private:
+    void start();
     void put(const std::vector<uint8_t>& bytes);
     [[noreturn]] void fail();
 
     std::string path_;
     Title title_;
+    bool streamed_ = false;
     VgmEncoder encoder_;
     // Closed by finish, which reports a failure to close; the closer runs
     // only for a file that has failed, whose error is named already, and for
