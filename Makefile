@@ -7,8 +7,9 @@
 # `make install` builds a release build of its own, then installs the
 # program, stripped, its manual page and the DOS program under PREFIX;
 # DESTDIR, when set, is put before every path.
-# `make web` builds the page into build/web with Debian's emscripten;
-# `make web-serve` serves it on localhost, port WEB_PORT (8080).
+# `make web` builds the page into build/web with Debian's emscripten (every
+# build does, once emscripten is installed); `make web-serve` serves it on
+# localhost, port WEB_PORT (8080).
 BUILD ?= build
 RELEASE_BUILD ?= build-release
 BENCH_BUILD ?= $(RELEASE_BUILD)
@@ -37,7 +38,7 @@ build: configure
 run: build
 	./$(BUILD)/fm-lukija
 
-test: build web
+test: web-deps build
 	ctest --test-dir $(BUILD) --output-on-failure -j $$(nproc)
 
 install: deps
@@ -48,11 +49,8 @@ install: deps
 web-deps:
 	@bash tools/install-deps web
 
-# emscripten's optimizer loads acorn from NODE_PATH, where Debian puts it.
-web: web-deps
-	@NODE_PATH=/usr/share/nodejs emcmake cmake -S src/platform/web -B $(BUILD)/web-build \
-	    -DCMAKE_BUILD_TYPE=Release -DWEB_OUTPUT=$(abspath $(BUILD))/web $(CMAKE_FLAGS) >/dev/null
-	@NODE_PATH=/usr/share/nodejs cmake --build $(BUILD)/web-build -j $$(nproc)
+web: web-deps configure
+	@cmake --build $(BUILD) --target web_page
 
 web-serve: web
 	node tools/web_serve.mjs $(BUILD)/web --port $(WEB_PORT)

@@ -12,7 +12,6 @@
 #include "data/embedded_text.h"
 #include "driver/entry.h"
 #include "driver/reading_loop.h"
-#include "opl/opl_chip.h"
 #include "options.h"
 #include "outputs.h"
 #include "platform/host/host_platform.h"
@@ -47,7 +46,7 @@ namespace {
 int main(int argc, char** argv) {
     const HostOptions options = parse_options(argc, argv);
     refuse_conflicting_outputs(options);
-    set_start(options);
+    set_core_start(options);
     if (options.words) print_words(options);
     HostSession session(options.core);
     session.text = user_text(options);
@@ -66,12 +65,12 @@ int main(int argc, char** argv) {
         end_program_for(error.what(), session);
     }
     host_session = &session;
-    const int code = fm_lukija_entry(session.text ? USER_TEXT : STORED_BOOK);
+    const EntryResult result = fm_lukija_entry(session.text ? USER_TEXT : STORED_BOOK);
     host_session = nullptr;
     // The one failure the core reports goes with the echo; without one it
     // still has to be seen.
-    if (code == -1 && !session.console.echo_shown()) say(status_text);
+    if (result.failure != nullptr && !session.console.echo_shown()) say(result.failure);
     std::vector<std::string> errors = text_errors(options, session.text.get());
     for (std::string& error : session.close(Ending::finished)) errors.push_back(std::move(error));
-    end_program(errors, code);
+    end_program(errors, result.exit_code);
 }

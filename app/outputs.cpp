@@ -7,7 +7,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "data/embedded_text.h"
+#include "driver/entry.h"
+#include "emulator/text_title.h"
 #include "platform/host/live_audio.h"
 #include "platform/host/program_exit.h"
 #include "platform/host/sound_file.h"
@@ -38,10 +39,7 @@ std::unique_ptr<HostSink> sound_sink(const SoundOutput& output) {
 // text, which is known only once the reading has begun.
 VgmLog::Title log_title(const HostSession& session) {
     if (session.text) return [&session] { return session.text->title(); };
-    return [] {
-        const std::string text(EmbeddedText);
-        return text.substr(0, text.find('\n'));
-    };
+    return [] { return text_title(stored_book()); };
 }
 
 }  // namespace

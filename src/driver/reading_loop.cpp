@@ -4,7 +4,7 @@
 #include "data/phoneme_bank.h"
 #include "driver/chapter_heading.h"
 #include "platform/platform.h"
-#include "speech/letter_classes.h"
+#include "platform/text_length.h"
 #include "speech/line_speaker.h"
 #include "text/line_input.h"
 #include "text/paragraph_window.h"
@@ -22,12 +22,6 @@ StartFound start_found = START_FOUND;
 namespace {
 
 const uint16_t MAX_TEXT = TEXT_BUFFER_SIZE - 1;
-
-uint16_t length_of(const char* text) {
-    uint16_t length = 0;
-    while (text[length] != 0) ++length;
-    return length;
-}
 
 bool in_trim_set(char c) {
     for (const char* member = TRIM_SET; *member != 0; ++member)
@@ -129,24 +123,11 @@ void append_continuation(bool line_goes_on) {
     copy_text(verse_text, line_text);
 }
 
-// The heading words take the pending verse's place. They are code page 437,
-// whose ä the text layer takes as UTF-8.
+// The heading words take the pending verse's place.
 void begin_heading() {
     char words[HEADING_WORDS_SIZE];
-    heading_words(decimal_value(line_text), words);
-    if (text_source == STORED_BOOK) return begin_pending(words);
-    char plain[2 * HEADING_WORDS_SIZE];
-    char* out = plain;
-    for (const char* c = words; *c != 0; ++c) {
-        if (static_cast<uint8_t>(*c) == DISPLAY_SMALL_A_UMLAUT) {
-            *out++ = '\xC3';
-            *out++ = '\xA4';
-        } else {
-            *out++ = *c;
-        }
-    }
-    *out = 0;
-    begin_pending(plain);
+    heading_words(decimal_value(line_text), text_source, words);
+    begin_pending(words);
 }
 
 // Reads on past lines that hold nothing but their line end.

@@ -1,5 +1,6 @@
 #include "text/abbreviations.h"
 
+#include "platform/text_length.h"
 #include "text/number_words.h"
 #include "text/written_form.h"
 
@@ -87,12 +88,6 @@ const uint8_t LETTER_COUNT = 26;
 
 // a-z as 0-25, whatever the case; any other byte as 26 or more.
 constexpr uint8_t letter_index(char c) { return static_cast<uint8_t>((c | 0x20) - 'a'); }
-
-constexpr uint8_t length_of(const char* text) {
-    uint8_t length = 0;
-    while (text[length] != 0) ++length;
-    return length;
-}
 
 // The rows of each first letter: those of letter i are from first[i] up to
 // first[i + 1], and bit n of lengths[i] is set when one of them is n bytes

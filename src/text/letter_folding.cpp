@@ -110,8 +110,3 @@ const char* folded_mark(uint32_t code_point) {
     }
     return nullptr;
 }
-
-bool is_space_mark(uint32_t code_point) {
-    const char* folded = folded_mark(code_point);
-    return folded != nullptr && folded[0] == ' ';
-}

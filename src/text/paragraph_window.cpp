@@ -1,5 +1,6 @@
 #include "text/paragraph_window.h"
 
+#include "text/byte_classes.h"
 #include "text/normaliser.h"
 
 namespace {
@@ -8,8 +9,6 @@ const uint16_t WINDOW_SIZE = 2 * PARAGRAPH_WINDOW_ADD_MAX;
 
 char window[WINDOW_SIZE];
 uint16_t window_length = 0;
-
-bool is_ascii_letter(uint8_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 // The lead bytes of U+00C0-U+017F, the Latin letters beyond ASCII.
 bool is_latin_lead(uint8_t c) { return c >= 0xC3 && c <= 0xC5; }

@@ -1,5 +1,6 @@
 #include "text/symbol_words.h"
 
+#include "text/byte_classes.h"
 #include "text/written_form.h"
 
 // Units in their standard Finnish names (kilogramma, not the everyday
@@ -89,8 +90,6 @@ const char* spoken_in(const SymbolWord* table, uint16_t count, const char* text,
     }
     return nullptr;
 }
-
-bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 }  // namespace
 

@@ -10,8 +10,6 @@
 
 namespace {
 
-const char* at_text(uint16_t at) { return scan_text + at; }
-
 bool is_name_character_at(uint16_t at) { return is_letter_at(at) || is_digit_at(at); }
 
 bool has_vowel(uint16_t at, uint16_t end) {

@@ -43,8 +43,13 @@ TEST(Normaliser, ReadsCardinals) {
         // Longer runs, and runs with a leading zero, digit by digit.
         {"Tili 1234567890123 on auki.",
          "Tili yksi kaksi kolme neljä viisi kuusi seitsemän kahdeksan yhdeksän nolla yksi kaksi kolme on auki.\n"},
-        {"Luku 1 000 000 000 000 on liian suuri.",
-         "Luku yksi nolla nolla nolla nolla nolla nolla nolla nolla nolla nolla nolla nolla on liian suuri.\n"},
+        {"Velkaa oli 1 000 000 000 000 ja 999 999 999 999 999.",
+         "Velkaa oli biljoona ja yhdeksänsataayhdeksänkymmentäyhdeksän biljoonaa "
+         "yhdeksänsataayhdeksänkymmentäyhdeksän miljardia yhdeksänsataayhdeksänkymmentäyhdeksän miljoonaa "
+         "yhdeksänsataayhdeksänkymmentäyhdeksäntuhattayhdeksänsataayhdeksänkymmentäyhdeksän.\n"},
+        {"Luku 1 000 000 000 000 000 on liian suuri.",
+         "Luku yksi nolla nolla nolla nolla nolla nolla nolla nolla nolla nolla nolla nolla nolla nolla nolla on "
+         "liian suuri.\n"},
         {"Postinumero on 00100.", "Postinumero on nolla nolla yksi nolla nolla.\n"},
         {"Soita numeroon 040 123 4567.",
          "Soita numeroon nolla neljä nolla yksi kaksi kolme neljä viisi kuusi seitsemän.\n"},

@@ -10,8 +10,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "emulator/text_title.h"
 #include "platform/host/signals.h"
-#include "platform/host/text_title.h"
 
 namespace {
 
