@@ -86,7 +86,12 @@ const char* verse_after_label() {
 // as it is; a user's text goes through the text layer, which normalises it
 // and hands it to the line speaker in lines of at most 1023 characters.
 
+// Set where a user's pending verse has been spoken before the text waited:
+// there is nothing to speak until the next line begins a pending text.
+bool pending_spoken = false;
+
 void speak_pending() {
+    if (pending_spoken) return;
     if (text_source == USER_TEXT)
         paragraph_window_end(false);
     else
@@ -94,6 +99,7 @@ void speak_pending() {
 }
 
 void begin_pending(const char* text) {
+    pending_spoken = false;
     if (text_source == USER_TEXT) {
         paragraph_window_begin(LINE_PER_VERSE);
         paragraph_window_add(text, length_of(text));
@@ -109,6 +115,7 @@ void begin_pending(const char* text) {
 // lost.
 void append_continuation(bool line_goes_on) {
     if (text_source == USER_TEXT) {
+        pending_spoken = false;
         if (!line_goes_on) paragraph_window_add(" ", 1);
         paragraph_window_add(line_text, line_text_length);
         return;
@@ -191,6 +198,7 @@ void read_verses(int16_t end) {
         if (text_source == USER_TEXT && !goes_on && next_line_would_wait()) {
             speak_pending();
             begin_pending("");
+            pending_spoken = true;
         }
         end = read_line();
     }
