@@ -4,6 +4,8 @@
 # go to every target, e.g. -fork=8); what it adds goes to build/fuzz/corpus,
 # the inputs that fail to build/fuzz/crashes. `make bench` prints the
 # benchmark table from a release build of its own, some ten minutes.
+# `make goldens` makes speak-trace's golden traces (tests/tools/speak_trace)
+# again from the build and shows what changed in them.
 # `make install` builds a release build of its own, then installs the
 # program, stripped, its manual page and the DOS program under PREFIX;
 # DESTDIR, when set, is put before every path.
@@ -13,6 +15,7 @@
 BUILD ?= build
 RELEASE_BUILD ?= build-release
 BENCH_BUILD ?= $(RELEASE_BUILD)
+SANITIZE_BUILD ?= build-sanitize
 FUZZ_SECONDS ?= 60
 WEB_PORT ?= 8080
 FUZZ_FLAGS ?=
@@ -22,7 +25,7 @@ CMAKE_FLAGS ?=
 # The sub-makes of CMake's build say nothing of the folders they work in.
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all deps configure build run test install dos-full-test fuzz bench clean web-deps web web-serve
+.PHONY: all deps configure build run test goldens install dos-full-test fuzz bench clean web-deps web web-serve
 
 all: build
 
@@ -38,8 +41,22 @@ build: configure
 run: build
 	./$(BUILD)/fm-lukija
 
+# The host and text tests once more with the host program under
+# AddressSanitizer and UBSan, in a build of their own. A test's preloaded
+# library comes before the sanitizer's runtime, which is told to allow it;
+# libvorbis leaks its encoder when a write fails, so leaks are not looked
+# for; the sanitizer's own memory would fail the test of a bounded one.
 test: web-deps build
 	ctest --test-dir $(BUILD) --output-on-failure -j $$(nproc)
+	@cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFM_LUKIJA_SANITIZE=ON $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(SANITIZE_BUILD) -j $$(nproc) --target fm-lukija host_tests unit_tests failing_close speak-trace
+	ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0 ctest --test-dir $(SANITIZE_BUILD) --output-on-failure \
+	    -j $$(nproc) -L 'host|text' -E 'InBoundedMemory'
+
+goldens: build
+	@FM_LUKIJA_REMAKE_GOLDENS=1 ctest --test-dir $(BUILD) -R '^speak_trace\.' -j $$(nproc) >/dev/null
+	@git diff --stat -- tests/tools/speak_trace
+	@git --no-pager diff -- tests/tools/speak_trace
 
 install: deps
 	@cmake -S . -B $(RELEASE_BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
@@ -75,4 +92,4 @@ bench: web
 	python3 bench/bench.py $(BENCH_BUILD)
 
 clean:
-	rm -rf $(BUILD) $(BENCH_BUILD)
+	rm -rf $(BUILD) $(BENCH_BUILD) $(SANITIZE_BUILD)

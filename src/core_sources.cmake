@@ -28,6 +28,8 @@ set(CORE_SOURCES
     ${CORE_DIR}/speech/phoneme_player.cpp
     ${CORE_DIR}/speech/syllabifier.cpp
     ${CORE_DIR}/text/abbreviations.cpp
+    ${CORE_DIR}/text/abbreviations_in_context.cpp
+    ${CORE_DIR}/text/acronyms.cpp
     ${CORE_DIR}/text/byte_classes.cpp
     ${CORE_DIR}/text/grammatical_case.cpp
     ${CORE_DIR}/text/letter_folding.cpp

@@ -70,6 +70,7 @@ uint16_t read_mark(uint16_t at) {
     case '"':
     case '\'':
         return static_cast<uint16_t>(at + 1);
+    case '|':
     case '(':
     case ')':
     case '[':

@@ -4,17 +4,20 @@
 #include "text/written_form.h"
 
 // Units in their standard Finnish names (kilogramma, not the everyday
-// kilo; neliömetri for m²), currencies with the cent as sentti and the
-// markka of older texts, and v. as "vuotta" after a number (5 v.), where
-// the abbreviation before a year is "vuonna". milj. and mrd. are counted
-// here, since they only follow numbers.
+// kilo; neliömetri for m²), currencies with the cent as sentti, the
+// markka of older texts and the codes EUR and USD, and v. as "vuotta"
+// after a number (5 v.), where the abbreviation before a year is
+// "vuonna". milj. and mrd. are counted here, since they only follow
+// numbers.
 // clang-format off
 const CountedWord COUNTED_WORDS[] = {
     {"%",     "prosentti",          "prosenttia"},
     {"‰",     "promille",           "promillea"},
     {"€",     "euro",               "euroa"},
+    {"EUR",   "euro",               "euroa"},
     {"snt",   "sentti",             "senttiä"},
     {"$",     "dollari",            "dollaria"},
+    {"USD",   "dollari",            "dollaria"},
     {"£",     "punta",              "puntaa"},
     {"mk",    "markka",             "markkaa"},
     {"°",     "aste",               "astetta"},
