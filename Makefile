@@ -4,12 +4,16 @@
 # go to every target, e.g. -fork=8); what it adds goes to build/fuzz/corpus,
 # the inputs that fail to build/fuzz/crashes. `make bench` prints the
 # benchmark table from a release build of its own, some ten minutes.
+# `make goldens` makes speak-trace's golden traces (tests/tools/speak_trace)
+# again from the build and shows what changed in them.
 # `make install` builds, then installs the program, its manual page and the
 # DOS program under PREFIX; DESTDIR, when set, is put before every path.
-# `make web` builds the page into build/web with Debian's emscripten;
-# `make web-serve` serves it on localhost, port WEB_PORT (8080).
+# `make web` builds the page into build/web with Debian's emscripten (every
+# build does, once emscripten is installed); `make web-serve` serves it on
+# localhost, port WEB_PORT (8080).
 BUILD ?= build
 BENCH_BUILD ?= build-release
+SANITIZE_BUILD ?= build-sanitize
 FUZZ_SECONDS ?= 60
 WEB_PORT ?= 8080
 FUZZ_FLAGS ?=
@@ -17,7 +21,7 @@ PREFIX ?= /usr/local
 # Extra CMake settings, e.g. CMAKE_FLAGS=-DFM_LUKIJA_WERROR=ON (what CI uses).
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test install dos-full-test fuzz bench clean web-deps web web-serve
+.PHONY: all deps configure build run test goldens install dos-full-test fuzz bench clean web-deps web web-serve
 
 all: build
 
@@ -33,8 +37,22 @@ build: configure
 run: build
 	./$(BUILD)/fm-lukija
 
-test: build web
+# The host and text tests once more with the host program under
+# AddressSanitizer and UBSan, in a build of their own. A test's preloaded
+# library comes before the sanitizer's runtime, which is told to allow it;
+# libvorbis leaks its encoder when a write fails, so leaks are not looked
+# for; the sanitizer's own memory would fail the test of a bounded one.
+test: web-deps build
 	ctest --test-dir $(BUILD) --output-on-failure -j $$(nproc)
+	@cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFM_LUKIJA_SANITIZE=ON $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(SANITIZE_BUILD) -j $$(nproc) --target fm-lukija host_tests unit_tests failing_close speak-trace
+	ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0 ctest --test-dir $(SANITIZE_BUILD) --output-on-failure \
+	    -j $$(nproc) -L 'host|text' -E 'InBoundedMemory'
+
+goldens: build
+	@FM_LUKIJA_REMAKE_GOLDENS=1 ctest --test-dir $(BUILD) -R '^speak_trace\.' -j $$(nproc) >/dev/null
+	@git diff --stat -- tests/tools/speak_trace
+	@git --no-pager diff -- tests/tools/speak_trace
 
 install: build
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
@@ -42,11 +60,8 @@ install: build
 web-deps:
 	@bash tools/install-deps web
 
-# emscripten's optimizer loads acorn from NODE_PATH, where Debian puts it.
-web: web-deps
-	@NODE_PATH=/usr/share/nodejs emcmake cmake -S src/platform/web -B $(BUILD)/web-build \
-	    -DCMAKE_BUILD_TYPE=Release -DWEB_OUTPUT=$(abspath $(BUILD))/web $(CMAKE_FLAGS) >/dev/null
-	@NODE_PATH=/usr/share/nodejs cmake --build $(BUILD)/web-build -j $$(nproc)
+web: web-deps configure
+	@cmake --build $(BUILD) --target web_page
 
 web-serve: web
 	node tools/web_serve.mjs $(BUILD)/web --port $(WEB_PORT)
@@ -71,4 +86,4 @@ bench: web
 	python3 bench/bench.py $(BENCH_BUILD)
 
 clean:
-	rm -rf $(BUILD) $(BENCH_BUILD)
+	rm -rf $(BUILD) $(BENCH_BUILD) $(SANITIZE_BUILD)

@@ -7,7 +7,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "data/embedded_text.h"
+#include "driver/entry.h"
+#include "emulator/text_title.h"
 #include "platform/host/live_audio.h"
 #include "platform/host/pipelined_sink.h"
 #include "platform/host/program_exit.h"
@@ -29,37 +30,37 @@ bool standard_output_seeks() {
     return flags >= 0 && !(flags & O_APPEND) && ::lseek(STDOUT_FILENO, 0, SEEK_CUR) >= 0;
 }
 
-// A file is encoded on a thread of its own, beside the synthesis.
-std::unique_ptr<HostSink> sound_sink(const SoundOutput& output) {
-    if (!to_standard_output(output))
-        return std::make_unique<PipelinedSink>(std::make_unique<SoundFile>(output.path, *output.format));
-    if (standard_output_seeks())
-        return std::make_unique<PipelinedSink>(
-            std::make_unique<SoundFile>(STDOUT_FILENO, STANDARD_OUTPUT, *output.format));
-    return std::make_unique<WavStream>(STDOUT_FILENO, STANDARD_OUTPUT);
-}
-
-// The VGM log's title: the first line of the stored book or of the user's
-// text, which is known only once the reading has begun.
+// The title of the VGM log and of a sound file's tags: the first line of
+// the stored book or of the user's text, which is known only once the
+// reading has begun.
 VgmLog::Title log_title(const HostSession& session) {
     if (session.text) return [&session] { return session.text->title(); };
-    return [] {
-        const std::string text(EmbeddedText);
-        return text.substr(0, text.find('\n'));
-    };
+    return [] { return text_title(stored_book()); };
+}
+
+// A file is encoded on a thread of its own, beside the synthesis.
+std::unique_ptr<HostSink> sound_sink(const SoundOutput& output, const HostSession& session) {
+    if (!to_standard_output(output) || standard_output_seeks()) {
+        auto file = to_standard_output(output)
+                        ? std::make_unique<SoundFile>(STDOUT_FILENO, STANDARD_OUTPUT, *output.format)
+                        : std::make_unique<SoundFile>(output.path, *output.format);
+        file->tag(log_title(session), "fm-lukija " FM_LUKIJA_VERSION);
+        return std::make_unique<PipelinedSink>(std::move(file));
+    }
+    return std::make_unique<WavStream>(STDOUT_FILENO, STANDARD_OUTPUT);
 }
 
 }  // namespace
 
 void refuse_conflicting_outputs(const HostOptions& options) {
     std::vector<NamedFile> files;
-    if (!options.text_file.empty() && options.text_file != "-") files.push_back({options.text_file, "the text"});
+    if (!options.text_file.empty()) files.push_back({options.text_file, TEXT_ROLE});
     for (const SoundOutput* output : {&options.output, &options.wav})
         if (!output->path.empty()) files.push_back({output->path, output->option});
     if (!options.vgm_path.empty()) files.push_back({options.vgm_path, "--vgm"});
     refuse_a_file_named_twice(files);
     for (const NamedFile& file : files)
-        if (file.path == "-" && ::isatty(STDOUT_FILENO))
+        if (file.path == "-" && file.role != TEXT_ROLE && ::isatty(STDOUT_FILENO))
             end_program({file.role + " -: standard output is a terminal, which does not take sound"});
 }
 
@@ -69,7 +70,7 @@ void add_sinks(HostSession& session, const HostOptions& options) {
     bool sound_file = false;
     for (const SoundOutput* output : {&options.output, &options.wav}) {
         if (output->path.empty()) continue;
-        session.add_sink(sound_sink(*output));
+        session.add_sink(sound_sink(*output, session));
         sound_file = true;
     }
     if (!options.vgm_path.empty()) session.add_sink(std::make_unique<VgmLog>(options.vgm_path, log_title(session)));

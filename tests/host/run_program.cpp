@@ -71,6 +71,9 @@ ProgramCommand::ProgramCommand(const std::vector<std::string>& arguments,
     : arguments_{FM_LUKIJA_BINARY}, environment_{"PATH=/usr/bin:/bin"} {
     arguments_.insert(arguments_.end(), arguments.begin(), arguments.end());
     for (const auto& [name, value] : environment) environment_.push_back(name + "=" + value);
+    // A sanitized build's settings reach the program the tests run.
+    for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS"})
+        if (const char* value = std::getenv(name)) environment_.push_back(std::string(name) + "=" + value);
 }
 
 void ProgramCommand::fail_closing(const std::string& path_prefix) {
@@ -80,13 +83,14 @@ void ProgramCommand::fail_closing(const std::string& path_prefix) {
 
 void ProgramCommand::exec() {
     if (file_size_limit_ >= 0) {
-        // Ignored, so that the write fails instead of the signal ending the program.
-        std::signal(SIGXFSZ, SIG_IGN);
+        std::signal(SIGXFSZ, SIG_DFL);
         const rlimit limit{static_cast<rlim_t>(file_size_limit_), static_cast<rlim_t>(file_size_limit_)};
         ::setrlimit(RLIMIT_FSIZE, &limit);
     }
     if (!read_only_folder_.empty()) mount_read_only_now(read_only_folder_);
     if (!output_path_.empty()) ::dup2(::open(output_path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), STDOUT_FILENO);
+    if (output_fd_ >= 0) ::dup2(output_fd_, STDOUT_FILENO);
+    if (close_output_) ::close(STDOUT_FILENO);
     if (!input_path_.empty()) ::dup2(::open(input_path_.c_str(), O_RDONLY), STDIN_FILENO);
     if (input_fd_ >= 0) ::dup2(input_fd_, STDIN_FILENO);
     if (closed_pipe_) {

@@ -6,18 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "support/user_text.h"
+#include "support/readings.h"
 
 namespace {
-
-struct Reading {
-    const char* text;
-    const char* spoken;  // the lines, each ended by a line feed
-};
-
-void expect_readings(const std::vector<Reading>& readings) {
-    for (const Reading& reading : readings) EXPECT_EQ(spoken_text_of(reading.text), reading.spoken) << reading.text;
-}
 
 TEST(Normaliser, ReadsCardinals) {
     expect_readings({
@@ -43,8 +34,13 @@ TEST(Normaliser, ReadsCardinals) {
         // Longer runs, and runs with a leading zero, digit by digit.
         {"Tili 1234567890123 on auki.",
          "Tili yksi kaksi kolme neljä viisi kuusi seitsemän kahdeksan yhdeksän nolla yksi kaksi kolme on auki.\n"},
-        {"Luku 1 000 000 000 000 on liian suuri.",
-         "Luku yksi nolla nolla nolla nolla nolla nolla nolla nolla nolla nolla nolla nolla on liian suuri.\n"},
+        {"Velkaa oli 1 000 000 000 000 ja 999 999 999 999 999.",
+         "Velkaa oli biljoona ja yhdeksänsataayhdeksänkymmentäyhdeksän biljoonaa "
+         "yhdeksänsataayhdeksänkymmentäyhdeksän miljardia yhdeksänsataayhdeksänkymmentäyhdeksän miljoonaa "
+         "yhdeksänsataayhdeksänkymmentäyhdeksäntuhattayhdeksänsataayhdeksänkymmentäyhdeksän.\n"},
+        {"Luku 1 000 000 000 000 000 on liian suuri.",
+         "Luku yksi nolla nolla nolla nolla nolla nolla nolla nolla nolla nolla nolla nolla nolla nolla nolla on "
+         "liian suuri.\n"},
         {"Postinumero on 00100.", "Postinumero on nolla nolla yksi nolla nolla.\n"},
         {"Soita numeroon 040 123 4567.",
          "Soita numeroon nolla neljä nolla yksi kaksi kolme neljä viisi kuusi seitsemän.\n"},
@@ -111,6 +107,25 @@ TEST(Normaliser, ReadsTimes) {
     });
 }
 
+// Every minute of an hour after klo, its words made here from the digits'
+// own: a leading zero read as nolla, the tens and the units joined.
+TEST(Normaliser, ReadsEveryMinuteOfAnHour) {
+    const char* const units[] = {"",      "yksi",  "kaksi",     "kolme",     "neljä",
+                                 "viisi", "kuusi", "seitsemän", "kahdeksan", "yhdeksän"};
+    for (int minute = 0; minute < 60; ++minute) {
+        const int tens = minute / 10;
+        const int unit = minute % 10;
+        std::string words = minute == 0 ? "" : tens == 0 ? std::string(" nolla ") + units[unit] : " ";
+        if (minute == 10) words += "kymmenen";
+        if (minute > 10 && minute < 20) words += std::string(units[unit]) + "toista";
+        if (tens >= 2) words += std::string(units[tens]) + "kymmentä" + units[unit];
+        const std::string digits = {static_cast<char>('0' + tens), static_cast<char>('0' + unit)};
+        EXPECT_EQ(spoken_text_of("Alkaa klo 13." + digits + " salissa."),
+                  "Alkaa kello kolmetoista" + words + " salissa.\n")
+            << digits;
+    }
+}
+
 TEST(Normaliser, ReadsSymbolsAndUnitsInTheFormTheNumberAsks) {
     expect_readings({
         {"Korko on 1 % ja 5 % ja 5%.", "Korko on yksi prosentti ja viisi prosenttia ja viisi prosenttia.\n"},
@@ -132,6 +147,9 @@ TEST(Normaliser, ReadsSymbolsAndUnitsInTheFormTheNumberAsks) {
          "Ulkona miinus kahdeksantoista celsiusastetta.\n"},
         {"Kulma 90 \xC2\xB0.", "Kulma yhdeksänkymmentä astetta.\n"},
         {"Matka 1 km ja 5 km.", "Matka yksi kilometri ja viisi kilometriä.\n"},
+        // A decimal counts as many, 1,5 as 5 does.
+        {"Matka 1,5 km.", "Matka yksi pilkku viisi kilometriä.\n"},
+        {"Hinta 1,50 \xE2\x82\xAC.", "Hinta yksi pilkku viisikymmentä euroa.\n"},
         {"Mitat 3 m, 2 cm ja 7 mm.", "Mitat kolme metriä, kaksi senttimetriä ja seitsemän millimetriä.\n"},
         {"Paino 1 kg ja 300 g.", "Paino yksi kilogramma ja kolmesataa grammaa.\n"},
         {"Vett\xC3\xA4 2 l ja 1 dl.", "Vettä kaksi litraa ja yksi desilitra.\n"},
@@ -166,12 +184,13 @@ TEST(Normaliser, ReadsAbbreviationsAsWholeWords) {
 }
 
 // Words that look like abbreviations without their full stop, units without
-// a number, and any ordinary word, are read exactly as written.
+// a number, a word in capitals too long for initials, and any ordinary word,
+// are read exactly as written.
 TEST(Normaliser, LeavesOrdinaryWordsAsTheyAre) {
     const char* const words[] = {
-        "so",   "ns",  "mm",   "jne",  "esim",  "vrt",   "km",    "kg",   "s",    "n",     "m",    "ja",
-        "on",   "se",  "ei",   "me",   "he",    "te",    "yö",    "öljy", "Äiti", "Öisin", "YK",   "EU",
-        "NATO", "Ylä", "mies", "sata", "kello", "tuhat", "piste", "hmm",  "kala", "Joona", "talo",
+        "so",   "ns",   "mm",    "jne",   "esim",  "vrt", "km",   "kg",    "ja",    "on",
+        "se",   "ei",   "me",    "he",    "te",    "yö",  "öljy", "Äiti",  "Öisin", "Ylä",
+        "mies", "sata", "kello", "tuhat", "piste", "hmm", "kala", "Joona", "JOONA", "talo",
     };
     for (const char* word : words)
         EXPECT_EQ(spoken_text_of(std::string("Sana ") + word + " on t\xC3\xA4ss\xC3\xA4."),

@@ -37,6 +37,8 @@ public:
     // one a byte. A live reading's echo goes out as it is made, each letter
     // with its sound.
     void hold_lines();
+    // Writes what is held now; throws ConsoleError as the writes do.
+    void flush();
     // False when the echo reaches no one: quiet, or meant for a terminal
     // that the program does not have.
     bool echo_shown() const { return echo_ == Echo::standard_output || (echo_ == Echo::terminal && tty_fd_ >= 0); }
@@ -46,6 +48,9 @@ public:
     void take_keyboard();
     bool key_waiting();
     void read_key();
+    // The descriptor the keys come on, for a wait that takes them too; -1
+    // when the keyboard is not taken.
+    int keys_fd() const { return keyboard_ ? tty_fd_ : -1; }
 
     // Puts the terminal back as it was found; safe to call more than once,
     // and from a signal handler.
@@ -60,7 +65,6 @@ public:
 
 private:
     void put(int fd, const char* what, const char* bytes, size_t count);
-    void flush();
 
     Echo echo_ = Echo::standard_output;
     int tty_fd_ = -1;        // the controlling terminal

@@ -28,6 +28,7 @@ public:
     PipelinedSink& operator=(const PipelinedSink&) = delete;
 
     bool takes_audio() const override { return true; }
+    void begin() override { sink_->begin(); }
     void samples(const int16_t* data, size_t count) override;
     void finish(uint64_t end_ns, Ending ending) override;
 

@@ -2,18 +2,13 @@
 // made.
 #include <emscripten.h>
 
-#include <cstring>
 #include <string>
 
-#include "data/embedded_text.h"
 #include "driver/entry.h"
-#include "platform/host/text_title.h"
+#include "emulator/text_title.h"
 #include "platform/web/web_reading.h"
 
 namespace {
-
-// The stored book's first line, its title, as the host's log has it.
-std::string book_title() { return std::string(EmbeddedText, std::strchr(EmbeddedText, '\n')); }
 
 std::vector<uint8_t> vgm_bytes;
 
@@ -34,11 +29,11 @@ EMSCRIPTEN_KEEPALIVE int web_read(int user_text, int live, int rate_percent, int
         web_reading.writes.push_back(reg | value << 8);
         if (web_reading.vgm) web_reading.vgm->register_written(clock_ns, reg, value);
     });
-    const int code = fm_lukija_entry(user_text != 0 ? USER_TEXT : STORED_BOOK);
+    const int code = fm_lukija_entry(user_text != 0 ? USER_TEXT : STORED_BOOK).exit_code;
     hand_over();
     if (web_reading.vgm) {
         web_reading.vgm->finish(web_reading.card.clock_ns(),
-                                user_text != 0 ? text_title(web_reading.text_head) : book_title());
+                                user_text != 0 ? text_title(web_reading.text_head) : text_title(stored_book()));
         vgm_bytes = web_reading.vgm->header();
         const std::vector<uint8_t> body = web_reading.vgm->take();
         vgm_bytes.insert(vgm_bytes.end(), body.begin(), body.end());
