@@ -66,6 +66,7 @@ int main(int argc, char** argv) {
     } catch (const SinkError& error) {
         end_program_for(error.what(), session);
     }
+    if (!session.live()) session.console.hold_lines();
     host_session = &session;
     const EntryResult result = fm_lukija_entry(session.text ? USER_TEXT : STORED_BOOK);
     host_session = nullptr;

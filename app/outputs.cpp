@@ -10,6 +10,7 @@
 #include "driver/entry.h"
 #include "emulator/text_title.h"
 #include "platform/host/live_audio.h"
+#include "platform/host/pipelined_sink.h"
 #include "platform/host/program_exit.h"
 #include "platform/host/sound_file.h"
 #include "platform/host/vgm_log.h"
@@ -37,13 +38,14 @@ VgmLog::Title log_title(const HostSession& session) {
     return [] { return text_title(stored_book()); };
 }
 
+// A file is encoded on a thread of its own, beside the synthesis.
 std::unique_ptr<HostSink> sound_sink(const SoundOutput& output, const HostSession& session) {
     if (!to_standard_output(output) || standard_output_seeks()) {
         auto file = to_standard_output(output)
                         ? std::make_unique<SoundFile>(STDOUT_FILENO, STANDARD_OUTPUT, *output.format)
                         : std::make_unique<SoundFile>(output.path, *output.format);
         file->tag(log_title(session), "fm-lukija " FM_LUKIJA_VERSION);
-        return file;
+        return std::make_unique<PipelinedSink>(std::move(file));
     }
     return std::make_unique<WavStream>(STDOUT_FILENO, STANDARD_OUTPUT);
 }
