@@ -34,6 +34,7 @@ set(CORE_SOURCES
     ${CORE_DIR}/text/letter_names.cpp
     ${CORE_DIR}/text/normaliser_output.cpp
     ${CORE_DIR}/text/normaliser.cpp
+    ${CORE_DIR}/text/number_case.cpp
     ${CORE_DIR}/text/number_reader.cpp
     ${CORE_DIR}/text/number_words.cpp
     ${CORE_DIR}/text/folded_text.cpp

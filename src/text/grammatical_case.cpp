@@ -15,6 +15,9 @@ char lower(const char* word, uint16_t at) {
 
 const bool HARMONIES[] = {true, false};
 
+// The second byte of ä, as the letters are compared.
+const char A_UMLAUT = static_cast<char>(0xA4);
+
 bool is_back_vowel(char c) { return c == 'a' || c == 'o' || c == 'u'; }
 
 // y and the second bytes of ä and ö.
@@ -95,6 +98,26 @@ char letter_before(const char* word, uint16_t end, uint16_t& start) {
     return c;
 }
 
+// A verb's passive, not an illative: the past's tiin after h and ttiin
+// after a short vowel (jaettiin, tehtiin; but minuuttiin, prosenttiin), the
+// present's tAAn after a short vowel and dAAn (jaetaan, tehdään; but
+// kertaan).
+bool is_passive(const char* word, uint16_t length) {
+    uint16_t at;
+    const char n = letter_before(word, length, at);
+    const char long_vowel = letter_before(word, at, at);
+    if (n != 'n' || letter_before(word, at, at) != long_vowel) return false;
+    const char t = letter_before(word, at, at);
+    const char before_t = letter_before(word, at, at);
+    if (long_vowel != 'a' && long_vowel != A_UMLAUT && long_vowel != 'i') return false;
+    if (long_vowel != 'i')
+        return (t == 't' && is_vowel(before_t) && letter_before(word, at, at) != before_t) || t == 'd';
+    if (t != 't') return false;
+    if (before_t == 'h') return true;
+    const char vowel = letter_before(word, at, at);
+    return before_t == 't' && is_vowel(vowel) && letter_before(word, at, at) != vowel;
+}
+
 // The illative of a stem ending in a vowel: the vowel long and n (taloon,
 // päivään), after a long vowel h, the vowel and n (maahan, työhön), after a
 // long e seen (huoneeseen). A long e and n is most often a genitive
@@ -117,6 +140,7 @@ bool is_illative(const char* word, uint16_t length) {
 // The case of a word without a possessive suffix.
 GrammaticalCase case_without_suffix(const char* word, uint16_t length) {
     uint16_t used;
+    if (is_passive(word, length)) return NOMINATIVE;
     // The partitive of a noun in -us or -ys (kirjoitusta, linkitystä), not
     // an elative.
     if (has_harmonic_ending(word, length, "tUstA", used)) return PARTITIVE;
@@ -154,7 +178,79 @@ GrammaticalCase case_without_suffix(const char* word, uint16_t length) {
     return sonorant && vowels_in(word, stem) >= 2 ? PARTITIVE : NOMINATIVE;
 }
 
+// A case's ending after the stem it takes. In the endings A is a or ä by
+// the word's harmony, V the stem's last vowel again (kolme-en, sata-an; see
+// after a long one: astee-seen), J
+// the plural's i as j between vowels (sato-ja, not satoia), H an h before
+// the illative's ending after a diphthong (satoi-hin, but yksi-in).
+// Comitative and instructive are made from the plural stem in both numbers,
+// as Finnish has them (kaksine, sadoin).
+struct CaseEnding {
+    StemKind stem;
+    const char* ending;
+};
+
+// clang-format off
+const CaseEnding CASE_ENDINGS[2][CASE_COUNT] = {
+    {
+        {NOMINATIVE_STEM, ""}, {WEAK, "n"}, {PARTITIVE_STEM, "A"}, {STRONG, "nA"}, {WEAK, "ksi"},
+        {WEAK, "ssA"}, {WEAK, "stA"}, {STRONG, "Vn"}, {WEAK, "llA"}, {WEAK, "ltA"}, {WEAK, "lle"},
+        {WEAK, "ttA"}, {PLURAL_STEM, "ne"}, {PLURAL_WEAK, "n"},
+    },
+    {
+        {WEAK, "t"}, {PLURAL_GENITIVE, "en"}, {PLURAL_STEM, "JA"}, {PLURAL_STEM, "nA"}, {PLURAL_WEAK, "ksi"},
+        {PLURAL_WEAK, "ssA"}, {PLURAL_WEAK, "stA"}, {PLURAL_STEM, "Hin"}, {PLURAL_WEAK, "llA"},
+        {PLURAL_WEAK, "ltA"}, {PLURAL_WEAK, "lle"}, {PLURAL_WEAK, "ttA"}, {PLURAL_STEM, "ne"},
+        {PLURAL_WEAK, "n"},
+    },
+};
+
+char* append(char* out, const char* text) {
+    while (*text != 0) *out++ = *text++;
+    return out;
+}
+
+bool is_vowel_byte(char c) {
+    return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u' || c == 'y' || static_cast<uint8_t>(c) >= 0x80;
+}
+
+// A stem that ends in a long vowel takes the illative's seen (asteeseen).
+bool ends_in_long_vowel(const char* start, const char* end) {
+    return end - start >= 2 && end[-1] == end[-2] && is_vowel_byte(end[-1]) && static_cast<uint8_t>(end[-1]) < 0x80;
+}
+
+const char* stem_of(const Stems& stems, StemKind kind) {
+    for (uint16_t k = kind; k > 0; --k)
+        if (stems.of[k] != nullptr) return stems.of[k];
+    return stems.of[0];
+}
+
 }  // namespace
+
+char* put_inflected(char* out, const char* base, const Stems& stems, GrammaticalCase grammatical_case,
+                    GrammaticalNumber number, bool back) {
+    const CaseEnding& ending = CASE_ENDINGS[number][grammatical_case];
+    char* const start = out;
+    out = append(append(out, base), stem_of(stems, ending.stem));
+    for (const char* e = ending.ending; *e != 0; ++e) {
+        const bool after_diphthong = out - start >= 2 && out[-1] == 'i' && is_vowel_byte(out[-2]);
+        if (*e == 'V' && ends_in_long_vowel(start, out)) {
+            out = append(out, "see");
+        } else if (*e == 'V') {
+            const uint16_t size = static_cast<uint8_t>(out[-1]) >= 0x80 ? 2 : 1;
+            for (uint16_t i = 0; i < size; ++i) out[i] = out[i - size];
+            out += size;
+        } else if (*e == 'J') {
+            if (after_diphthong) out[-1] = 'j';
+        } else if (*e == 'H') {
+            if (after_diphthong) *out++ = 'h';
+        } else {
+            const char piece[2] = {*e, 0};
+            out = put_ending(out, piece, back);
+        }
+    }
+    return out;
+}
 
 bool takes_back_endings(const char* word, uint16_t length) {
     for (uint16_t at = length; at-- > 0;) {
@@ -189,6 +285,7 @@ char* put_ending(char* out, const char* ending, bool back) {
 const char* const POSSESSIVE_SUFFIXES[] = {"nsA", "An"};
 
 GrammaticalCase case_of_word(const char* word, uint16_t length) {
+    if (is_passive(word, length)) return NOMINATIVE;
     // A possessive suffix after a case (kerrallaan, alihakemistoonsa).
     uint16_t used;
     for (const char* suffix : POSSESSIVE_SUFFIXES) {
@@ -197,7 +294,11 @@ GrammaticalCase case_of_word(const char* word, uint16_t length) {
         const bool after_a = letter_before(word, static_cast<uint16_t>(length - used), at) ==
                              lower(word, static_cast<uint16_t>(length - 2));
         if (suffix[0] == 'A' && !after_a) continue;
-        const GrammaticalCase before = case_without_suffix(word, static_cast<uint16_t>(length - used));
+        const uint16_t stem = static_cast<uint16_t>(length - used);
+        // -nsA takes the illative's n: taloo-nsa.
+        const char last = letter_before(word, stem, at);
+        if (suffix[0] == 'n' && is_vowel(last) && letter_before(word, at, at) == last) return ILLATIVE;
+        const GrammaticalCase before = case_without_suffix(word, stem);
         if (before != NOMINATIVE && before != GENITIVE) return before;
     }
     return case_without_suffix(word, length);

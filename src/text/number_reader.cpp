@@ -1,6 +1,7 @@
 #include "text/number_reader.h"
 
 #include "text/normaliser_output.h"
+#include "text/number_case.h"
 #include "text/number_words.h"
 #include "text/symbol_words.h"
 #include "text/text_scan.h"
@@ -30,6 +31,14 @@ void output_digit_names(const char* digits, uint16_t count) {
     for (uint16_t i = 0; i < count; ++i) output_words(digit_name(digits[i]));
 }
 
+// The number in form; a run too long for words, or with a leading zero,
+// digit by digit.
+void output_numeral(const char* digits, uint16_t count, NumeralForm form) {
+    if (count > NUMBER_DIGITS_MAX || (count > 1 && digits[0] == '0')) return output_digit_names(digits, count);
+    char words[NUMBER_WORDS_SIZE];
+    output_word(words, numeral_words(digits, count, form, words));
+}
+
 void output_ordinal(const char* digits, uint16_t count) {
     char words[NUMBER_WORDS_SIZE];
     const uint16_t length = ordinal_words(digits, count, words);
@@ -51,11 +60,12 @@ void output_minutes(uint16_t at) {
     if (char_at(at) != '0' || char_at(at + 1) != '0') output_cardinal(at_text(at), 2);
 }
 
-// A decimal's fraction: one or two digits as a number (3,25: kolme pilkku
-// kaksikymmentäviisi), more digit by digit (3,14159).
-void output_fraction(uint16_t at, uint16_t end) {
+// A decimal's fraction: one or two digits as a number in the number's form
+// (3,25: kolme pilkku kaksikymmentäviisi; 3,5 %:lla: kolmella pilkku
+// viidellä prosentilla), more digit by digit (3,14159).
+void output_fraction(uint16_t at, uint16_t end, NumeralForm form) {
     if (end - at <= 2)
-        output_cardinal(at_text(at), static_cast<uint16_t>(end - at));
+        output_numeral(at_text(at), static_cast<uint16_t>(end - at), form);
     else
         output_digit_names(at_text(at), static_cast<uint16_t>(end - at));
 }
@@ -85,8 +95,8 @@ uint16_t read_digits(uint16_t at, Digits& number) {
 }
 
 // A number too long for words is read from the text, digit by digit.
-void output_number(uint16_t at, uint16_t end, const Digits& number) {
-    if (number.count <= NUMBER_DIGITS_MAX) return output_cardinal(number.digits, number.count);
+void output_number(uint16_t at, uint16_t end, const Digits& number, NumeralForm form) {
+    if (number.count <= NUMBER_DIGITS_MAX) return output_numeral(number.digits, number.count, form);
     for (; at < end; ++at)
         if (is_digit_at(at)) output_words(digit_name(char_at(at)));
 }
@@ -138,25 +148,53 @@ uint16_t skip_case_ending(uint16_t at) {
     return at;
 }
 
-// The symbol or unit after a number, directly or after one space, in the
-// form the number asks: after 1 the singular, after any other the
-// partitive. A written form with a full stop (v., milj.) keeps it as the
-// sentence's end where one follows. What a multiple written so counts
-// comes after it in the partitive: 1 milj. € is "yksi miljoona euroa".
-uint16_t read_counted_word(uint16_t at, bool one, bool counted_may_follow) {
+// The form of a counted word after a number in grammatical_case: in the
+// nominative after 1 the nominative, after any other the partitive; in
+// every other case that case (viidellä kilometrillä).
+void output_counted_word(const CountedWord& word, GrammaticalCase grammatical_case, bool one) {
+    char words[COUNTED_WORD_SIZE];
+    if (grammatical_case == NOMINATIVE || grammatical_case == PARTITIVE)
+        grammatical_case = one ? NOMINATIVE : PARTITIVE;
+    output_word(words, counted_word_form(word, grammatical_case, SINGULAR, words));
+}
+
+// The symbol or unit at at, right after a number or after one space, and
+// where it ends; nullptr where there is none.
+const CountedWord* unit_after(uint16_t at, uint16_t& end) {
     const uint16_t unit_at = char_at(at) == ' ' ? static_cast<uint16_t>(at + 1) : at;
     uint16_t length;
     const CountedWord* word = counted_word_at(unit_at, length);
+    end = word != nullptr ? static_cast<uint16_t>(unit_at + length) : at;
+    return word;
+}
+
+// A unit of time after a slash (€/kk, km/h): its "per" word.
+uint16_t read_per_unit(uint16_t at) {
+    if (char_at(at) != '/' || !is_letter_at(at + 1)) return at;
+    const uint16_t end = letters_end(static_cast<uint16_t>(at + 1));
+    const char* word = per_unit_word(at_text(at + 1), static_cast<uint16_t>(end - at - 1));
+    if (word == nullptr || is_digit_at(end)) return at;
+    output_words(word);
+    return end;
+}
+
+// The symbol or unit after a number, directly or after one space, in the
+// form the number's case asks. A written form with a full stop (v., milj.)
+// keeps it as the sentence's end where one follows. What a multiple
+// written so counts comes after it: 1 milj. € is "yksi miljoona euroa".
+uint16_t read_counted_word(uint16_t at, bool one, bool counted_may_follow, GrammaticalCase grammatical_case) {
+    uint16_t end;
+    const CountedWord* word = unit_after(at, end);
     if (word == nullptr) return skip_case_ending(at);
-    output_words(one ? word->one : word->many);
-    const uint16_t end = static_cast<uint16_t>(unit_at + length);
+    output_counted_word(*word, grammatical_case, one);
     if (char_at(end - 1) == '.' && sentence_follows(end)) {
         output_mark('.');
         output_sentence_end();
         return end;
     }
     const bool multiple = char_at(end - 1) == '.';
-    return counted_may_follow && multiple ? read_counted_word(end, false, false) : skip_case_ending(end);
+    if (counted_may_follow && multiple) return read_counted_word(end, false, false, grammatical_case);
+    return skip_case_ending(read_per_unit(end));
 }
 
 bool is_day(uint16_t at, uint16_t end) {
@@ -245,6 +283,33 @@ bool ordinal_follows(uint16_t at) {
     return is_digit_at(at) || (is_letter_at(at) && !is_upper_at(at));
 }
 
+// A range of counts (5-10 henkeä, klo 9-17) as Finnish says it: from the
+// first, in the elative, to the second, in the illative (viidestä kymmeneen
+// henkeä); where the noun after gives a case of its own, both in it with a
+// pause between (viiden-kymmenen kilometrin). Years (1939-1945) and
+// labels (sivut 5-10) are read as they stand, with the pause.
+uint16_t read_range(uint16_t start, uint16_t at, uint16_t end, const Digits& first) {
+    Digits second;
+    const uint16_t second_at = static_cast<uint16_t>(end + 1);
+    const uint16_t second_end = read_digits(second_at, second);
+    uint16_t unit_end;
+    const CountedWord* unit = unit_after(second_end, unit_end);
+    uint16_t colon_end;
+    const GrammaticalCase grammatical_case =
+        unit != nullptr ? colon_case_at(unit_end, colon_end) : case_after_number(second_end);
+    const bool years = first.count == 4 && second.count == 4;
+    const bool from_to = grammatical_case == NOMINATIVE || grammatical_case == PARTITIVE;
+    if (years || (label_before(start) && !clock_before(start)) || !from_to || char_at(second_end) == ',' ||
+        char_at(second_end) == '.') {
+        output_number(at, end, first, {false, from_to ? NOMINATIVE : grammatical_case, SINGULAR});
+        output_mark('-');
+        return second_at;
+    }
+    output_number(at, end, first, {false, ELATIVE, SINGULAR});
+    output_number(second_at, second_end, second, {false, ILLATIVE, SINGULAR});
+    return read_counted_word(second_end, false, true, NOMINATIVE);
+}
+
 }  // namespace
 
 void output_cardinal(const char* digits, uint16_t count) {
@@ -263,6 +328,7 @@ bool number_starts_at(uint16_t at) {
 }
 
 uint16_t read_number(uint16_t at) {
+    const uint16_t start = at;
     uint16_t length = 0;
     const CountedWord* currency = currency_at(at, length);
     if (currency != nullptr) {
@@ -283,16 +349,18 @@ uint16_t read_number(uint16_t at) {
 
     Digits number;
     uint16_t end = read_digits(at, number);
+    const bool labelled = label_before(start);
     if (char_at(end) == '.' && currency == nullptr && ordinal_follows(end + 1)) {
         if (number.count <= NUMBER_DIGITS_MAX) {
-            output_ordinal(number.digits, number.count);
+            const GrammaticalCase grammatical_case = labelled ? NOMINATIVE : case_after_number(end + 1);
+            output_numeral(number.digits, number.count, {true, grammatical_case, SINGULAR});
             return static_cast<uint16_t>(end + 1);
         }
     }
-    output_number(at, end, number);
     // A number with a leading zero is a telephone number, whose groups after
     // it are read digit by digit too (040 123 4567).
     if (number.count > 1 && char_at(at) == '0') {
+        output_number(at, end, number, CARDINAL_NOMINATIVE);
         while (char_at(end) == ' ' && is_digit_at(end + 1)) {
             const uint16_t group_end = digits_end(end + 1);
             output_digit_names(at_text(end + 1), static_cast<uint16_t>(group_end - end - 1));
@@ -300,26 +368,45 @@ uint16_t read_number(uint16_t at) {
         }
         return end;
     }
+    if (char_at(end) == '-' && is_digit_at(end + 1) && currency == nullptr) return read_range(start, at, end, number);
     bool one = is_one(number);
+    const uint16_t number_end = end;
+    uint16_t fraction_end = end;
     if (char_at(end) == ',' && is_digit_at(end + 1)) {
-        const uint16_t fraction_end = digits_end(end + 1);
-        output_words(DECIMAL_COMMA_WORD);
-        output_fraction(static_cast<uint16_t>(end + 1), fraction_end);
-        end = fraction_end;
+        fraction_end = digits_end(end + 1);
         one = false;
     }
-    if (currency != nullptr) {
-        output_words(one ? currency->one : currency->many);
-        return skip_case_ending(end);
+
+    // The case from what follows: a unit's colon ending (40 km:n), the
+    // number's own (5:llä), or the word after it.
+    uint16_t unit_end;
+    const CountedWord* unit = currency != nullptr ? currency : unit_after(fraction_end, unit_end);
+    GrammaticalCase grammatical_case = NOMINATIVE;
+    uint16_t colon_end;
+    if (unit != nullptr)
+        grammatical_case = colon_case_at(currency != nullptr ? fraction_end : unit_end, colon_end);
+    else if (labelled)
+        grammatical_case = colon_case_at(fraction_end, colon_end);
+    else
+        grammatical_case = case_after_number(fraction_end);
+    // § numbers a section: 2 § is toinen pykälä, 12 §:n kahdennentoista
+    // pykälän.
+    const bool section = unit != nullptr && unit == find_counted_word("§", sizeof "§" - 1) && currency == nullptr;
+    const NumeralForm form = {section, grammatical_case == PARTITIVE && !section ? NOMINATIVE : grammatical_case,
+                              SINGULAR};
+    output_number(at, number_end, number, form);
+    end = fraction_end;
+    if (fraction_end != number_end) {
+        output_words(DECIMAL_COMMA_WORD);
+        output_fraction(static_cast<uint16_t>(number_end + 1), fraction_end, form);
     }
-    // A range (5-10) is read with a pause where the dash is.
-    if (char_at(end) == '-' && is_digit_at(end + 1)) {
-        output_mark('-');
-        return static_cast<uint16_t>(end + 1);
+    if (currency != nullptr) {
+        output_counted_word(*currency, grammatical_case, one);
+        return skip_case_ending(read_per_unit(end));
     }
     if (char_at(end) == '-' && is_letter_at(end + 1)) {
         output_space();
         return static_cast<uint16_t>(end + 1);
     }
-    return read_counted_word(end, one, true);
+    return read_counted_word(end, one || section, true, grammatical_case);
 }

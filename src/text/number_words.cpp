@@ -2,19 +2,6 @@
 
 namespace {
 
-// The stems a numeral's forms are made from, as a grammar teaches them:
-// the nominative; the weak grade (yhde-n, kahde-ssa); the strong (yhte-nä,
-// yhte-en); the partitive's (yht-ä, tuhatt-a); the plural's (yksi-nä,
-// sato-ja) and its weak grade (sado-issa); and the plural genitive's
-// (miljardi-en beside miljarde-ja). nullptr is the stem before it.
-enum StemKind : uint8_t { NOMINATIVE_STEM, WEAK, STRONG, PARTITIVE_STEM, PLURAL_STEM, PLURAL_WEAK, PLURAL_GENITIVE };
-
-const uint16_t STEM_KINDS = 7;
-
-struct Stems {
-    const char* of[STEM_KINDS];
-};
-
 // A numeral word: a base and what each stem adds to it.
 struct NumeralWord {
     const char* base;
@@ -48,32 +35,6 @@ const Stems SCALE_ORDINAL = {{"s",     "nne",      "nte",      "nnett",    "nsi"
 const Stems NEN_ORDINAL = {{"nen",     "se",       "se",       "st",       "si",        nullptr,  nullptr}};
 // clang-format on
 
-// A case's ending after the stem it takes. In the endings A is a or ä by
-// the word's harmony, V the stem's last vowel again (kolme-en, sata-an), J
-// the plural's i as j between vowels (sato-ja, not satoia), H an h before
-// the illative's ending after a diphthong (satoi-hin, but yksi-in).
-// Comitative and instructive are made from the plural stem in both numbers,
-// as Finnish has them (kaksine, sadoin).
-struct CaseEnding {
-    StemKind stem;
-    const char* ending;
-};
-
-// clang-format off
-const CaseEnding CASE_ENDINGS[2][CASE_COUNT] = {
-    {
-        {NOMINATIVE_STEM, ""}, {WEAK, "n"}, {PARTITIVE_STEM, "A"}, {STRONG, "nA"}, {WEAK, "ksi"},
-        {WEAK, "ssA"}, {WEAK, "stA"}, {STRONG, "Vn"}, {WEAK, "llA"}, {WEAK, "ltA"}, {WEAK, "lle"},
-        {WEAK, "ttA"}, {PLURAL_STEM, "ne"}, {PLURAL_WEAK, "n"},
-    },
-    {
-        {WEAK, "t"}, {PLURAL_GENITIVE, "en"}, {PLURAL_STEM, "JA"}, {PLURAL_STEM, "nA"}, {PLURAL_WEAK, "ksi"},
-        {PLURAL_WEAK, "ssA"}, {PLURAL_WEAK, "stA"}, {PLURAL_STEM, "Hin"}, {PLURAL_WEAK, "llA"},
-        {PLURAL_WEAK, "ltA"}, {PLURAL_WEAK, "lle"}, {PLURAL_WEAK, "ttA"}, {PLURAL_STEM, "ne"},
-        {PLURAL_WEAK, "n"},
-    },
-};
-
 // The words of one kind of number. A unit has two forms: the multiplier
 // (before kymmenen, sata, tuhat, ... and before toista) and the last unit
 // of the whole number. Cardinals use one form for both; ordinals say
@@ -89,18 +50,37 @@ struct NumberForms {
 };
 
 const NumberForms CARDINAL = {
-    {{"", &NOLLA}, {"", &YKSI}, {"", &KAKSI}, {"", &KOLME}, {"", &NELJA}, {"", &VIISI}, {"", &KUUSI},
-     {"", &SEITSEMAN}, {"", &KAHDEKSAN}, {"", &YHDEKSAN}},
+    {{"", &NOLLA},
+     {"", &YKSI},
+     {"", &KAKSI},
+     {"", &KOLME},
+     {"", &NELJA},
+     {"", &VIISI},
+     {"", &KUUSI},
+     {"", &SEITSEMAN},
+     {"", &KAHDEKSAN},
+     {"", &YHDEKSAN}},
     {{"", &YKSI}, {"", &KAKSI}},
     {{"", &KYMMENEN}, {"", &SATA}, {"", &TUHAT}, {"", &MILJOONA}, {"", &MILJARDI}, {"", &BILJOONA}},
 };
 const NumberForms ORDINAL = {
-    {{"nolla", &S_ORDINAL}, {"yhde", &S_ORDINAL}, {"kahde", &S_ORDINAL}, {"kolma", &S_ORDINAL},
-     {"neljä", &S_ORDINAL}, {"viide", &S_ORDINAL}, {"kuude", &S_ORDINAL}, {"seitsemä", &S_ORDINAL},
-     {"kahdeksa", &S_ORDINAL}, {"yhdeksä", &S_ORDINAL}},
+    {{"nolla", &S_ORDINAL},
+     {"yhde", &S_ORDINAL},
+     {"kahde", &S_ORDINAL},
+     {"kolma", &S_ORDINAL},
+     {"neljä", &S_ORDINAL},
+     {"viide", &S_ORDINAL},
+     {"kuude", &S_ORDINAL},
+     {"seitsemä", &S_ORDINAL},
+     {"kahdeksa", &S_ORDINAL},
+     {"yhdeksä", &S_ORDINAL}},
     {{"ensimmäi", &NEN_ORDINAL}, {"toi", &NEN_ORDINAL}},
-    {{"kymmene", &S_ORDINAL}, {"sada", &SCALE_ORDINAL}, {"tuhanne", &S_ORDINAL}, {"miljoona", &SCALE_ORDINAL},
-     {"miljardi", &SCALE_ORDINAL}, {"biljoona", &SCALE_ORDINAL}},
+    {{"kymmene", &S_ORDINAL},
+     {"sada", &SCALE_ORDINAL},
+     {"tuhanne", &S_ORDINAL},
+     {"miljoona", &SCALE_ORDINAL},
+     {"miljardi", &SCALE_ORDINAL},
+     {"biljoona", &SCALE_ORDINAL}},
 };
 // clang-format on
 
@@ -120,42 +100,12 @@ char* append(char* out, const char* word) {
     return out;
 }
 
-bool is_vowel_byte(char c) {
-    return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u' || c == 'y' || static_cast<uint8_t>(c) >= 0x80;
-}
-
-const char* stem_of(const NumeralWord& word, StemKind kind) {
-    for (uint16_t k = kind; k > 0; --k)
-        if (word.stems->of[k] != nullptr) return word.stems->of[k];
-    return word.stems->of[0];
-}
-
-// The word in the case and number; a scale after a multiplier in the
-// nominative singular of a cardinal is the partitive (kaksikymmentä).
+// The word in the case and number, in the harmony of its nominative.
 char* put_word(char* out, const NumeralWord& word, GrammaticalCase grammatical_case, GrammaticalNumber number) {
-    char nominative[24];
-    const uint16_t nominative_length =
+    char nominative[16];
+    const uint16_t length =
         static_cast<uint16_t>(append(append(nominative, word.base), word.stems->of[NOMINATIVE_STEM]) - nominative);
-    const bool back = takes_back_endings(nominative, nominative_length);
-    const CaseEnding& ending = CASE_ENDINGS[number][grammatical_case];
-    char* const start = out;
-    out = append(append(out, word.base), stem_of(word, ending.stem));
-    for (const char* e = ending.ending; *e != 0; ++e) {
-        const bool after_diphthong = out - start >= 2 && out[-1] == 'i' && is_vowel_byte(out[-2]);
-        if (*e == 'V') {
-            const uint16_t size = static_cast<uint8_t>(out[-1]) >= 0x80 ? 2 : 1;
-            for (uint16_t i = 0; i < size; ++i) out[i] = out[i - size];
-            out += size;
-        } else if (*e == 'J') {
-            if (after_diphthong) out[-1] = 'j';
-        } else if (*e == 'H') {
-            if (after_diphthong) *out++ = 'h';
-        } else {
-            const char piece[2] = {*e, 0};
-            out = put_ending(out, piece, back);
-        }
-    }
-    return out;
+    return put_inflected(out, word.base, *word.stems, grammatical_case, number, takes_back_endings(nominative, length));
 }
 
 // The numeral's form for each part of it: in the nominative singular of a

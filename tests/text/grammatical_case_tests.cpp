@@ -72,6 +72,16 @@ TEST(GrammaticalCase, TheEndingOfANounGivesItsCase) {
         {"kulta", NOMINATIVE},
         {"kerta", NOMINATIVE},
         {"kana", NOMINATIVE},
+        // A verb's past passive is no illative.
+        {"jaettiin", NOMINATIVE},
+        {"tehtiin", NOMINATIVE},
+        {"minuuttiin", ILLATIVE},
+        {"jaetaan", NOMINATIVE},
+        {"tehd\xC3\xA4\xC3\xA4n", NOMINATIVE},
+        {"kertaan", ILLATIVE},
+        // A possessive suffix after the case.
+        {"kerrallaan", ADESSIVE},
+        {"alihakemistoonsa", ILLATIVE},
         // An ending against the word's harmony is no ending.
         {"talossä", NOMINATIVE},
     };

@@ -87,7 +87,7 @@ TEST(Normaliser, ReadsOrdinalsAndDates) {
         {"3. luku alkaa.", "kolmas luku alkaa.\n"},
         {"Se oli 21. p\xC3\xA4iv\xC3\xA4.", "Se oli kahdeskymmenesensimmäinen päivä.\n"},
         {"Sijat 1., 2. ja 3. jaettiin.", "Sijat ensimmäinen, toinen ja kolmas jaettiin.\n"},
-        {"Asun 2. kerroksessa.", "Asun toinen kerroksessa.\n"},
+        {"Asun 2. kerroksessa.", "Asun toisessa kerroksessa.\n"},
         // A number whose full stop ends the sentence stays a cardinal, also
         // before a capitalised word.
         {"Joukkueita oli 12. Kaikki pelasivat.", "Joukkueita oli kaksitoista.\nKaikki pelasivat.\n"},
@@ -127,14 +127,14 @@ TEST(Normaliser, ReadsSymbolsAndUnitsInTheFormTheNumberAsks) {
          "5 tai $1 tai \xC2\xA3"
          "3.",
          "Hinta viisi euroa tai yksi dollari tai kolme puntaa.\n"},
-        {"Katso \xC2\xA7 14 ja 14 \xC2\xA7.", "Katso pykälä neljätoista ja neljätoista pykälää.\n"},
+        {"Katso \xC2\xA7 14 ja 14 \xC2\xA7.", "Katso pykälä neljätoista ja neljästoista pykälä.\n"},
         {"Ulkona 20 \xC2\xB0"
          "C ja 1 \xC2\xB0"
          "C.",
          "Ulkona kaksikymmentä celsiusastetta ja yksi celsiusaste.\n"},
         {"Ulkona -18 \xC2\xB0"
          "C:ssa.",
-         "Ulkona miinus kahdeksantoista celsiusastetta.\n"},
+         "Ulkona miinus kahdeksassatoista celsiusasteessa.\n"},
         {"Kulma 90 \xC2\xB0.", "Kulma yhdeksänkymmentä astetta.\n"},
         {"Matka 1 km ja 5 km.", "Matka yksi kilometri ja viisi kilometriä.\n"},
         {"Mitat 3 m, 2 cm ja 7 mm.", "Mitat kolme metriä, kaksi senttimetriä ja seitsemän millimetriä.\n"},

@@ -1,0 +1,115 @@
+#include "text/number_case.h"
+
+#include "text/text_scan.h"
+#include "text/written_form.h"
+
+namespace {
+
+struct Postposition {
+    const char* written;
+    GrammaticalCase governs;
+};
+
+// Postpositions and adverbs after a number that give it its case: the end
+// of a time as an illative (2030 mennessä), its start as an elative (2020
+// alkaen); a genitive before jälkeen and aikana. A participle such as
+// ollessa gives none.
+// clang-format off
+const Postposition POSTPOSITIONS[] = {
+    {"mennessä", ILLATIVE}, {"asti", ILLATIVE}, {"saakka", ILLATIVE},
+    {"alkaen", ELATIVE}, {"lähtien", ELATIVE},
+    {"jälkeen", GENITIVE}, {"aikana", GENITIVE}, {"välillä", GENITIVE},
+    {"ollessa", NOMINATIVE}, {"sitten", NOMINATIVE},
+};
+
+// Words that do not inflect and so leave the case to the noun after them.
+const char* const UNINFLECTED[] = {"eri", "koko"};
+
+// The words whose forms label the number after them, by their first
+// letters; a form may add up to LABEL_ENDING_MAX letters (vuode-sta,
+// sivu-lla).
+const char* const LABEL_STEMS[] = {
+    "vuonna", "vuode", "vuote", "vuosi", "kello", "klo", "sivu", "numero", "nro", "luku", "luvu",
+    "kohta", "kohda", "kuva", "taulukko", "liite", "liitte", "versio", "linja", "huone", "osa",
+};
+// clang-format on
+
+const uint16_t LABEL_ENDING_MAX = 6;
+
+bool is_word(uint16_t at, uint16_t end, const char* written) {
+    return is_written_as(scan_text + at, static_cast<uint16_t>(end - at), written);
+}
+
+// The word that ends at end, from its first letter.
+uint16_t word_start_before(uint16_t end) {
+    uint16_t at = end;
+    while (at > 0 && (is_letter_at(at - 1) || static_cast<uint8_t>(char_at(at - 1)) >= 0x80)) --at;
+    return at;
+}
+
+// The word before the number at at, past one space (and the full stop of
+// klo.): its start and end.
+bool word_before(uint16_t at, uint16_t& start, uint16_t& end) {
+    if (at < 2 || !is_space_at(at - 1)) return false;
+    end = static_cast<uint16_t>(at - 1);
+    if (char_at(end - 1) == '.') --end;
+    start = word_start_before(end);
+    return start < end;
+}
+
+bool starts_with_lower(uint16_t at, uint16_t end, const char* stem) {
+    uint16_t i = 0;
+    for (; stem[i] != 0; ++i) {
+        if (at + i >= end) return false;
+        char c = char_at(at + i);
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + ('a' - 'A'));
+        if (c != stem[i]) return false;
+    }
+    return end - at - i <= LABEL_ENDING_MAX;
+}
+
+}  // namespace
+
+GrammaticalCase colon_case_at(uint16_t at, uint16_t& end) {
+    end = at;
+    if (char_at(at) != ':' || !is_letter_at(at + 1)) return NOMINATIVE;
+    end = letters_end(static_cast<uint16_t>(at + 1));
+    return case_of_colon_ending(scan_text + at + 1, static_cast<uint16_t>(end - at - 1));
+}
+
+GrammaticalCase case_after_number(uint16_t at) {
+    uint16_t end;
+    const GrammaticalCase colon = colon_case_at(at, end);
+    if (end != at) return colon;
+    for (uint16_t words = 0; words < 2; ++words) {
+        if (char_at(at) != ' ' || !is_letter_at(at + 1) || is_upper_at(at + 1)) return NOMINATIVE;
+        const uint16_t start = static_cast<uint16_t>(at + 1);
+        end = letters_end(start);
+        if (is_letter_at(end) || is_digit_at(end)) return NOMINATIVE;
+        for (const Postposition& row : POSTPOSITIONS)
+            if (is_word(start, end, row.written)) return row.governs;
+        if ((is_word(start, end, "ja") || is_word(start, end, "tai")) && char_at(end) == ' ' && is_digit_at(end + 1))
+            return case_after_number(digits_end(static_cast<uint16_t>(end + 1)));
+        bool uninflected = false;
+        for (const char* word : UNINFLECTED) uninflected = uninflected || is_word(start, end, word);
+        if (!uninflected) return case_of_word(scan_text + start, static_cast<uint16_t>(end - start));
+        at = end;
+    }
+    return NOMINATIVE;
+}
+
+bool label_before(uint16_t at) {
+    uint16_t start;
+    uint16_t end;
+    if (!word_before(at, start, end)) return false;
+    for (const char* stem : LABEL_STEMS)
+        if (starts_with_lower(start, end, stem)) return true;
+    return false;
+}
+
+bool clock_before(uint16_t at) {
+    uint16_t start;
+    uint16_t end;
+    if (!word_before(at, start, end)) return false;
+    return starts_with_lower(start, end, "klo") || starts_with_lower(start, end, "kello");
+}
