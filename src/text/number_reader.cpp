@@ -25,8 +25,6 @@ uint16_t value_of(const char* digits, uint16_t count) {
     return value;
 }
 
-const char* at_text(uint16_t at) { return scan_text + at; }
-
 void output_digit_names(const char* digits, uint16_t count) {
     for (uint16_t i = 0; i < count; ++i) output_words(digit_name(digits[i]));
 }

@@ -1,5 +1,6 @@
 #include "text/symbol_words.h"
 
+#include "text/byte_classes.h"
 #include "text/written_form.h"
 
 namespace {
@@ -28,9 +29,9 @@ const Stems OONA     = {{"a",   "a",   "a",   "a",   "i",    "i",    "i"}};
 }  // namespace
 
 // Units in their standard Finnish names (kilogramma, not the everyday
-// kilo; neliömetri for m² and m2), currencies with the cent as sentti and
-// the markka of older texts, and v. as "vuotta" after a number (5 v.), where
-// the abbreviation before a year is "vuonna". milj. and mrd. are counted
+// kilo; neliömetri for m² and m2), currencies with the cent as sentti, the
+// markka of older texts and the codes EUR and USD, and v. as "vuotta"
+// after a number (5 v.), where the abbreviation before a year is "vuonna". milj. and mrd. are counted
 // here, since they only follow numbers. Mt and Gt are the megatonni and
 // gigatonni of emissions.
 // clang-format off
@@ -41,6 +42,7 @@ const CountedWord COUNTED_WORDS[] = {
     {"EUR",   "euro",               &O_WORD},
     {"snt",   "sentti",             &TTI_WORD},
     {"$",     "dollari",            &I_WORD},
+    {"USD",   "dollari",            &I_WORD},
     {"£",     "punta",              &NTA_WORD},
     {"mk",    "markka",             &KKA_WORD},
     {"°",     "aste",               &E_WORD},
@@ -153,8 +155,6 @@ uint16_t unit_start(const char* spoken) {
     }
     return start;
 }
-
-bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 }  // namespace
 

@@ -4,11 +4,14 @@ numerals: every form that the core makes of a seeded sample of numbers up
 to 10^15 (cardinal and ordinal, fourteen cases, singular and plural) must
 be analysed by Voikko as a numeral in that case and number whose base form
 is the number.
+words: the weekdays and months that the word rules inflect from their
+abbreviations (ma-pe: maanantaista perjantaihin, 5. tammik.: tammikuuta)
+must be analysed by Voikko as those words in those cases.
 cases: the case that the core finds from a noun's ending must be one that
 Voikko gives the noun, over the nouns of a real Finnish text: the Finnish
 messages of a Debian package (coreutils, which every Debian system has).
 
-usage: voikko_oracle.py numerals|cases FINNISH_FORMS
+usage: voikko_oracle.py numerals|cases FINNISH_FORMS, voikko_oracle.py words SPEAK_TRACE
 """
 
 import gettext
@@ -157,6 +160,45 @@ def check_cases(tool, least_share=0.95):
     return share >= least_share
 
 
+WEEKDAYS = (("ma", "maanantai"), ("ti", "tiistai"), ("ke", "keskiviikko"), ("to", "torstai"), ("pe", "perjantai"),
+            ("la", "lauantai"), ("su", "sunnuntai"))
+MONTHS = ("tammi", "helmi", "maalis", "huhti", "touko", "kesä", "heinä", "elo", "syys", "loka", "marras", "joulu")
+
+
+# Texts with the weekdays and months that the word rules read from their
+# abbreviations, each with the words of its reading to judge: (the word's
+# place in the line, its base form, its case).
+def calendar_texts():
+    texts = []
+    for first, (written, name) in enumerate(WEEKDAYS):
+        texts.append((f"Auki {written} klo 9.", [(1, name, "essive")]))
+        for later_written, later_name in WEEKDAYS[first + 1:]:
+            texts.append((f"Auki {written}–{later_written}.", [(1, name, "elative"), (2, later_name, "illative")]))
+    for month in MONTHS:
+        texts.append((f"Kirje on päivätty 5. {month}k. aamulla.", [(4, month + "kuu", "partitive")]))
+        texts.append((f"Laki tuli voimaan {month}k. 2020.", [(3, month + "kuu", "inessive")]))
+    return texts
+
+
+def check_words(speak_trace):
+    voikko = libvoikko.Voikko("fi")
+    failures, checked = [], 0
+    for text, judged in calendar_texts():
+        line = subprocess.run([speak_trace, "words"], input=text, capture_output=True, text=True,
+                              check=True).stdout.strip().rstrip(".")
+        words = line.split(" ")
+        for place, base, case in judged:
+            checked += 1
+            word = words[place] if place < len(words) else ""
+            if not any(a.get("BASEFORM") == base and a.get("SIJAMUOTO") == CASES[case] for a in voikko.analyze(word)):
+                failures.append(f"{text}: {word} is not {base} in the {case}")
+    print(f"{checked - len(failures)} of {checked} weekdays and months as Voikko analyses them")
+    for failure in failures:
+        print("  " + failure)
+    return not failures
+
+
 if __name__ == "__main__":
     mode, tool = sys.argv[1], sys.argv[2]
-    sys.exit(0 if (check_numerals if mode == "numerals" else check_cases)(tool) else 1)
+    checks = {"numerals": check_numerals, "cases": check_cases, "words": check_words}
+    sys.exit(0 if checks[mode](tool) else 1)
