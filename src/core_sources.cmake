@@ -39,6 +39,7 @@ set(CORE_SOURCES
     ${CORE_DIR}/text/number_case.cpp
     ${CORE_DIR}/text/number_reader.cpp
     ${CORE_DIR}/text/number_words.cpp
+    ${CORE_DIR}/text/date_reader.cpp
     ${CORE_DIR}/text/folded_text.cpp
     ${CORE_DIR}/text/sentence_lines.cpp
     ${CORE_DIR}/text/paragraph_window.cpp

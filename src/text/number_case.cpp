@@ -68,7 +68,22 @@ bool starts_with_lower(uint16_t at, uint16_t end, const char* stem) {
     return end - at - i <= LABEL_ENDING_MAX;
 }
 
+// The word in small letters after one space at at: its start and end.
+bool small_word_after(uint16_t at, uint16_t& start, uint16_t& end) {
+    if (char_at(at) != ' ' || !is_letter_at(at + 1) || is_upper_at(at + 1)) return false;
+    start = static_cast<uint16_t>(at + 1);
+    end = letters_end(start);
+    return !is_letter_at(end) && !is_digit_at(end);
+}
+
 }  // namespace
+
+bool word_before_is(uint16_t at, const char* word) {
+    uint16_t start;
+    uint16_t end;
+    if (!word_before(at, start, end)) return false;
+    return word == nullptr || is_word(start, end, word);
+}
 
 GrammaticalCase colon_case_at(uint16_t at, uint16_t& end) {
     end = at;
@@ -77,17 +92,26 @@ GrammaticalCase colon_case_at(uint16_t at, uint16_t& end) {
     return case_of_colon_ending(scan_text + at + 1, static_cast<uint16_t>(end - at - 1));
 }
 
-GrammaticalCase case_after_number(uint16_t at) {
+bool governing_case_after(uint16_t at, GrammaticalCase& governed) {
     uint16_t end;
-    const GrammaticalCase colon = colon_case_at(at, end);
-    if (end != at) return colon;
+    governed = colon_case_at(at, end);
+    if (end != at) return true;
+    uint16_t start;
+    if (!small_word_after(at, start, end)) return false;
+    for (const Postposition& row : POSTPOSITIONS) {
+        governed = row.governs;
+        if (is_word(start, end, row.written)) return true;
+    }
+    return false;
+}
+
+GrammaticalCase case_after_number(uint16_t at) {
+    GrammaticalCase governed;
+    if (governing_case_after(at, governed)) return governed;
     for (uint16_t words = 0; words < 2; ++words) {
-        if (char_at(at) != ' ' || !is_letter_at(at + 1) || is_upper_at(at + 1)) return NOMINATIVE;
-        const uint16_t start = static_cast<uint16_t>(at + 1);
-        end = letters_end(start);
-        if (is_letter_at(end) || is_digit_at(end)) return NOMINATIVE;
-        for (const Postposition& row : POSTPOSITIONS)
-            if (is_word(start, end, row.written)) return row.governs;
+        uint16_t start;
+        uint16_t end;
+        if (!small_word_after(at, start, end)) return NOMINATIVE;
         if ((is_word(start, end, "ja") || is_word(start, end, "tai")) && char_at(end) == ' ' && is_digit_at(end + 1))
             return case_after_number(digits_end(static_cast<uint16_t>(end + 1)));
         bool uninflected = false;

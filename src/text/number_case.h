@@ -20,6 +20,15 @@ GrammaticalCase colon_case_at(uint16_t at, uint16_t& end);
 // nothing decides.
 GrammaticalCase case_after_number(uint16_t at);
 
+// Whether the text from at, right after a number or a date, governs its
+// case: a colon's ending, or past one space a postposition (2030 mennessä,
+// 1.5. alkaen); the case in governed.
+bool governing_case_after(uint16_t at, GrammaticalCase& governed);
+
+// Whether the word before the number at at, past one space, is word (any
+// word for nullptr).
+bool word_before_is(uint16_t at, const char* word);
+
 // Whether the word before the number at at names what the number labels
 // (vuonna, sivulla, kello, luku): such a number stays in the nominative.
 bool label_before(uint16_t at);

@@ -1,5 +1,6 @@
 #include "text/number_reader.h"
 
+#include "text/date_reader.h"
 #include "text/normaliser_output.h"
 #include "text/number_case.h"
 #include "text/number_words.h"
@@ -27,23 +28,6 @@ uint16_t value_of(const char* digits, uint16_t count) {
 
 void output_digit_names(const char* digits, uint16_t count) {
     for (uint16_t i = 0; i < count; ++i) output_words(digit_name(digits[i]));
-}
-
-// The number in form; a run too long for words, or with a leading zero,
-// digit by digit.
-void output_numeral(const char* digits, uint16_t count, NumeralForm form) {
-    if (count > NUMBER_DIGITS_MAX || (count > 1 && digits[0] == '0')) return output_digit_names(digits, count);
-    char words[NUMBER_WORDS_SIZE];
-    output_word(words, numeral_words(digits, count, form, words));
-}
-
-void output_ordinal(const char* digits, uint16_t count) {
-    char words[NUMBER_WORDS_SIZE];
-    const uint16_t length = ordinal_words(digits, count, words);
-    if (length > 0)
-        output_word(words, length);
-    else
-        output_cardinal(digits, count);
 }
 
 // An hour is read without its leading zero, its minutes with theirs (08.05:
@@ -195,44 +179,11 @@ uint16_t read_counted_word(uint16_t at, bool one, bool counted_may_follow, Gramm
     return skip_case_ending(read_per_unit(end));
 }
 
-bool is_day(uint16_t at, uint16_t end) {
-    const uint16_t value = value_of(at_text(at), static_cast<uint16_t>(end - at));
-    return end - at <= 2 && value >= 1 && value <= 31;
-}
-
-bool is_month(uint16_t at, uint16_t end) {
-    const uint16_t value = value_of(at_text(at), static_cast<uint16_t>(end - at));
-    return end - at <= 2 && value >= 1 && value <= 12;
-}
-
 bool is_hour(uint16_t at, uint16_t end) {
     return end - at <= 2 && value_of(at_text(at), static_cast<uint16_t>(end - at)) <= 23;
 }
 
 bool is_minute(uint16_t at, uint16_t end) { return end - at == 2 && char_at(at) <= '5'; }
-
-// The full stop of a date that ends a sentence is the sentence's too.
-uint16_t end_date(uint16_t end) {
-    if (sentence_follows(end)) {
-        output_mark('.');
-        output_sentence_end();
-    }
-    return end;
-}
-
-// d.m.yyyy and d.m.: the day and the month as ordinals, the year as a
-// cardinal (24.12.2026: kahdeskymmenesneljäs kahdestoista
-// kaksituhattakaksikymmentäkuusi; a two-digit year as written).
-uint16_t read_date(uint16_t day, uint16_t day_end, uint16_t month_end) {
-    const uint16_t month = static_cast<uint16_t>(day_end + 1);
-    output_ordinal(at_text(day), static_cast<uint16_t>(day_end - day));
-    output_ordinal(at_text(month), static_cast<uint16_t>(month_end - month));
-    const uint16_t year = static_cast<uint16_t>(month_end + 1);
-    const uint16_t year_end = digits_end(year);
-    if (year_end == year) return end_date(year);
-    output_cardinal(at_text(year), static_cast<uint16_t>(year_end - year));
-    return year_end;
-}
 
 // h.mm, h:mm and h:mm:ss: kello kaksitoista kolmekymmentä.
 uint16_t read_time(uint16_t hour, uint16_t hour_end) {
@@ -261,12 +212,11 @@ uint16_t read_dotted(uint16_t at) {
 
 // Digits with a full stop and more digits behind: a date, a time or a
 // dotted number.
-uint16_t read_dotted_digits(uint16_t at) {
+uint16_t read_dotted_digits(uint16_t start, uint16_t at) {
     const uint16_t first_end = digits_end(at);
     const uint16_t second_end = digits_end(first_end + 1);
-    const bool dated = is_day(at, first_end) && is_month(first_end + 1, second_end) && char_at(second_end) == '.';
     const bool timed = is_hour(at, first_end) && is_minute(first_end + 1, second_end);
-    if (dated && !(timed && after_clock_word())) return read_date(at, first_end, second_end);
+    if (date_at(start, at) && !(timed && after_clock_word())) return read_date(start, at);
     if (timed) return read_time(at, first_end);
     return read_dotted(at);
 }
@@ -310,6 +260,12 @@ uint16_t read_range(uint16_t start, uint16_t at, uint16_t end, const Digits& fir
 
 }  // namespace
 
+void output_numeral(const char* digits, uint16_t count, NumeralForm form) {
+    if (count > NUMBER_DIGITS_MAX || (count > 1 && digits[0] == '0')) return output_digit_names(digits, count);
+    char words[NUMBER_WORDS_SIZE];
+    output_word(words, numeral_words(digits, count, form, words));
+}
+
 void output_cardinal(const char* digits, uint16_t count) {
     if (count > NUMBER_DIGITS_MAX || (count > 1 && digits[0] == '0')) return output_digit_names(digits, count);
     char words[NUMBER_WORDS_SIZE];
@@ -337,7 +293,8 @@ uint16_t read_number(uint16_t at) {
     }
 
     const uint16_t run_end = digits_end(at);
-    if (char_at(run_end) == '.' && is_digit_at(run_end + 1) && currency == nullptr) return read_dotted_digits(at);
+    if (char_at(run_end) == '.' && is_digit_at(run_end + 1) && currency == nullptr)
+        return read_dotted_digits(start, at);
     // h:mm is written only for a time of day, which is said with kello
     // before it (18:45: kello kahdeksantoista neljäkymmentäviisi).
     if (char_at(run_end) == ':' && is_hour(at, run_end) && is_minute(run_end + 1, digits_end(run_end + 1))) {
@@ -345,6 +302,8 @@ uint16_t read_number(uint16_t at) {
         return read_time(at, run_end);
     }
 
+    const uint16_t day_range_end = read_day_range(start, at);
+    if (day_range_end != at) return day_range_end;
     Digits number;
     uint16_t end = read_digits(at, number);
     const bool labelled = label_before(start);

@@ -68,7 +68,7 @@ TEST(Normaliser, ReadsSignsDecimalsAndRanges) {
          "Se oli tuhatyhdeksänsataakuusikymmentä ja tuhatyhdeksänsataaseitsemänkymmentä luvuilla.\n"},
         {"Auki 1.3.\xE2\x80\x93"
          "31.10. joka vuosi.",
-         "Auki ensimmäinen kolmas-kolmaskymmenesensimmäinen kymmenes joka vuosi.\n"},
+         "Auki ensimmäisestä maaliskuuta kolmanteenkymmenenteenensimmäiseen lokakuuta joka vuosi.\n"},
         {"Versio 1.5 ilmestyi.", "Versio yksi piste viisi ilmestyi.\n"},
     });
 }
@@ -83,12 +83,12 @@ TEST(Normaliser, ReadsOrdinalsAndDates) {
         // before a capitalised word.
         {"Joukkueita oli 12. Kaikki pelasivat.", "Joukkueita oli kaksitoista.\nKaikki pelasivat.\n"},
         {"Aatto on 24.12.2026 taas.",
-         "Aatto on kahdeskymmenesneljäs kahdestoista kaksituhattakaksikymmentäkuusi taas.\n"},
-        {"Juhla on 1.5. puistossa.", "Juhla on ensimmäinen viides puistossa.\n"},
-        {"Auki 6.12. alkaen.", "Auki kuudes kahdestoista alkaen.\n"},
-        {"Juhla on 6.12. Tervetuloa.", "Juhla on kuudes kahdestoista.\nTervetuloa.\n"},
-        {"Aatto oli 24.12.26 silloin.", "Aatto oli kahdeskymmenesneljäs kahdestoista kaksikymmentäkuusi silloin.\n"},
-        {"Alkaa 05.06.2026 klo 8.", "Alkaa viides kuudes kaksituhattakaksikymmentäkuusi kello kahdeksan.\n"},
+         "Aatto on kahdeskymmenesneljäs joulukuuta kaksituhattakaksikymmentäkuusi taas.\n"},
+        {"Juhla on 1.5. puistossa.", "Juhla on ensimmäinen toukokuuta puistossa.\n"},
+        {"Auki 6.12. alkaen.", "Auki kuudennesta joulukuuta alkaen.\n"},
+        {"Juhla on 6.12. Tervetuloa.", "Juhla on kuudes joulukuuta.\nTervetuloa.\n"},
+        {"Aatto oli 24.12.26 silloin.", "Aatto oli kahdeskymmenesneljäs joulukuuta kaksikymmentäkuusi silloin.\n"},
+        {"Alkaa 05.06.2026 klo 8.", "Alkaa viidentenä kesäkuuta kaksituhattakaksikymmentäkuusi kello kahdeksan.\n"},
     });
 }
 
