@@ -15,9 +15,6 @@ char lower(const char* word, uint16_t at) {
 
 const bool HARMONIES[] = {true, false};
 
-// The second byte of ä, as the letters are compared.
-const char A_UMLAUT = static_cast<char>(0xA4);
-
 bool is_back_vowel(char c) { return c == 'a' || c == 'o' || c == 'u'; }
 
 // y and the second bytes of ä and ö.
@@ -27,6 +24,15 @@ bool is_front_vowel(char c) {
 }
 
 bool is_vowel(char c) { return is_back_vowel(c) || is_front_vowel(c) || c == 'e' || c == 'i'; }
+
+// The longest ending after a colon that is read as one (5:ltä, XII:sta).
+const uint16_t COLON_ENDING_MAX = 6;
+
+bool has_front_vowel(const char* word, uint16_t length) {
+    for (uint16_t at = 0; at < length; ++at)
+        if (is_front_vowel(lower(word, at))) return true;
+    return false;
+}
 
 bool is_vowel_or_n(char c) { return is_vowel(c) || c == 'n'; }
 
@@ -98,10 +104,8 @@ char letter_before(const char* word, uint16_t end, uint16_t& start) {
     return c;
 }
 
-// A verb's passive, not an illative: the past's tiin after h and ttiin
-// after a short vowel (jaettiin, tehtiin; but minuuttiin, prosenttiin), the
-// present's tAAn after a short vowel and dAAn (jaetaan, tehdään; but
-// kertaan).
+// A verb's past passive, not an illative: tiin after h, ttiin after a
+// short vowel (jaettiin, tehtiin; but minuuttiin, prosenttiin).
 bool is_passive(const char* word, uint16_t length) {
     uint16_t at;
     const char n = letter_before(word, length, at);
@@ -109,10 +113,7 @@ bool is_passive(const char* word, uint16_t length) {
     if (n != 'n' || letter_before(word, at, at) != long_vowel) return false;
     const char t = letter_before(word, at, at);
     const char before_t = letter_before(word, at, at);
-    if (long_vowel != 'a' && long_vowel != A_UMLAUT && long_vowel != 'i') return false;
-    if (long_vowel != 'i')
-        return (t == 't' && is_vowel(before_t) && letter_before(word, at, at) != before_t) || t == 'd';
-    if (t != 't') return false;
+    if (long_vowel != 'i' || t != 't') return false;
     if (before_t == 'h') return true;
     const char vowel = letter_before(word, at, at);
     return before_t == 't' && is_vowel(vowel) && letter_before(word, at, at) != vowel;
@@ -152,8 +153,9 @@ GrammaticalCase case_without_suffix(const char* word, uint16_t length) {
     uint16_t before_at;
     const char last = letter_before(word, length, at);
     const char before = letter_before(word, at, before_at);
-    // nA after a vowel or n: päivänä, vuonna.
-    if (has_harmonic_ending(word, length, "nA", used) && is_vowel_or_n(letter_before(word, length - used, at)))
+    // nA after a vowel or n: päivänä, vuonna; not aina.
+    if (has_harmonic_ending(word, length, "nA", used) && length - used > 2 &&
+        is_vowel_or_n(letter_before(word, length - used, at)))
         return ESSIVE;
     // n after a vowel, but the nen of a nominative (ihminen, toinen).
     if (last == 'n' && is_vowel(before) && vowels_in(word, at) >= 2) {
@@ -219,19 +221,29 @@ bool ends_in_long_vowel(const char* start, const char* end) {
     return end - start >= 2 && end[-1] == end[-2] && is_vowel_byte(end[-1]) && static_cast<uint8_t>(end[-1]) < 0x80;
 }
 
-const char* stem_of(const Stems& stems, StemKind kind) {
-    for (uint16_t k = kind; k > 0; --k)
-        if (stems.of[k] != nullptr) return stems.of[k];
-    return stems.of[0];
-}
 
 }  // namespace
 
-char* put_inflected(char* out, const char* base, const Stems& stems, GrammaticalCase grammatical_case,
+const char* stem_of(const char* stems, StemKind kind, uint16_t& length) {
+    const char* stem = stems;
+    length = 0;
+    for (uint16_t k = 0; k <= kind && *stems != 0; ++k) {
+        const char* field = stems;
+        while (*stems != 0 && *stems != '/') ++stems;
+        if (stems != field) stem = field, length = static_cast<uint16_t>(stems - field);
+        if (*stems == '/') ++stems;
+    }
+    return stem;
+}
+
+char* put_inflected(char* out, const char* base, const char* stems, GrammaticalCase grammatical_case,
                     GrammaticalNumber number, bool back) {
     const CaseEnding& ending = CASE_ENDINGS[number][grammatical_case];
     char* const start = out;
-    out = append(append(out, base), stem_of(stems, ending.stem));
+    out = append(out, base);
+    uint16_t length;
+    const char* stem = stem_of(stems, ending.stem, length);
+    for (uint16_t i = 0; i < length; ++i) *out++ = stem[i];
     for (const char* e = ending.ending; *e != 0; ++e) {
         const bool after_diphthong = out - start >= 2 && out[-1] == 'i' && is_vowel_byte(out[-2]);
         if (*e == 'V' && ends_in_long_vowel(start, out)) {
@@ -305,24 +317,18 @@ GrammaticalCase case_of_word(const char* word, uint16_t length) {
 }
 
 GrammaticalCase case_of_colon_ending(const char* ending, uint16_t length) {
-    uint16_t used;
-    for (const NounEnding& row : HARMONIC_ENDINGS) {
-        for (const bool back : HARMONIES)
-            if (ends_with(ending, length, row.ending, back, used) && used == length) return row.grammatical_case;
-    }
-    if (length == 0) return NOMINATIVE;
+    if (length == 0 || length > COLON_ENDING_MAX) return NOMINATIVE;
+    // n, ien, jen, den, ten: a genitive; any other ending in n (een, iin,
+    // hin, seen) an illative, as the numeral's own stem would show it.
     const char last = lower(ending, static_cast<uint16_t>(length - 1));
-    if (last == 'n') {
-        // n, ien, jen, den, ten: a genitive; any other (een, iin, hin, seen) an
-        // illative.
-        const char before = length >= 3 ? lower(ending, static_cast<uint16_t>(length - 3)) : 0;
-        const bool genitive = length == 1 || (length == 3 && lower(ending, 1) == 'e' &&
-                                              (before == 'i' || before == 'j' || before == 'd' || before == 't'));
-        return genitive ? GENITIVE : ILLATIVE;
-    }
-    for (const bool back : HARMONIES) {
-        if (ends_with(ending, length, "nA", back, used) && used == length) return ESSIVE;
-        if (ends_with(ending, length, "A", back, used)) return PARTITIVE;
-    }
-    return NOMINATIVE;
+    const char before = length == 3 && lower(ending, 1) == 'e' ? lower(ending, 0) : 0;
+    if (last == 'n' && length > 1)
+        return before == 'i' || before == 'j' || before == 'd' || before == 't' ? GENITIVE : ILLATIVE;
+    // Any other after a stem of two vowels in the ending's harmony: aa-lla,
+    // ää-llä, aa-ta.
+    char word[COLON_ENDING_MAX + 4];
+    const bool back = takes_back_endings(ending, length) || !has_front_vowel(ending, length);
+    char* end = put_ending(word, "AA", back);
+    for (uint16_t i = 0; i < length; ++i) *end++ = ending[i];
+    return case_of_word(word, static_cast<uint16_t>(end - word));
 }

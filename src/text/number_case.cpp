@@ -12,27 +12,27 @@ struct Postposition {
 
 // Postpositions and adverbs after a number that give it its case: the end
 // of a time as an illative (2030 mennessä), its start as an elative (2020
-// alkaen); a genitive before jälkeen and aikana. A participle such as
-// ollessa gives none.
+// alkaen); a genitive before jälkeen and aikana.
 // clang-format off
 const Postposition POSTPOSITIONS[] = {
     {"mennessä", ILLATIVE}, {"asti", ILLATIVE}, {"saakka", ILLATIVE},
     {"alkaen", ELATIVE}, {"lähtien", ELATIVE},
     {"jälkeen", GENITIVE}, {"aikana", GENITIVE}, {"välillä", GENITIVE},
-    {"ollessa", NOMINATIVE}, {"sitten", NOMINATIVE},
 };
 
-// Words that do not inflect and so leave the case to the noun after them.
-const char* const UNINFLECTED[] = {"eri", "koko"};
+// A word that does not inflect and so leaves the case to the noun after it
+// (5 eri kaupungissa).
+const char UNINFLECTED[] = "eri";
+
+// clang-format on
 
 // The words whose forms label the number after them, by their first
-// letters; a form may add up to LABEL_ENDING_MAX letters (vuode-sta,
-// sivu-lla).
-const char* const LABEL_STEMS[] = {
-    "vuonna", "vuode", "vuote", "vuosi", "kello", "klo", "sivu", "numero", "nro", "luku", "luvu",
-    "kohta", "kohda", "kuva", "taulukko", "liite", "liitte", "versio", "linja", "huone", "osa",
-};
-// clang-format on
+// letters, apart by '/'; a form may add up to LABEL_ENDING_MAX letters
+// (vuode-sta, sivu-lla). The clock's words first.
+const char CLOCK_STEMS[] = "kello/klo";
+const char LABEL_STEMS[] =
+    "kello/klo/vuonna/vuode/vuote/vuosi/sivu/numero/nro/luku/luvu/kohta/kohda/kuva/taulukko/liite/liitte/"
+    "versio/osa";
 
 const uint16_t LABEL_ENDING_MAX = 6;
 
@@ -57,15 +57,18 @@ bool word_before(uint16_t at, uint16_t& start, uint16_t& end) {
     return start < end;
 }
 
-bool starts_with_lower(uint16_t at, uint16_t end, const char* stem) {
-    uint16_t i = 0;
-    for (; stem[i] != 0; ++i) {
-        if (at + i >= end) return false;
-        char c = char_at(at + i);
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + ('a' - 'A'));
-        if (c != stem[i]) return false;
+// Whether the word from at to end begins with one of stems, a capital
+// first letter as a small one.
+bool starts_with_one_of(uint16_t at, uint16_t end, const char* stems) {
+    while (*stems != 0) {
+        uint16_t i = 0;
+        bool same = true;
+        for (; stems[i] != 0 && stems[i] != '/'; ++i)
+            same = same && at + i < end && static_cast<char>(char_at(at + i) | (i == 0 ? 0x20 : 0)) == stems[i];
+        if (same && end - at - i <= LABEL_ENDING_MAX) return true;
+        stems += stems[i] == '/' ? i + 1 : i;
     }
-    return end - at - i <= LABEL_ENDING_MAX;
+    return false;
 }
 
 // The word in small letters after one space at at: its start and end.
@@ -114,26 +117,25 @@ GrammaticalCase case_after_number(uint16_t at) {
         if (!small_word_after(at, start, end)) return NOMINATIVE;
         if ((is_word(start, end, "ja") || is_word(start, end, "tai")) && char_at(end) == ' ' && is_digit_at(end + 1))
             return case_after_number(digits_end(static_cast<uint16_t>(end + 1)));
-        bool uninflected = false;
-        for (const char* word : UNINFLECTED) uninflected = uninflected || is_word(start, end, word);
-        if (!uninflected) return case_of_word(scan_text + start, static_cast<uint16_t>(end - start));
+        if (!is_word(start, end, UNINFLECTED))
+            return case_of_word(scan_text + start, static_cast<uint16_t>(end - start));
         at = end;
     }
     return NOMINATIVE;
 }
 
 bool label_before(uint16_t at) {
+    // A number written onto letters is a code's (E18, A4).
+    if (is_letter_at(at - 1)) return true;
     uint16_t start;
     uint16_t end;
     if (!word_before(at, start, end)) return false;
-    for (const char* stem : LABEL_STEMS)
-        if (starts_with_lower(start, end, stem)) return true;
-    return false;
+    return starts_with_one_of(start, end, LABEL_STEMS);
 }
 
 bool clock_before(uint16_t at) {
     uint16_t start;
     uint16_t end;
     if (!word_before(at, start, end)) return false;
-    return starts_with_lower(start, end, "klo") || starts_with_lower(start, end, "kello");
+    return starts_with_one_of(start, end, CLOCK_STEMS);
 }

@@ -30,7 +30,8 @@ bool governing_case_after(uint16_t at, GrammaticalCase& governed);
 bool word_before_is(uint16_t at, const char* word);
 
 // Whether the word before the number at at names what the number labels
-// (vuonna, sivulla, kello, luku): such a number stays in the nominative.
+// (vuonna, sivulla, kello, luku), or letters are written onto it (E18):
+// such a number stays in the nominative.
 bool label_before(uint16_t at);
 
 // Whether the word before the number at at is kello or klo.

@@ -27,14 +27,7 @@ uint16_t value_of(const char* digits, uint16_t count) {
 }
 
 void output_digit_names(const char* digits, uint16_t count) {
-    for (uint16_t i = 0; i < count; ++i) output_words(digit_name(digits[i]));
-}
-
-// An hour is read without its leading zero, its minutes with theirs (08.05:
-// kahdeksan nolla viisi).
-void output_without_zeros(const char* digits, uint16_t count) {
-    char words[NUMBER_WORDS_SIZE];
-    output_word(words, cardinal_words(digits, count, words));
+    for (uint16_t i = 0; i < count; ++i) output_numeral(digits + i, 1, CARDINAL_NOMINATIVE);
 }
 
 // The minutes or seconds of a time: "00" is not read.
@@ -52,8 +45,17 @@ void output_fraction(uint16_t at, uint16_t end, NumeralForm form) {
         output_digit_names(at_text(at), static_cast<uint16_t>(end - at));
 }
 
+// Full stops between thousands groups, as some texts write them: two groups
+// or more (1.000.000), or one before a decimal comma (1.234,56).
+bool dotted_thousands_at(uint16_t end) {
+    uint16_t groups = 0;
+    while (char_at(end) == '.' && digits_end(end + 1) == end + 4) end = static_cast<uint16_t>(end + 4), ++groups;
+    return groups >= 2 || (groups == 1 && char_at(end) == ',' && is_digit_at(end + 1));
+}
+
 // The digits at at, with thousands groups: one to three digits without a
-// leading zero, then groups of exactly three after single spaces. A longer
+// leading zero, then groups of exactly three after single spaces (or full
+// stops, where they are thousands separators). A longer
 // run than RUN_DIGITS_MAX, or more than NUMBER_DIGITS_MAX digits, leave
 // count past NUMBER_DIGITS_MAX. Returns the end.
 uint16_t read_digits(uint16_t at, Digits& number) {
@@ -66,7 +68,8 @@ uint16_t read_digits(uint16_t at, Digits& number) {
     }
     for (uint16_t i = at; i < end; ++i) number.digits[number.count++] = char_at(i);
     if (first > 3 || char_at(at) == '0') return end;
-    while (char_at(end) == ' ' && digits_end(end + 1) == end + 4) {
+    const char separator = dotted_thousands_at(end) ? '.' : ' ';
+    while (char_at(end) == separator && digits_end(end + 1) == end + 4) {
         for (uint16_t i = end + 1; i < end + 4; ++i) {
             if (number.count < NUMBER_DIGITS_MAX) number.digits[number.count] = char_at(i);
             ++number.count;
@@ -80,7 +83,7 @@ uint16_t read_digits(uint16_t at, Digits& number) {
 void output_number(uint16_t at, uint16_t end, const Digits& number, NumeralForm form) {
     if (number.count <= NUMBER_DIGITS_MAX) return output_numeral(number.digits, number.count, form);
     for (; at < end; ++at)
-        if (is_digit_at(at)) output_words(digit_name(char_at(at)));
+        if (is_digit_at(at)) output_numeral(at_text(at), 1, CARDINAL_NOMINATIVE);
 }
 
 bool is_one(const Digits& number) {
@@ -122,12 +125,12 @@ const CountedWord* currency_at(uint16_t at, uint16_t& length) {
     return nullptr;
 }
 
-// A case ending after a colon (5 km:n, 2026:n) is not read.
+// A case ending after a colon (5 km:n, 2026:n) is not read: it has given
+// the number its case.
 uint16_t skip_case_ending(uint16_t at) {
-    if (char_at(at) != ':' || !is_letter_at(at + 1)) return at;
-    ++at;
-    while (is_letter_at(at)) at = static_cast<uint16_t>(at + character_size_at(at));
-    return at;
+    uint16_t end;
+    colon_case_at(at, end);
+    return end;
 }
 
 // The form of a counted word after a number in grammatical_case: in the
@@ -185,9 +188,12 @@ bool is_hour(uint16_t at, uint16_t end) {
 
 bool is_minute(uint16_t at, uint16_t end) { return end - at == 2 && char_at(at) <= '5'; }
 
-// h.mm, h:mm and h:mm:ss: kello kaksitoista kolmekymmentä.
+// h.mm, h:mm and h:mm:ss: kello kaksitoista kolmekymmentä. An hour is read
+// without its leading zero, its minutes with theirs (08.05: kahdeksan nolla
+// viisi).
 uint16_t read_time(uint16_t hour, uint16_t hour_end) {
-    output_without_zeros(at_text(hour), static_cast<uint16_t>(hour_end - hour));
+    if (char_at(hour) == '0' && hour_end - hour == 2) ++hour;
+    output_numeral(at_text(hour), static_cast<uint16_t>(hour_end - hour), CARDINAL_NOMINATIVE);
     uint16_t end = hour_end;
     while ((char_at(end) == '.' || char_at(end) == ':') && is_minute(end + 1, digits_end(end + 1))) {
         output_minutes(end + 1);
@@ -217,6 +223,7 @@ uint16_t read_dotted_digits(uint16_t start, uint16_t at) {
     const uint16_t second_end = digits_end(first_end + 1);
     const bool timed = is_hour(at, first_end) && is_minute(first_end + 1, second_end);
     if (date_at(start, at) && !(timed && after_clock_word())) return read_date(start, at);
+    if (label_before(start) && !clock_before(start)) return read_dotted(at);
     if (timed) return read_time(at, first_end);
     return read_dotted(at);
 }
@@ -229,6 +236,49 @@ bool ordinal_follows(uint16_t at) {
     if (!is_space_at(at)) return false;
     while (is_space_at(at)) ++at;
     return is_digit_at(at) || (is_letter_at(at) && !is_upper_at(at));
+}
+
+// A fraction written as one character at at, its length in length.
+const char* fraction_at(uint16_t at, uint16_t& length) {
+    length = character_size_at(at);
+    return static_cast<uint8_t>(char_at(at)) >= 0x80 ? fraction_word(at_text(at), length) : nullptr;
+}
+
+// Digits read digit by digit in their groups, apart by spaces or dashes: a
+// telephone number (+358 40 123 4567, 040-1234567) or a postcode.
+uint16_t read_phone_number(uint16_t at) {
+    uint16_t end = at;
+    do {
+        const uint16_t group_end = digits_end(end);
+        output_digit_names(at_text(end), static_cast<uint16_t>(group_end - end));
+        end = static_cast<uint16_t>(group_end + 1);
+    } while ((char_at(end - 1) == ' ' || char_at(end - 1) == '-') && is_digit_at(end));
+    return static_cast<uint16_t>(end - 1);
+}
+
+// A digit over a greater one and a word after (3/4 äänestäjistä): a
+// fraction, not a date or a ratio (24/7).
+bool is_fraction(uint16_t at, uint16_t end) {
+    const char numerator = char_at(at);
+    const char denominator = char_at(end + 1);
+    return end - at == 1 && denominator > numerator && numerator > '0' && char_at(end + 2) == ' ' &&
+           is_letter_at(end + 3);
+}
+
+// n/d as Finnish says it: puoli, kolme neljäsosaa, yksi kolmasosa.
+uint16_t read_fraction(uint16_t end) {
+    const char numerator = char_at(end - 1);
+    const char denominator = char_at(end + 1);
+    if (denominator == '2') {
+        output_words(FRACTION_WORDS[0].spoken);
+    } else {
+        if (numerator > '1') output_numeral(at_text(end - 1), 1, CARDINAL_NOMINATIVE);
+        char words[NUMBER_WORDS_SIZE];
+        output_word(words, ordinal_words(at_text(end + 1), 1, words));
+        const bool many = numerator > '1';
+        output_word_continued(PARTS_WORD, many ? sizeof PARTS_WORD - 1 : sizeof PARTS_WORD - 2);
+    }
+    return read_counted_word(static_cast<uint16_t>(end + 2), false, true, NOMINATIVE);
 }
 
 // A range of counts (5-10 henkeä, klo 9-17) as Finnish says it: from the
@@ -247,8 +297,8 @@ uint16_t read_range(uint16_t start, uint16_t at, uint16_t end, const Digits& fir
         unit != nullptr ? colon_case_at(unit_end, colon_end) : case_after_number(second_end);
     const bool years = first.count == 4 && second.count == 4;
     const bool from_to = grammatical_case == NOMINATIVE || grammatical_case == PARTITIVE;
-    if (years || (label_before(start) && !clock_before(start)) || !from_to || char_at(second_end) == ',' ||
-        char_at(second_end) == '.') {
+    const bool decimal = (char_at(second_end) == ',' || char_at(second_end) == '.') && is_digit_at(second_end + 1);
+    if (years || (label_before(start) && !clock_before(start)) || !from_to || decimal) {
         output_number(at, end, first, {false, from_to ? NOMINATIVE : grammatical_case, SINGULAR});
         output_mark('-');
         return second_at;
@@ -275,7 +325,7 @@ void output_cardinal(const char* digits, uint16_t count) {
 bool number_starts_at(uint16_t at) {
     if (is_digit_at(at)) return true;
     uint16_t length;
-    if (currency_at(at, length) != nullptr) return true;
+    if (currency_at(at, length) != nullptr || fraction_at(at, length) != nullptr) return true;
     const char c = char_at(at);
     if ((c != '-' && c != '+') || !is_digit_at(at + 1)) return false;
     return at == 0 || is_space_at(at - 1) || char_at(at - 1) == '(' || is_quote_at(at - 1);
@@ -284,6 +334,10 @@ bool number_starts_at(uint16_t at) {
 uint16_t read_number(uint16_t at) {
     const uint16_t start = at;
     uint16_t length = 0;
+    if (const char* fraction = fraction_at(at, length)) {
+        output_words(fraction);
+        return read_counted_word(static_cast<uint16_t>(at + length), false, true, NOMINATIVE);
+    }
     const CountedWord* currency = currency_at(at, length);
     if (currency != nullptr) {
         at = static_cast<uint16_t>(at + length);
@@ -293,7 +347,10 @@ uint16_t read_number(uint16_t at) {
     }
 
     const uint16_t run_end = digits_end(at);
-    if (char_at(run_end) == '.' && is_digit_at(run_end + 1) && currency == nullptr)
+    // +358 40 ...: a country's code before a number's groups.
+    if (char_at(start) == '+' && run_end - at >= 3 && char_at(run_end) == ' ' && is_digit_at(run_end + 1))
+        return read_phone_number(at);
+    if (char_at(run_end) == '.' && is_digit_at(run_end + 1) && currency == nullptr && !dotted_thousands_at(run_end))
         return read_dotted_digits(start, at);
     // h:mm is written only for a time of day, which is said with kello
     // before it (18:45: kello kahdeksantoista neljäkymmentäviisi).
@@ -307,23 +364,30 @@ uint16_t read_number(uint16_t at) {
     Digits number;
     uint16_t end = read_digits(at, number);
     const bool labelled = label_before(start);
-    if (char_at(end) == '.' && currency == nullptr && ordinal_follows(end + 1)) {
+    // A year's full stop before a number ends a sentence (1945. 1950-luvulla).
+    const bool before_number = is_digit_at(end + 2) && number.count >= 4;
+    if (char_at(end) == '.' && currency == nullptr && ordinal_follows(end + 1) && !before_number) {
         if (number.count <= NUMBER_DIGITS_MAX) {
             const GrammaticalCase grammatical_case = labelled ? NOMINATIVE : case_after_number(end + 1);
             output_numeral(number.digits, number.count, {true, grammatical_case, SINGULAR});
             return static_cast<uint16_t>(end + 1);
         }
     }
-    // A number with a leading zero is a telephone number, whose groups after
-    // it are read digit by digit too (040 123 4567).
-    if (number.count > 1 && char_at(at) == '0') {
-        output_number(at, end, number, CARDINAL_NOMINATIVE);
-        while (char_at(end) == ' ' && is_digit_at(end + 1)) {
-            const uint16_t group_end = digits_end(end + 1);
-            output_digit_names(at_text(end + 1), static_cast<uint16_t>(group_end - end - 1));
-            end = group_end;
+    // A number with a leading zero is a telephone number (040 123 4567,
+    // 040-1234567); five digits before a name a postcode (33100 Tampere).
+    const bool postcode = end - at == 5 && number.count == 5 && char_at(end) == ' ' && is_upper_at(end + 1);
+    if ((number.count > 1 && char_at(at) == '0') || postcode) return read_phone_number(at);
+    if (char_at(end) == '/' && is_fraction(at, end)) return read_fraction(end);
+    if (const char* fraction = fraction_at(end, length)) {
+        // 1½ is puolitoista, 2½ kaksi ja puoli.
+        if (is_one(number) && fraction == FRACTION_WORDS[0].spoken) {
+            output_words(HALF_PAST_ONE_WORD);
+        } else {
+            output_number(at, end, number, CARDINAL_NOMINATIVE);
+            output_words(AND_WORD);
+            output_words(fraction);
         }
-        return end;
+        return read_counted_word(static_cast<uint16_t>(end + length), false, true, NOMINATIVE);
     }
     if (char_at(end) == '-' && is_digit_at(end + 1) && currency == nullptr) return read_range(start, at, end, number);
     bool one = is_one(number);

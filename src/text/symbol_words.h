@@ -13,7 +13,7 @@
 struct CountedWord {
     const char* written;
     const char* spoken;
-    const Stems* stems;
+    const char* stems;
 };
 
 // The longest form of a counted word and its terminator.
@@ -42,12 +42,18 @@ struct SymbolWord {
 
 extern const SymbolWord SYMBOL_WORDS[];
 extern const uint16_t SYMBOL_WORD_COUNT;
+extern const SymbolWord FRACTION_WORDS[];
+extern const uint16_t FRACTION_WORD_COUNT;
 extern const SymbolWord ADDRESS_WORDS[];
 extern const uint16_t ADDRESS_WORD_COUNT;
 
 // The counted word written exactly as the length bytes at text ("km",
 // "°C", "€"), or nullptr.
 const CountedWord* find_counted_word(const char* text, uint16_t length);
+
+// The words of a fraction written as one character (½: "puoli"), the
+// length bytes at text, or nullptr.
+const char* fraction_word(const char* text, uint16_t length);
 
 // The word for a symbol standing in running text with no number ("&":
 // "ja"; a counted symbol as its nominative, "%": "prosentti"), or nullptr.

@@ -72,12 +72,11 @@ TEST(GrammaticalCase, TheEndingOfANounGivesItsCase) {
         {"kulta", NOMINATIVE},
         {"kerta", NOMINATIVE},
         {"kana", NOMINATIVE},
+        {"aina", NOMINATIVE},
         // A verb's past passive is no illative.
         {"jaettiin", NOMINATIVE},
         {"tehtiin", NOMINATIVE},
         {"minuuttiin", ILLATIVE},
-        {"jaetaan", NOMINATIVE},
-        {"tehd\xC3\xA4\xC3\xA4n", NOMINATIVE},
         {"kertaan", ILLATIVE},
         // A possessive suffix after the case.
         {"kerrallaan", ADESSIVE},

@@ -62,7 +62,7 @@ TEST(Normaliser, ReadsSignsDecimalsAndRanges) {
         {"Arvo on 0,05.", "Arvo on nolla pilkku nolla viisi.\n"},
         {"Arvo on 3,14159.", "Arvo on kolme pilkku yksi neljä yksi viisi yhdeksän.\n"},
         // A range is read with the pause of its dash.
-        {"Tulijoita oli 5-10.", "Tulijoita oli viisi-kymmenen.\n"},
+        {"Tulijoita oli 5-10.", "Tulijoita oli viidestä kymmeneen.\n"},
         {"Se oli 10-luvulla.", "Se oli kymmenen luvulla.\n"},
         {"Se oli 1960- ja 1970-luvuilla.",
          "Se oli tuhatyhdeksänsataakuusikymmentä ja tuhatyhdeksänsataaseitsemänkymmentä luvuilla.\n"},

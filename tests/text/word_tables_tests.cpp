@@ -44,7 +44,6 @@ TEST(WordTables, EverySpokenFormIsFinnishWords) {
     for (uint16_t row = 0; row < SYMBOL_WORD_COUNT; ++row) spoken.push_back(SYMBOL_WORDS[row].spoken);
     for (uint16_t row = 0; row < ADDRESS_WORD_COUNT; ++row) spoken.push_back(ADDRESS_WORDS[row].spoken);
     for (const char* name : LETTER_NAMES) spoken.push_back(name);
-    for (char digit = '0'; digit <= '9'; ++digit) spoken.push_back(digit_name(digit));
     for (const std::string& words : spoken) EXPECT_TRUE(is_finnish_words(words)) << '"' << words << '"';
 }
 
@@ -97,7 +96,9 @@ TEST(WordTables, CountedWordsFitTheirStems) {
         const CountedWord& word = COUNTED_WORDS[row];
         const std::string spoken = word.spoken;
         const std::string first = spoken.substr(0, spoken.find(' '));
-        const std::string tail = word.stems->of[NOMINATIVE_STEM];
+        uint16_t tail_length;
+        const char* tail_stem = stem_of(word.stems, NOMINATIVE_STEM, tail_length);
+        const std::string tail(tail_stem, tail_length);
         EXPECT_EQ(first.substr(first.size() - tail.size()), tail) << word.written;
         counted_word_form(word, NOMINATIVE, SINGULAR, nominative);
         counted_word_form(word, PARTITIVE, SINGULAR, partitive);
