@@ -61,7 +61,8 @@ void refuse_conflicting_outputs(const HostOptions& options) {
     refuse_a_file_named_twice(files);
     for (const NamedFile& file : files)
         if (file.path == "-" && file.role != TEXT_ROLE && ::isatty(STDOUT_FILENO))
-            end_program({file.role + " -: standard output is a terminal, which does not take sound"});
+            end_program({file.role + " -: standard output is a terminal, which does not take " +
+                         (file.role == "--vgm" ? "a register log" : "sound")});
 }
 
 // Files are written as fast as they can be; only without one does the sound
@@ -73,12 +74,16 @@ void add_sinks(HostSession& session, const HostOptions& options) {
         session.add_sink(sound_sink(*output, session));
         sound_file = true;
     }
-    if (!options.vgm_path.empty()) session.add_sink(std::make_unique<VgmLog>(options.vgm_path, log_title(session)));
+    if (options.vgm_path == "-")
+        session.add_sink(std::make_unique<VgmLog>(STDOUT_FILENO, STANDARD_OUTPUT, log_title(session)));
+    else if (!options.vgm_path.empty())
+        session.add_sink(std::make_unique<VgmLog>(options.vgm_path, log_title(session)));
     if (!sound_file && options.vgm_path.empty()) session.add_sink(std::make_unique<LiveAudio>());
 }
 
 Echo echo_for(const HostOptions& options) {
     if (options.quiet) return Echo::none;
-    if (to_standard_output(options.output) || to_standard_output(options.wav)) return Echo::terminal;
+    if (to_standard_output(options.output) || to_standard_output(options.wav) || options.vgm_path == "-")
+        return Echo::terminal;
     return Echo::standard_output;
 }
