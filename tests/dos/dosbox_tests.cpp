@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <ostream>
 #include <string>
 
@@ -79,6 +80,34 @@ TEST(Dosbox, ReadsAUsersTextAsSpeakTraceTextDoes) {
     EXPECT_EQ(run.drive_file("STDIN.TXT"), "KALAUIVIISIMETRI\x8E -\r\n");
     EXPECT_EQ(run.drive_file("STDINLVL.TXT"), "errorlevel 0\r\n");
     EXPECT_EQ(run.log().find("Illegal"), std::string::npos);
+}
+
+// A megabyte of lines that speak nothing, read without a wait: empty lines,
+// NULs (read as spaces, in lines the line input cuts) and lines of marks.
+// A key three seconds in must end each reading there, long before the
+// sentence after them (DOSBox takes the better part of a minute to read one
+// through), and be read away, so that the next run starts without it.
+TEST(Dosbox, AKeyEndsAMegabyteOfLinesThatSpeakNothing) {
+    const std::string sentence = "Kala ui.\r\n";
+    std::string marks;
+    while (marks.size() < 1 << 20) marks += "... !!! ?? -- ;\r\n";
+    const std::map<std::string, std::string> files = {
+        {"EMPTY.TXT", std::string(1 << 20, '\n') + sentence},
+        {"NULS.TXT", std::string(1 << 20, '\0') + sentence},
+        {"MARKS.TXT", marks + sentence},
+    };
+    std::string batch = "@echo off\n";
+    for (const auto& [name, bytes] : files) {
+        const std::string stem = name.substr(0, name.find('.'));
+        batch += "STUFFKEY.COM\n" + run_batch("FMLUKIJA.COM " + name, stem + ".OUT", stem + ".LVL");
+    }
+    const DosboxRun run = run_in_dosbox("silent_lines", batch, RUN_BOUND_S, false, files);
+    ASSERT_EQ(run.status, 0) << "a reading did not end; see " << run.work;
+    for (const auto& [name, bytes] : files) {
+        const std::string stem = name.substr(0, name.find('.'));
+        EXPECT_EQ(run.drive_file(stem + ".OUT"), "") << name;
+        EXPECT_EQ(run.drive_file(stem + ".LVL"), "errorlevel 0\r\n") << name;
+    }
 }
 
 // A file that cannot be opened: one line naming it, in DOS's words, and
