@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include "driver/entry.h"
@@ -12,8 +11,9 @@
 #include "platform/host/live_audio.h"
 #include "platform/host/program_exit.h"
 #include "platform/host/sound_file.h"
+#include "platform/host/sound_format.h"
 #include "platform/host/vgm_log.h"
-#include "platform/host/wav_stream.h"
+#include "platform/host/wav_file.h"
 #include "same_file.h"
 
 namespace {
@@ -21,13 +21,6 @@ namespace {
 const char STANDARD_OUTPUT[] = "standard output";
 
 bool to_standard_output(const SoundOutput& output) { return output.path == "-"; }
-
-// Standard output takes a finished WAV where it can seek back to its header,
-// a streamed one where it cannot (a pipe, a file opened for appending).
-bool standard_output_seeks() {
-    const int flags = ::fcntl(STDOUT_FILENO, F_GETFL);
-    return flags >= 0 && !(flags & O_APPEND) && ::lseek(STDOUT_FILENO, 0, SEEK_CUR) >= 0;
-}
 
 // The title of the VGM log and of a sound file's tags: the first line of
 // the stored book or of the user's text, which is known only once the
@@ -37,15 +30,14 @@ VgmLog::Title log_title(const HostSession& session) {
     return [] { return text_title(stored_book()); };
 }
 
+// Standard output takes only a WAV.
 std::unique_ptr<HostSink> sound_sink(const SoundOutput& output, const HostSession& session) {
-    if (!to_standard_output(output) || standard_output_seeks()) {
-        auto file = to_standard_output(output)
-                        ? std::make_unique<SoundFile>(STDOUT_FILENO, STANDARD_OUTPUT, *output.format)
-                        : std::make_unique<SoundFile>(output.path, *output.format);
-        file->tag(log_title(session), "fm-lukija " FM_LUKIJA_VERSION);
-        return file;
-    }
-    return std::make_unique<WavStream>(STDOUT_FILENO, STANDARD_OUTPUT);
+    if (to_standard_output(output))
+        return std::make_unique<WavFile>(STDOUT_FILENO, STANDARD_OUTPUT, log_title(session));
+    if (output.format == &WAV_FORMAT) return std::make_unique<WavFile>(output.path, log_title(session));
+    auto file = std::make_unique<SoundFile>(output.path, *output.format);
+    file->tag(log_title(session), "fm-lukija " FM_LUKIJA_VERSION);
+    return file;
 }
 
 }  // namespace
