@@ -273,8 +273,7 @@ uint16_t read_fraction(uint16_t end) {
         output_words(FRACTION_WORDS[0].spoken);
     } else {
         if (numerator > '1') output_numeral(at_text(end - 1), 1, CARDINAL_NOMINATIVE);
-        char words[NUMBER_WORDS_SIZE];
-        output_word(words, ordinal_words(at_text(end + 1), 1, words));
+        output_numeral(at_text(end + 1), 1, ORDINAL_NOMINATIVE);
         const bool many = numerator > '1';
         output_word_continued(PARTS_WORD, many ? sizeof PARTS_WORD - 1 : sizeof PARTS_WORD - 2);
     }
