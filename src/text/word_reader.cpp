@@ -4,6 +4,7 @@
 #include "text/abbreviations.h"
 #include "text/abbreviations_in_context.h"
 #include "text/acronyms.h"
+#include "text/byte_classes.h"
 #include "text/grammatical_case.h"
 #include "text/letter_names.h"
 #include "text/normaliser_output.h"
@@ -94,7 +95,7 @@ const char* joining_vowel(const char* word, uint16_t length) {
     bool front = false;
     for (uint16_t i = 0; i < length; ++i)
         if (static_cast<uint8_t>(word[i]) == 0xC3) front = true;
-    const char last = static_cast<char>(word[length - 1] | 0x20);
+    const char last = lower_ascii(word[length - 1]);
     const bool vowel = last == 'a' || last == 'e' || last == 'i' || last == 'o' || last == 'u' || last == 'y' ||
                        static_cast<uint8_t>(last) >= 0x80;
     if (vowel) return "";
@@ -193,12 +194,8 @@ uint16_t address_end(uint16_t at) {
     }
 }
 
-bool is_lower_ascii(char c) { return c >= 'a' && c <= 'z'; }
-
 // What follows the first name of every address.
 bool is_address_mark(char c) { return c == '.' || c == '@' || c == ':' || c == '/' || c == '_' || c == '-'; }
-
-char lower_ascii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 0x20) : c; }
 
 // Whether an address begins at at, whose first name, of letters and
 // digits, ends at name_end.
@@ -302,7 +299,7 @@ uint16_t read_word(uint16_t at) {
     } else if (one_letter || is_spelled_capitals(at, end, capitals)) {
         spoken = spell(at, end);
     } else if (capitals == length && length <= SPELLED_CAPITALS_MAX && is_word_acronym(at_text(at), length)) {
-        for (uint16_t i = 0; i < length; ++i) acronym[i] = static_cast<char>(char_at(at + i) | 0x20);
+        for (uint16_t i = 0; i < length; ++i) acronym[i] = lower_ascii(char_at(at + i));
         acronym[length] = 0;
         output_word(acronym, length);
         spoken = acronym;
