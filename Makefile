@@ -4,6 +4,8 @@
 # go to every target, e.g. -fork=8); what it adds goes to build/fuzz/corpus,
 # the inputs that fail to build/fuzz/crashes. `make bench` prints the
 # benchmark table from a release build of its own, some ten minutes.
+# `make goldens` makes speak-trace's golden traces (tests/tools/speak_trace)
+# again from the build and shows what changed in them.
 # `make install` builds, then installs the program, its manual page and the
 # DOS program under PREFIX; DESTDIR, when set, is put before every path.
 # `make web` builds the page into build/web with Debian's emscripten (every
@@ -18,7 +20,7 @@ PREFIX ?= /usr/local
 # Extra CMake settings, e.g. CMAKE_FLAGS=-DFM_LUKIJA_WERROR=ON (what CI uses).
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test install dos-full-test fuzz bench clean web-deps web web-serve
+.PHONY: all deps configure build run test goldens install dos-full-test fuzz bench clean web-deps web web-serve
 
 all: build
 
@@ -36,6 +38,11 @@ run: build
 
 test: web-deps build
 	ctest --test-dir $(BUILD) --output-on-failure -j $$(nproc)
+
+goldens: build
+	@FM_LUKIJA_REMAKE_GOLDENS=1 ctest --test-dir $(BUILD) -R '^speak_trace\.' -j $$(nproc) >/dev/null
+	@git diff --stat -- tests/tools/speak_trace
+	@git --no-pager diff -- tests/tools/speak_trace
 
 install: build
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"

@@ -13,9 +13,11 @@
 #include "platform/host/host_platform.h"
 #include "platform/host/program_exit.h"
 #include "platform/host/signals.h"
+#include "platform/host/standard_descriptors.h"
 #include "text_choice.h"
 
 int main(int argc, char** argv) {
+    open_standard_descriptors();
     const HostOptions options = parse_options(argc, argv);
     refuse_conflicting_outputs(options);
     set_core_start(options);
@@ -42,6 +44,9 @@ int main(int argc, char** argv) {
     // still has to be seen.
     if (result.failure != nullptr && !session.console.echo_shown()) say(result.failure);
     std::vector<std::string> errors = text_errors(options, session.text.get());
-    for (std::string& error : session.close(Ending::finished)) errors.push_back(std::move(error));
+    // A run that fails before anything is spoken leaves every file as it was.
+    const bool failed = result.failure != nullptr || !errors.empty();
+    const Ending ending = failed && !session.reading_begun() ? Ending::abandoned : Ending::finished;
+    for (std::string& error : session.close(ending)) errors.push_back(std::move(error));
     end_program(errors, result.exit_code);
 }

@@ -46,13 +46,13 @@ VgmLog::Title log_title(const HostSession& session) {
 
 void refuse_conflicting_outputs(const HostOptions& options) {
     std::vector<NamedFile> files;
-    if (!options.text_file.empty() && options.text_file != "-") files.push_back({options.text_file, "the text"});
+    if (!options.text_file.empty()) files.push_back({options.text_file, TEXT_ROLE});
     for (const SoundOutput* output : {&options.output, &options.wav})
         if (!output->path.empty()) files.push_back({output->path, output->option});
     if (!options.vgm_path.empty()) files.push_back({options.vgm_path, "--vgm"});
     refuse_a_file_named_twice(files);
     for (const NamedFile& file : files)
-        if (file.path == "-" && ::isatty(STDOUT_FILENO))
+        if (file.path == "-" && file.role != TEXT_ROLE && ::isatty(STDOUT_FILENO))
             end_program({file.role + " -: standard output is a terminal, which does not take sound"});
 }
 

@@ -130,11 +130,18 @@ void begin_heading() {
     begin_pending(words);
 }
 
-// Reads on past lines that hold nothing but their line end.
+// A key ends a user's text while its lines speak nothing (empty or blank,
+// as a file of NULs reads): the line speaker, which tests the keys, is not
+// reached then. The stored book has no such run of lines.
+bool key_in_silence() { return text_source == USER_TEXT && key_waiting(); }
+
+// Reads on past lines that hold nothing but their line end; a key there
+// ends the text.
 int16_t read_nonempty_line() {
     int16_t end;
     do {
         end = read_line();
+        if (!end && line_text[0] == '\n' && key_in_silence()) return 1;
     } while (line_text[0] == '\n');
     return end;
 }
@@ -229,6 +236,7 @@ void read_user_text() {
     for (;;) {
         end = read_line();
         if (title_cut || end || line_text[0] != '\n') break;
+        if (key_in_silence()) return;
         empty_lines = true;
     }
     const bool body_cut = text_line_cut;
@@ -252,6 +260,7 @@ void read_user_text() {
     if (empty_lines) read_prose_line("", 0, false, paragraph_begun);
     bool goes_on = title_cut;
     while (!end && !reading_stopped) {
+        if (is_blank_line(line_text, without_line_end(line_text, line_text_length)) && key_in_silence()) break;
         read_prose_line(line_text, line_text_length, goes_on, paragraph_begun);
         goes_on = text_line_cut;
         end = read_line();
