@@ -106,15 +106,16 @@ const char* joining_vowel(const char* word, uint16_t length) {
 // (EU:ssakaan); a longer run is no ending, and stays as written.
 const uint16_t HARMONIC_ENDING_MAX = 8;
 
-// The letter at at as put_ending writes an ending: a and ä as A, o and ö as
-// O, u and y as U.
+// The letter at at, of an ending's letters (a-z, A-Z, ä ö Ä Ö), as
+// put_ending writes an ending: a and ä as A, o and ö as O, u and y as U, in
+// either case, and any other in small letters.
 char harmonic_letter(uint16_t at) {
-    const char c = char_at(at);
+    const char c = lower_ascii(char_at(at));
     if (c == 'a' || c == 'o' || c == 'u') return static_cast<char>(c - 'a' + 'A');
     if (c == 'y') return 'U';
     if (static_cast<uint8_t>(c) != 0xC3) return c;
     const uint8_t second = static_cast<uint8_t>(char_at(at + 1));
-    return second == 0xA4 ? 'A' : second == 0xB6 ? 'O' : c;
+    return second == 0xA4 || second == 0x84 ? 'A' : 'O';
 }
 
 // The ending written from at to end after a colon, joined to the word last

@@ -301,6 +301,7 @@ TEST(FinnishWords, ReadsNewsSentencesWithSeveralWordRules) {
         {"Yhtiö Virtanen & Poika Oy laajentaa.", "Yhtiö Virtanen ja Poika osakeyhtiö laajentaa.\n"},
         {"Katso tv:stä uutiset.", "Katso tee veestä uutiset.\n"},
         {"Ohjelma tulee TV:stä.", "Ohjelma tulee tee veestä.\n"},
+        {"Ohjelma TV:SSÄ ja EU:N kokous.", "Ohjelma tee veessä ja ee uun kokous.\n"},
         {"NASA:n luotain saapui Marsiin.", "nasan luotain saapui Marsiin.\n"},
         {"Hän kuvasi sen IKEA:ssa.", "Hän kuvasi sen ikeassa.\n"},
         {"AIDS:n vastainen työ jatkuu.", "aidsin vastainen työ jatkuu.\n"},
