@@ -230,6 +230,11 @@ TEST(FinnishWords, ReadsTheAbbreviationsOfNews) {
         {"Hän on ns. asiantuntija.", "Hän on niin sanottu asiantuntija.\n"},
         {"Kysy lisää puh. numerosta.", "Kysy lisää puhelin numerosta.\n"},
         {"Hän oli vt. johtaja.", "Hän oli virkaa tekevä johtaja.\n"},
+        {"Romaani (kirj. Aino Laine, suom. Eero Koski) ilmestyi.",
+         "Romaani, kirjoittanut Aino Laine, suomentanut Eero Koski, ilmestyi.\n"},
+        {"Laulu (säv. Matti Salo, san. Liisa Aho) voitti.",
+         "Laulu, säveltänyt Matti Salo, sanoittanut Liisa Aho, voitti.\n"},
+        {"Elokuva (ohj. Maija Niemi) sai palkinnon.", "Elokuva, ohjaus Maija Niemi, sai palkinnon.\n"},
     });
 }
 
