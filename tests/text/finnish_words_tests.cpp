@@ -323,4 +323,31 @@ TEST(FinnishWords, ReadsNewsSentencesWithSeveralWordRules) {
     });
 }
 
+// Words the rules could take for abbreviations or initials, where they are
+// none: short words, dialect, a word in capitals among small letters.
+TEST(FinnishWords, LeavesEverydayFinnishAsItIs) {
+    expect_readings({
+        {"Me lähdemme huomenna mökille.", "Me lähdemme huomenna mökille.\n"},
+        {"Se on totta, sanoi hän.", "Se on totta, sanoi hän.\n"},
+        {"Te olette tervetulleita.", "Te olette tervetulleita.\n"},
+        {"Mä en tiedä, sä tiedät.", "Mä en tiedä, sä tiedät.\n"},
+        {"Ei se mitään, ma sanoin.", "Ei se mitään, ma sanoin.\n"},
+        {"Laula la la ja lopeta.", "Laula la la ja lopeta.\n"},
+        {"Ja niin se meni.", "Ja niin se meni.\n"},
+        {"Uu, miten kaunista!", "Uu, miten kaunista!\n"},
+        {"Oi kuinka ihanaa.", "Oi kuinka ihanaa.\n"},
+        {"Yö oli pitkä ja kylmä.", "Yö oli pitkä ja kylmä.\n"},
+        {"Äiti ja isä tulivat kotiin.", "Äiti ja isä tulivat kotiin.\n"},
+        {"Eno osti uuden veneen.", "Eno osti uuden veneen.\n"},
+        {"Kuu paistoi järven yllä.", "Kuu paistoi järven yllä.\n"},
+        {"Pelaan pesäpalloa joka kesä.", "Pelaan pesäpalloa joka kesä.\n"},
+        {"Hän sanoi to be or not to be.", "Hän sanoi to be or not to be.\n"},
+        {"Maa on kylmä ja kova.", "Maa on kylmä ja kova.\n"},
+        {"Tie kulkee metsän läpi.", "Tie kulkee metsän läpi.\n"},
+        {"Suu auki ja silmät kiinni.", "Suu auki ja silmät kiinni.\n"},
+        {"Kirjoitin sanan PITKÄ isolla.", "Kirjoitin sanan PITKÄ isolla.\n"},
+        {"Lukijat rakastavat Joonaa.", "Lukijat rakastavat Joonaa.\n"},
+    });
+}
+
 }  // namespace
