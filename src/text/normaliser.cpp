@@ -9,9 +9,20 @@
 
 namespace {
 
-// . ! ? and their runs (..., ?!): a sentence ends there when one follows.
+// The end of a footnote's mark at at, a number in brackets written right
+// after a word or a mark (kaupunki.[1]), which a reader passes over; 0
+// where there is none.
+uint16_t footnote_end(uint16_t at) {
+    if (char_at(at) != '[' || at == 0 || is_space_at(at - 1)) return 0;
+    const uint16_t digits = digits_end(static_cast<uint16_t>(at + 1));
+    return digits > at + 1 && char_at(digits) == ']' ? static_cast<uint16_t>(digits + 1) : 0;
+}
+
+// . ! ? and their runs (..., ?!), and a footnote's mark after them: a
+// sentence ends there when one follows.
 uint16_t read_sentence_marks(uint16_t at) {
     while (is_sentence_mark(char_at(at))) output_mark(char_at(at++));
+    if (const uint16_t end = footnote_end(at)) at = end;
     if (sentence_follows(at)) output_sentence_end();
     return at;
 }
@@ -70,10 +81,13 @@ uint16_t read_mark(uint16_t at) {
     case '"':
     case '\'':
         return static_cast<uint16_t>(at + 1);
+    case '[':
+        if (const uint16_t end = footnote_end(at)) return end;
+        output_pause();
+        return static_cast<uint16_t>(at + 1);
     case '|':
     case '(':
     case ')':
-    case '[':
     case ']':
     case '{':
     case '}':
