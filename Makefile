@@ -13,6 +13,7 @@
 # localhost, port WEB_PORT (8080).
 BUILD ?= build
 BENCH_BUILD ?= build-release
+SANITIZE_BUILD ?= build-sanitize
 FUZZ_SECONDS ?= 60
 WEB_PORT ?= 8080
 FUZZ_FLAGS ?=
@@ -36,8 +37,17 @@ build: configure
 run: build
 	./$(BUILD)/fm-lukija
 
+# The host and text tests once more with the host program under
+# AddressSanitizer and UBSan, in a build of their own. A test's preloaded
+# library comes before the sanitizer's runtime, which is told to allow it;
+# libvorbis leaks its encoder when a write fails, so leaks are not looked
+# for; the sanitizer's own memory would fail the test of a bounded one.
 test: web-deps build
 	ctest --test-dir $(BUILD) --output-on-failure -j $$(nproc)
+	@cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFM_LUKIJA_SANITIZE=ON $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(SANITIZE_BUILD) -j $$(nproc) --target fm-lukija host_tests unit_tests failing_close speak-trace
+	ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0 ctest --test-dir $(SANITIZE_BUILD) --output-on-failure \
+	    -j $$(nproc) -L 'host|text' -E 'InBoundedMemory'
 
 goldens: build
 	@FM_LUKIJA_REMAKE_GOLDENS=1 ctest --test-dir $(BUILD) -R '^speak_trace\.' -j $$(nproc) >/dev/null
@@ -76,4 +86,4 @@ bench: web
 	python3 bench/bench.py $(BENCH_BUILD)
 
 clean:
-	rm -rf $(BUILD) $(BENCH_BUILD)
+	rm -rf $(BUILD) $(BENCH_BUILD) $(SANITIZE_BUILD)

@@ -29,17 +29,23 @@ bool standard_output_seeks() {
     return flags >= 0 && !(flags & O_APPEND) && ::lseek(STDOUT_FILENO, 0, SEEK_CUR) >= 0;
 }
 
-std::unique_ptr<HostSink> sound_sink(const SoundOutput& output) {
-    if (!to_standard_output(output)) return std::make_unique<SoundFile>(output.path, *output.format);
-    if (standard_output_seeks()) return std::make_unique<SoundFile>(STDOUT_FILENO, STANDARD_OUTPUT, *output.format);
-    return std::make_unique<WavStream>(STDOUT_FILENO, STANDARD_OUTPUT);
-}
-
-// The VGM log's title: the first line of the stored book or of the user's
-// text, which is known only once the reading has begun.
+// The title of the VGM log and of a sound file's tags: the first line of
+// the stored book or of the user's text, which is known only once the
+// reading has begun.
 VgmLog::Title log_title(const HostSession& session) {
     if (session.text) return [&session] { return session.text->title(); };
     return [] { return text_title(stored_book()); };
+}
+
+std::unique_ptr<HostSink> sound_sink(const SoundOutput& output, const HostSession& session) {
+    if (!to_standard_output(output) || standard_output_seeks()) {
+        auto file = to_standard_output(output)
+                        ? std::make_unique<SoundFile>(STDOUT_FILENO, STANDARD_OUTPUT, *output.format)
+                        : std::make_unique<SoundFile>(output.path, *output.format);
+        file->tag(log_title(session), "fm-lukija " FM_LUKIJA_VERSION);
+        return file;
+    }
+    return std::make_unique<WavStream>(STDOUT_FILENO, STANDARD_OUTPUT);
 }
 
 }  // namespace
@@ -62,7 +68,7 @@ void add_sinks(HostSession& session, const HostOptions& options) {
     bool sound_file = false;
     for (const SoundOutput* output : {&options.output, &options.wav}) {
         if (output->path.empty()) continue;
-        session.add_sink(sound_sink(*output));
+        session.add_sink(sound_sink(*output, session));
         sound_file = true;
     }
     if (!options.vgm_path.empty()) session.add_sink(std::make_unique<VgmLog>(options.vgm_path, log_title(session)));

@@ -107,6 +107,25 @@ TEST(Normaliser, ReadsTimes) {
     });
 }
 
+// Every minute of an hour after klo, its words made here from the digits'
+// own: a leading zero read as nolla, the tens and the units joined.
+TEST(Normaliser, ReadsEveryMinuteOfAnHour) {
+    const char* const units[] = {"",      "yksi",  "kaksi",     "kolme",     "neljä",
+                                 "viisi", "kuusi", "seitsemän", "kahdeksan", "yhdeksän"};
+    for (int minute = 0; minute < 60; ++minute) {
+        const int tens = minute / 10;
+        const int unit = minute % 10;
+        std::string words = minute == 0 ? "" : tens == 0 ? std::string(" nolla ") + units[unit] : " ";
+        if (minute == 10) words += "kymmenen";
+        if (minute > 10 && minute < 20) words += std::string(units[unit]) + "toista";
+        if (tens >= 2) words += std::string(units[tens]) + "kymmentä" + units[unit];
+        const std::string digits = {static_cast<char>('0' + tens), static_cast<char>('0' + unit)};
+        EXPECT_EQ(spoken_text_of("Alkaa klo 13." + digits + " salissa."),
+                  "Alkaa kello kolmetoista" + words + " salissa.\n")
+            << digits;
+    }
+}
+
 TEST(Normaliser, ReadsSymbolsAndUnitsInTheFormTheNumberAsks) {
     expect_readings({
         {"Korko on 1 % ja 5 % ja 5%.", "Korko on yksi prosentti ja viisi prosenttia ja viisi prosenttia.\n"},
@@ -128,6 +147,9 @@ TEST(Normaliser, ReadsSymbolsAndUnitsInTheFormTheNumberAsks) {
          "Ulkona miinus kahdeksantoista celsiusastetta.\n"},
         {"Kulma 90 \xC2\xB0.", "Kulma yhdeksänkymmentä astetta.\n"},
         {"Matka 1 km ja 5 km.", "Matka yksi kilometri ja viisi kilometriä.\n"},
+        // A decimal counts as many, 1,5 as 5 does.
+        {"Matka 1,5 km.", "Matka yksi pilkku viisi kilometriä.\n"},
+        {"Hinta 1,50 \xE2\x82\xAC.", "Hinta yksi pilkku viisikymmentä euroa.\n"},
         {"Mitat 3 m, 2 cm ja 7 mm.", "Mitat kolme metriä, kaksi senttimetriä ja seitsemän millimetriä.\n"},
         {"Paino 1 kg ja 300 g.", "Paino yksi kilogramma ja kolmesataa grammaa.\n"},
         {"Vett\xC3\xA4 2 l ja 1 dl.", "Vettä kaksi litraa ja yksi desilitra.\n"},

@@ -58,6 +58,7 @@ void VgmLog::finish(uint64_t end_ns, Ending ending) {
 }
 
 void VgmLog::put(const std::vector<uint8_t>& bytes) {
+    if (bytes.empty()) return;  // whose data() may be null, which fwrite must not be given
     errno = 0;
     if (std::fwrite(bytes.data(), 1, bytes.size(), file_.get()) != bytes.size()) fail();
     unheaded_bytes_ += bytes.size();
