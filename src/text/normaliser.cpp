@@ -28,7 +28,8 @@ uint16_t read_sentence_marks(uint16_t at) {
 }
 
 // A dash: between two numbers or dates a range, read with a pause
-// (9.00-18.00, 1.3.-31.10.); inside a compound (linja-auto, SDP-läinen) or
+// (9.00-18.00, 1.3.-31.10.); inside a compound (linja-auto, SDP-läinen,
+// COVID-19) or
 // before the part that joins a compound written apart (www.esimerkki.fi
 // -sivulla) a space; after a word or number whose compound is left open
 // (alku- ja loppupää, 1960- ja 1970-luvuilla) nothing; standing free
@@ -40,7 +41,7 @@ uint16_t read_dash(uint16_t at) {
     const bool after_number = is_digit_at(at - 1) || (char_at(at - 1) == '.' && is_digit_at(at - 2));
     if (after_number && is_digit_at(at + 1))
         output_mark('-');
-    else if (is_letter_at(at + 1))
+    else if (is_letter_at(at + 1) || (after_word && is_digit_at(at + 1)))
         output_space();
     else if (!(after_word && before_space))
         output_pause();

@@ -272,9 +272,10 @@ uint16_t read_word(uint16_t at) {
     const bool one_letter = length == character_size_at(at);
 
     if (char_at(end) == '.') {
-        // An initial: J. K. Virtanen. A capital after a digit (5G.) or
-        // at the text's end (liite B.) is none.
-        if (one_letter && is_upper_at(at) && !is_digit_at(at - 1) && !text_ends_after(end + 1)) {
+        // An initial: J. K. Virtanen. A capital after a digit or a dash
+        // (5G., liitteet A-C.) or at the text's end (liite B.) is none.
+        if (one_letter && is_upper_at(at) && !is_digit_at(at - 1) && char_at(at - 1) != '-' &&
+            !text_ends_after(end + 1)) {
             spell(at, end);
             return static_cast<uint16_t>(end + 1);
         }

@@ -110,6 +110,8 @@ TEST(FinnishWords, NamesLettersStandingAlone) {
         {"Rappu D on kiinni.", "Rappu dee on kiinni.\n"},
         {"Kotikatu 5 A on tässä.", "Kotikatu viisi aa on tässä.\n"},
         {"Vitamiini B12 on tärkeä.", "Vitamiini bee kaksitoista on tärkeä.\n"},
+        {"COVID-19-pandemia ja F-16-kone.", "COVID yhdeksäntoista pandemia ja äf kuusitoista kone.\n"},
+        {"Katso liitteet A-C. Ryhmät B ja C.", "Katso liitteet aa see.\nRyhmät bee ja see.\n"},
         {"Hän ajoi F1-autoa.", "Hän ajoi äf yksi autoa.\n"},
         {"Verkko on 5G.", "Verkko on viisi gee.\n"},
         {"Kirjain Ö on viimeinen.", "Kirjain öö on viimeinen.\n"},
