@@ -81,6 +81,17 @@ TEST(Dosbox, ReadsAUsersTextAsSpeakTraceTextDoes) {
     EXPECT_EQ(run.log().find("Illegal"), std::string::npos);
 }
 
+// The word rules' tables and look-arounds in the one segment: acronyms,
+// letters, weekdays, endings in harmony say what the host says.
+TEST(Dosbox, SaysTheWordRulesAsTheHostDoes) {
+    const DosboxRun run = run_in_dosbox(
+        "word_rules", std::string("@echo off\n") + run_batch("FMLUKIJA.COM SANAT.TXT", "OUT.TXT", "LEVEL.TXT"),
+        RUN_BOUND_S, false, {{"SANAT.TXT", file_bytes(WORD_RULES_TEXT)}});
+    ASSERT_EQ(run.status, 0) << "DOSBox did not finish; see " << run.work;
+    EXPECT_EQ(run.drive_file("OUT.TXT"), traced_dos_stdout_of_text(WORD_RULES_TEXT).bytes);
+    EXPECT_EQ(run.drive_file("LEVEL.TXT"), "errorlevel 0\r\n");
+}
+
 // A file that cannot be opened: one line naming it, in DOS's words, and
 // errorlevel 2. /? prints the usage and exits 0.
 TEST(Dosbox, NamesAFileItCannotOpenAndPrintsItsUsage) {
