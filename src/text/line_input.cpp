@@ -48,6 +48,8 @@ void line_input_start() {
     text_line_cut = false;
 }
 
+bool next_line_would_wait() { return decoded_at == decoded_length && !text_ended && text_would_wait(); }
+
 // The decoder writes every character whole within one chunk's output, so a
 // character never straddles two refills. Only the end of the text leaves a
 // line empty: a line holds its LF at least.

@@ -92,9 +92,11 @@ void wait_ms(uint16_t wait_ms) {
 
 void probe_wait() { web_reading.card.advance_ns(PROBE_WAIT_NS); }
 
-// The text typed or pasted into the page, as UTF-8.
+// The text typed or pasted into the page, as UTF-8, there whole.
 size_t text_read(char* buffer, size_t size) {
     const size_t count = web_text_read(buffer, size);
     keep_title_head(web_reading.text_head, buffer, count);
     return count;
 }
+
+int text_would_wait() { return 0; }
