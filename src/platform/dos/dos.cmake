@@ -4,7 +4,7 @@
 # division fails the link. Stack slots of 4 bytes are all that the 386 needs.
 set(DOS_LINKER_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/dos.ld)
 set(DOS_PRINT_SIZE ${CMAKE_CURRENT_LIST_DIR}/print_size.cmake)
-set(DOS_TARGET_OPTIONS -m16 -march=i386 -Os -ffreestanding -nostdlib -fno-pie -fno-pic)
+set(DOS_TARGET_OPTIONS -m16 -march=i386 -Os -mregparm=3 -ffreestanding -nostdlib -fno-pie -fno-pic)
 
 # Makes NAME (for example fm-lukija.com) in the current binary folder from
 # the sources that follow. The target NAME.elf links NAME.elf, which keeps
