@@ -341,7 +341,7 @@ TEST(UserText, WordsPrintsTheWordsToBeSpokenAndExits) {
     EXPECT_EQ(words.err, "");
     EXPECT_EQ(words.status, 0);
     const ProgramResult given = run_program({"--words", "--text", "Kokous on 3.5. klo 14."}, NO_AUDIO);
-    EXPECT_EQ(given.out, "Kokous on kolmas viides kello nelj\xC3\xA4toista.\n");
+    EXPECT_EQ(given.out, "Kokous on kolmas toukokuuta kello nelj\xC3\xA4toista.\n");
     const ProgramResult stored = run_program({"--words"}, NO_AUDIO);
     EXPECT_EQ(stored.out, words_of_text(book));
     EXPECT_GT(stored.out.size(), 5000u);
