@@ -1,6 +1,7 @@
 #include "text/abbreviations_in_context.h"
 
 #include "text/byte_classes.h"
+#include "text/date_reader.h"
 #include "text/normaliser_output.h"
 #include "text/text_scan.h"
 
@@ -25,12 +26,6 @@ const Weekday WEEKDAYS[] = {
     {"pe", "perjantai",   "perjantai"},
     {"la", "lauantai",    "lauantai"},
     {"su", "sunnuntai",   "sunnuntai"},
-};
-
-// The months' names without their -kuu, as the abbreviations tammik., ...,
-// jouluk. keep them.
-const char* const MONTHS[] = {
-    "tammi", "helmi", "maalis", "huhti", "touko", "kesä", "heinä", "elo", "syys", "loka", "marras", "joulu",
 };
 // clang-format on
 
@@ -135,7 +130,7 @@ bool day_before(uint16_t at) {
 // year in the inessive (tammikuussa 2020), else as its name (tammikuu).
 uint16_t read_month(uint16_t at, uint16_t end) {
     const uint16_t length = static_cast<uint16_t>(end - at - 1);
-    for (const char* month : MONTHS) {
+    for (const char* month : MONTH_NAMES) {
         uint16_t size = 0;
         while (size < length && month[size] == (size == 0 ? lower_ascii(char_at(at)) : char_at(at + size))) ++size;
         if (size != length || month[size] != 0) continue;
