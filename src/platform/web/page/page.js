@@ -223,7 +223,10 @@ function stop() {
     reading?.stop();
 }
 
-const size = (bytes) => (bytes >= 1 << 20 ? `${(bytes / (1 << 20)).toFixed(1)} MiB` : `${Math.ceil(bytes / 1024)} KiB`);
+const size = (bytes) => {
+    if (bytes >= 2 ** 30) return `${(bytes / 2 ** 30).toFixed(2)} GiB`;
+    return bytes >= 2 ** 20 ? `${(bytes / 2 ** 20).toFixed(1)} MiB` : `${Math.ceil(bytes / 1024)} KiB`;
+};
 
 function timeLeft(seconds) {
     const whole = Number.isFinite(seconds) ? Math.ceil(seconds) : 0;

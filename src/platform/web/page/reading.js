@@ -224,6 +224,8 @@ export async function renderReading(options, { sound = null, vgm = false, pace =
     const reader = options.text?.();
     let samples = 0;
     let share = null;
+    let keyMade = false;
+    let keyWaiting = false;
     const program = await instance({
         takeWrites: (writes, horizon) => {
             samples = horizon;
@@ -236,8 +238,14 @@ export async function renderReading(options, { sound = null, vgm = false, pace =
             await nextTask();
         },
         echo: () => {},
-        keyWaiting: () => stopped(),
-        keyRead: () => {},
+        // Stopping makes one key waiting, as a key pressed once does.
+        keyWaiting: () => {
+            if (!keyMade && stopped()) keyMade = keyWaiting = true;
+            return keyWaiting;
+        },
+        keyRead: () => {
+            keyWaiting = false;
+        },
         textChunk: (size) => reader.read(size),
     });
     share = progressOf(program, reader);
