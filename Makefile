@@ -4,10 +4,13 @@
 # go to every target, e.g. -fork=8); what it adds goes to build/fuzz/corpus,
 # the inputs that fail to build/fuzz/crashes. `make bench` prints the
 # benchmark table from a release build of its own, some ten minutes.
+# `make goldens` makes speak-trace's golden traces (tests/tools/speak_trace)
+# again from the build and shows what changed in them.
 # `make install` builds, then installs the program, its manual page and the
 # DOS program under PREFIX; DESTDIR, when set, is put before every path.
-# `make web` builds the page into build/web with Debian's emscripten;
-# `make web-serve` serves it on localhost, port WEB_PORT (8080).
+# `make web` builds the page into build/web with Debian's emscripten (every
+# build does, once emscripten is installed); `make web-serve` serves it on
+# localhost, port WEB_PORT (8080).
 BUILD ?= build
 BENCH_BUILD ?= build-release
 FUZZ_SECONDS ?= 60
@@ -17,7 +20,7 @@ PREFIX ?= /usr/local
 # Extra CMake settings, e.g. CMAKE_FLAGS=-DFM_LUKIJA_WERROR=ON (what CI uses).
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test install dos-full-test fuzz bench clean web-deps web web-serve
+.PHONY: all deps configure build run test goldens install dos-full-test fuzz bench clean web-deps web web-serve
 
 all: build
 
@@ -33,8 +36,13 @@ build: configure
 run: build
 	./$(BUILD)/fm-lukija
 
-test: build web
+test: web-deps build
 	ctest --test-dir $(BUILD) --output-on-failure -j $$(nproc)
+
+goldens: build
+	@FM_LUKIJA_REMAKE_GOLDENS=1 ctest --test-dir $(BUILD) -R '^speak_trace\.' -j $$(nproc) >/dev/null
+	@git diff --stat -- tests/tools/speak_trace
+	@git --no-pager diff -- tests/tools/speak_trace
 
 install: build
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
@@ -42,11 +50,8 @@ install: build
 web-deps:
 	@bash tools/install-deps web
 
-# emscripten's optimizer loads acorn from NODE_PATH, where Debian puts it.
-web: web-deps
-	@NODE_PATH=/usr/share/nodejs emcmake cmake -S src/platform/web -B $(BUILD)/web-build \
-	    -DCMAKE_BUILD_TYPE=Release -DWEB_OUTPUT=$(abspath $(BUILD))/web $(CMAKE_FLAGS) >/dev/null
-	@NODE_PATH=/usr/share/nodejs cmake --build $(BUILD)/web-build -j $$(nproc)
+web: web-deps configure
+	@cmake --build $(BUILD) --target web_page
 
 web-serve: web
 	node tools/web_serve.mjs $(BUILD)/web --port $(WEB_PORT)

@@ -8,18 +8,19 @@
 #include <unistd.h>
 
 #include "driver/entry.h"
-#include "opl/opl_chip.h"
 #include "options.h"
 #include "outputs.h"
 #include "platform/host/host_platform.h"
 #include "platform/host/program_exit.h"
 #include "platform/host/signals.h"
+#include "platform/host/standard_descriptors.h"
 #include "text_choice.h"
 
 int main(int argc, char** argv) {
+    open_standard_descriptors();
     const HostOptions options = parse_options(argc, argv);
     refuse_conflicting_outputs(options);
-    set_start(options);
+    set_core_start(options);
     HostSession session(options.core);
     session.text = user_text(options);
     session.console.set_echo(echo_for(options));
@@ -37,12 +38,15 @@ int main(int argc, char** argv) {
         end_program_for(error.what(), session);
     }
     host_session = &session;
-    const int code = fm_lukija_entry(session.text ? USER_TEXT : STORED_BOOK);
+    const EntryResult result = fm_lukija_entry(session.text ? USER_TEXT : STORED_BOOK);
     host_session = nullptr;
     // The one failure the core reports goes with the echo; without one it
     // still has to be seen.
-    if (code == -1 && !session.console.echo_shown()) say(status_text);
+    if (result.failure != nullptr && !session.console.echo_shown()) say(result.failure);
     std::vector<std::string> errors = text_errors(options, session.text.get());
-    for (std::string& error : session.close(Ending::finished)) errors.push_back(std::move(error));
-    end_program(errors, code);
+    // A run that fails before anything is spoken leaves every file as it was.
+    const bool failed = result.failure != nullptr || !errors.empty();
+    const Ending ending = failed && !session.reading_begun() ? Ending::abandoned : Ending::finished;
+    for (std::string& error : session.close(ending)) errors.push_back(std::move(error));
+    end_program(errors, result.exit_code);
 }

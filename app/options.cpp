@@ -181,7 +181,7 @@ double gain_named(const std::string& text) {
     return db;
 }
 
-void set_start(HostOptions& options, const std::string& text) {
+void parse_start_point(HostOptions& options, const std::string& text) {
     const size_t colon = text.find(':');
     const long chapter = small_number(text.substr(0, colon));
     const long verse = colon == std::string::npos ? 0 : small_number(text.substr(colon + 1));
@@ -251,7 +251,7 @@ HostOptions parse_options(int argc, char** argv) {
             options.gain_db = gain_named(value);
             break;
         case FROM:
-            set_start(options, value);
+            parse_start_point(options, value);
             break;
         case CORE:
             options.core = core_named(value);

@@ -7,7 +7,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "data/embedded_text.h"
+#include "driver/entry.h"
+#include "emulator/text_title.h"
 #include "platform/host/live_audio.h"
 #include "platform/host/program_exit.h"
 #include "platform/host/sound_file.h"
@@ -38,23 +39,20 @@ std::unique_ptr<HostSink> sound_sink(const SoundOutput& output) {
 // text, which is known only once the reading has begun.
 VgmLog::Title log_title(const HostSession& session) {
     if (session.text) return [&session] { return session.text->title(); };
-    return [] {
-        const std::string text(EmbeddedText);
-        return text.substr(0, text.find('\n'));
-    };
+    return [] { return text_title(stored_book()); };
 }
 
 }  // namespace
 
 void refuse_conflicting_outputs(const HostOptions& options) {
     std::vector<NamedFile> files;
-    if (!options.text_file.empty() && options.text_file != "-") files.push_back({options.text_file, "the text"});
+    if (!options.text_file.empty()) files.push_back({options.text_file, TEXT_ROLE});
     for (const SoundOutput* output : {&options.output, &options.wav})
         if (!output->path.empty()) files.push_back({output->path, output->option});
     if (!options.vgm_path.empty()) files.push_back({options.vgm_path, "--vgm"});
     refuse_a_file_named_twice(files);
     for (const NamedFile& file : files)
-        if (file.path == "-" && ::isatty(STDOUT_FILENO))
+        if (file.path == "-" && file.role != TEXT_ROLE && ::isatty(STDOUT_FILENO))
             end_program({file.role + " -: standard output is a terminal, which does not take sound"});
 }
 

@@ -38,10 +38,16 @@ fs::path resolved_path(const std::string& name) {
     return fs::weakly_canonical(path, error);
 }
 
-Identity identity_of(const std::string& path) {
+bool standard_input_file(struct stat& status) { return ::fstat(STDIN_FILENO, &status) == 0 && S_ISREG(status.st_mode); }
+
+Identity identity_of(const NamedFile& file) {
+    const std::string& path = file.path;
     Identity identity;
     struct stat status {};
-    identity.exists = path == "-" ? ::fstat(STDOUT_FILENO, &status) == 0 : ::stat(path.c_str(), &status) == 0;
+    if (path == "-" && file.role == TEXT_ROLE)
+        identity.exists = standard_input_file(status);
+    else
+        identity.exists = path == "-" ? ::fstat(STDOUT_FILENO, &status) == 0 : ::stat(path.c_str(), &status) == 0;
     if (identity.exists) {
         identity.device = status.st_dev;
         identity.inode = status.st_ino;
@@ -53,12 +59,14 @@ Identity identity_of(const std::string& path) {
 
 }  // namespace
 
+const char TEXT_ROLE[] = "the text";
+
 void refuse_a_file_named_twice(const std::vector<NamedFile>& files) {
     std::vector<Identity> identities;
-    for (const NamedFile& file : files) identities.push_back(identity_of(file.path));
+    for (const NamedFile& file : files) identities.push_back(identity_of(file));
     for (size_t i = 0; i < files.size(); ++i)
         for (size_t j = 0; j < i; ++j)
-            if (identities[i] == identities[j])
+            if (identities[i] == identities[j] && (identities[i].exists || files[i].path != "-"))
                 end_program({files[j].role + " " + files[j].path + " and " + files[i].role + " " + files[i].path +
                              " name the same file"});
 }

@@ -7,13 +7,18 @@
 #include <vector>
 
 struct NamedFile {
-    std::string path;  // "-": standard output
-    std::string role;  // how a message names it: "-o", "--vgm"
+    std::string path;  // "-": standard output, or standard input for the text
+    std::string role;  // how a message names it: "-o", "--vgm", "the text"
 };
+
+// The role of the text among the files.
+extern const char TEXT_ROLE[];
 
 // Ends the program with one line and exit status 2 when two of the names
 // are one file: the same device and inode where the file exists (a hard
-// link, a symbolic link, ./x and x), else the same resolved path.
+// link, a symbolic link, ./x and x), else the same resolved path. Standard
+// input counts only when it is a file: it may be /dev/null, and so may an
+// output.
 void refuse_a_file_named_twice(const std::vector<NamedFile>& files);
 
 #endif

@@ -15,7 +15,7 @@ std::string missing_start(const HostOptions& options, const std::string& text) {
 
 }  // namespace
 
-void set_start(const HostOptions& options) {
+void set_core_start(const HostOptions& options) {
     if (options.from_chapter == 0) return;
     start_chapter = options.from_chapter;
     start_verse = options.from_verse;

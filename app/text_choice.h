@@ -13,7 +13,7 @@
 // Sets the core's start point. One the stored book lacks ends the program
 // with one line and exit status 2, before anything is written; a user's
 // text is read through for it, in silence.
-void set_start(const HostOptions& options);
+void set_core_start(const HostOptions& options);
 
 // The user's text, opened, or nullptr for the stored book. One that cannot
 // be opened ends the program with one line and exit status 2.

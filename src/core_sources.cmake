@@ -28,7 +28,10 @@ set(CORE_SOURCES
     ${CORE_DIR}/speech/phoneme_player.cpp
     ${CORE_DIR}/speech/syllabifier.cpp
     ${CORE_DIR}/text/abbreviations.cpp
+    ${CORE_DIR}/text/abbreviations_in_context.cpp
+    ${CORE_DIR}/text/acronyms.cpp
     ${CORE_DIR}/text/byte_classes.cpp
+    ${CORE_DIR}/text/grammatical_case.cpp
     ${CORE_DIR}/text/letter_folding.cpp
     ${CORE_DIR}/text/letter_names.cpp
     ${CORE_DIR}/text/normaliser_output.cpp
@@ -48,5 +51,5 @@ set(CORE_SOURCES
 
 # The single-byte encoding of a text that is not UTF-8: each build of the
 # core adds one of these, Windows-1252 everywhere but in DOS.
-set(WINDOWS_1252_SOURCE ${CORE_DIR}/text/windows_1252.cpp)
-set(CODE_PAGE_437_SOURCE ${CORE_DIR}/text/code_page_437.cpp)
+set(WINDOWS_1252_SOURCE ${CORE_DIR}/text/fallback_windows_1252.cpp)
+set(CODE_PAGE_437_SOURCE ${CORE_DIR}/text/fallback_code_page_437.cpp)

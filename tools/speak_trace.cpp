@@ -112,7 +112,7 @@ int run_entry(TextSource source, const TraceOptions& options) {
     script_chip(!options.no_chip);
     if (const char* blaster = std::getenv("BLASTER")) recording.environment["BLASTER"] = blaster;
     recording.text_file = stdin;
-    const int code = fm_lukija_entry(source);
+    const int code = fm_lukija_entry(source).exit_code;
     print_events();
     std::printf("exit %d\n", code);
     return 0;

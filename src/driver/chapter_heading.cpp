@@ -1,27 +1,38 @@
 #include "driver/chapter_heading.h"
 
 #include "driver/blanks.h"
+#include "speech/letter_classes.h"
 
 namespace {
 
-// Word pieces in code page 437: 0x84 is ä.
-const char* const TENS_STEMS[10] = {
-    nullptr, nullptr, "kahde", "kolma", "nelj\x84", "viide", "kuude", "seitsem\x84", "kahdeksa", "yhdeks\x84",
-};
-const char* const UNIT_ORDINALS[10] = {
-    nullptr,  "ensimm\x84inen", "toinen",       "kolmas",    "nelj\x84s",
-    "viides", "kuudes",         "seitsem\x84s", "kahdeksas", "yhdeks\x84s",
-};
-const char* const HUNDRED = "sadas ";
-const char* const TENS_SUFFIX = "s kymmenes ";
-const char* const TEN = "kymmenes ";
-const char* const ELEVENTH_UNIT = "yhdes";
-const char* const TEEN = "toista";
-const char* const CHAPTER = " luku.";
+const char CHAPTER[] = " luku.";
 
-char* append(char* out, const char* piece) {
-    while (*piece != 0) *out++ = *piece++;
-    return out;
+// The one letter beyond ASCII in Finnish number words.
+const char UTF8_SMALL_A_UMLAUT[] = "\xC3\xA4";
+
+// The decimal digits of a number above 0, most significant first, into
+// digits (5 bytes); returns their count.
+uint16_t decimal_digits(int16_t number, char* digits) {
+    char reversed[5];
+    uint16_t count = 0;
+    for (; number > 0; number = static_cast<int16_t>(number / 10))
+        reversed[count++] = static_cast<char>('0' + number % 10);
+    for (uint16_t i = 0; i < count; ++i) digits[i] = reversed[count - 1 - i];
+    return count;
+}
+
+// The UTF-8 ä of text in code page 437, in place.
+void to_display_encoding(char* text) {
+    char* out = text;
+    for (const char* c = text; *c != 0; ++c) {
+        if (c[0] == UTF8_SMALL_A_UMLAUT[0] && c[1] == UTF8_SMALL_A_UMLAUT[1]) {
+            *out++ = static_cast<char>(DISPLAY_SMALL_A_UMLAUT);
+            ++c;
+        } else {
+            *out++ = *c;
+        }
+    }
+    *out = 0;
 }
 
 }  // namespace
@@ -36,22 +47,10 @@ int16_t decimal_value(const char* text) {
     return static_cast<int16_t>(static_cast<uint16_t>(value));
 }
 
-void heading_words(int16_t chapter, char* words) {
-    // Digits of a negative number come out negative, so no test below
-    // passes for one.
-    const int16_t hundreds = static_cast<int16_t>(chapter / 100 % 10);
-    const int16_t tens = static_cast<int16_t>(chapter / 10 % 10);
-    const int16_t units = static_cast<int16_t>(chapter % 10);
-    const int16_t last_two = static_cast<int16_t>(chapter % 100);
-
-    char* out = words;
-    if (hundreds == 1) out = append(out, HUNDRED);
-    if (tens >= 2) out = append(out, TENS_STEMS[tens]);
-    if (last_two > 19) out = append(out, TENS_SUFFIX);
-    if (units == 1) out = append(out, tens == 1 ? ELEVENTH_UNIT : UNIT_ORDINALS[1]);
-    if (units >= 2) out = append(out, UNIT_ORDINALS[units]);
-    if (last_two == 10) out = append(out, TEN);
-    if (last_two >= 11 && last_two <= 19) out = append(out, TEEN);
-    out = append(out, CHAPTER);
+void heading_words(int16_t chapter, TextSource source, char* words) {
+    char digits[5];
+    char* out = words + ordinal_words(digits, decimal_digits(chapter, digits), words);
+    for (const char* c = CHAPTER; *c != 0; ++c) *out++ = *c;
     *out = 0;
+    if (source == STORED_BOOK) to_display_encoding(words);
 }

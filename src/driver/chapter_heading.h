@@ -5,17 +5,20 @@
 
 #include <cstdint>
 
-// The longest heading, 42 characters ("sadas seitsemäs kymmenes
-// ensimmäinen luku." for 171), and the terminator.
-const uint16_t HEADING_WORDS_SIZE = 43;
+#include "platform/text_source.h"
+#include "text/number_words.h"
+
+// The ordinal the text layer writes out, " luku." and the terminator.
+const uint16_t HEADING_WORDS_SIZE = NUMBER_WORDS_SIZE + 6;
 
 // The decimal number at the start of text after blanks, with an optional
 // sign; 32-bit wrapping arithmetic, low 16 bits returned. 0 without digits.
 int16_t decimal_value(const char* text);
 
-// Writes the heading for chapter into words (HEADING_WORDS_SIZE bytes), in
-// code page 437. Only a hundreds digit of 1 is spoken; numbers below 1 give
-// " luku." alone.
-void heading_words(int16_t chapter, char* words);
+// Writes the heading for chapter into words (HEADING_WORDS_SIZE bytes): the
+// ordinal as the text layer writes numbers out, in UTF-8 for a user's text,
+// which goes through the text layer; for the stored book in code page 437,
+// the line speaker's own encoding. Numbers below 1 give " luku." alone.
+void heading_words(int16_t chapter, TextSource source, char* words);
 
 #endif

@@ -4,7 +4,7 @@
 #include "data/phoneme_bank.h"
 #include "driver/chapter_heading.h"
 #include "platform/platform.h"
-#include "speech/letter_classes.h"
+#include "platform/text_length.h"
 #include "speech/line_speaker.h"
 #include "text/line_input.h"
 #include "text/paragraph_window.h"
@@ -22,12 +22,6 @@ StartFound start_found = START_FOUND;
 namespace {
 
 const uint16_t MAX_TEXT = TEXT_BUFFER_SIZE - 1;
-
-uint16_t length_of(const char* text) {
-    uint16_t length = 0;
-    while (text[length] != 0) ++length;
-    return length;
-}
 
 bool in_trim_set(char c) {
     for (const char* member = TRIM_SET; *member != 0; ++member)
@@ -129,31 +123,25 @@ void append_continuation(bool line_goes_on) {
     copy_text(verse_text, line_text);
 }
 
-// The heading words take the pending verse's place. They are code page 437,
-// whose ä the text layer takes as UTF-8.
+// The heading words take the pending verse's place.
 void begin_heading() {
     char words[HEADING_WORDS_SIZE];
-    heading_words(decimal_value(line_text), words);
-    if (text_source == STORED_BOOK) return begin_pending(words);
-    char plain[2 * HEADING_WORDS_SIZE];
-    char* out = plain;
-    for (const char* c = words; *c != 0; ++c) {
-        if (static_cast<uint8_t>(*c) == DISPLAY_SMALL_A_UMLAUT) {
-            *out++ = '\xC3';
-            *out++ = '\xA4';
-        } else {
-            *out++ = *c;
-        }
-    }
-    *out = 0;
-    begin_pending(plain);
+    heading_words(decimal_value(line_text), text_source, words);
+    begin_pending(words);
 }
 
-// Reads on past lines that hold nothing but their line end.
+// A key ends a user's text while its lines speak nothing (empty or blank,
+// as a file of NULs reads): the line speaker, which tests the keys, is not
+// reached then. The stored book has no such run of lines.
+bool key_in_silence() { return text_source == USER_TEXT && key_waiting(); }
+
+// Reads on past lines that hold nothing but their line end; a key there
+// ends the text.
 int16_t read_nonempty_line() {
     int16_t end;
     do {
         end = read_line();
+        if (!end && line_text[0] == '\n' && key_in_silence()) return 1;
     } while (line_text[0] == '\n');
     return end;
 }
@@ -248,6 +236,7 @@ void read_user_text() {
     for (;;) {
         end = read_line();
         if (title_cut || end || line_text[0] != '\n') break;
+        if (key_in_silence()) return;
         empty_lines = true;
     }
     const bool body_cut = text_line_cut;
@@ -271,6 +260,7 @@ void read_user_text() {
     if (empty_lines) read_prose_line("", 0, false, paragraph_begun);
     bool goes_on = title_cut;
     while (!end && !reading_stopped) {
+        if (is_blank_line(line_text, without_line_end(line_text, line_text_length)) && key_in_silence()) break;
         read_prose_line(line_text, line_text_length, goes_on, paragraph_begun);
         goes_on = text_line_cut;
         end = read_line();

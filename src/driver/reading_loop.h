@@ -5,11 +5,9 @@
 
 #include <cstdint>
 
-const uint16_t TEXT_BUFFER_SIZE = 1024;  // 1023 characters and the terminator
+#include "platform/text_source.h"
 
-// Where the text comes from: the book stored in the program, or the user's
-// text, which the platform hands over through text_read.
-enum TextSource : uint8_t { STORED_BOOK, USER_TEXT };
+const uint16_t TEXT_BUFFER_SIZE = 1024;  // 1023 characters and the terminator
 
 // The source of the reading under way, set as the reading loop starts.
 extern TextSource text_source;

@@ -12,17 +12,16 @@
 
 class EmulatedCard {
 public:
-    // One ISA I/O cycle at 8 MHz with the usual wait states is close to 1 us;
-    // opl_write's 6 and 35 reads then give 6 and 35 us, above the chip's
-    // ADDRESS_RECOVERY_NS and DATA_RECOVERY_NS.
+    // One ISA I/O cycle at 8 MHz with the usual wait states is close to 1 us,
+    // the unit the driver counts its recovery reads in.
     static constexpr uint64_t BUS_ACCESS_NS = 1000;
 
     // Called for every register write that reaches the chip, with the time on
     // the virtual clock at which it lands.
     using RegisterListener = std::function<void(uint64_t clock_ns, uint8_t reg, uint8_t value)>;
 
-    // opl_write makes 41 reads for each register write, so a read is kept
-    // short.
+    // Every register write waits out its recovery in reads, so a read is
+    // kept short.
     uint8_t read(uint16_t port) {
         clock_ns_ += BUS_ACCESS_NS;
         return is_address_port(port) ? status() : FLOATING_BUS;

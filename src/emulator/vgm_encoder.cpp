@@ -73,11 +73,10 @@ std::vector<uint8_t> VgmEncoder::header() const {
     bytes[1] = 'g';
     bytes[2] = 'm';
     bytes[3] = ' ';
-    const bool finished = gd3_at_ != 0;
-    put_u32(bytes, AT_EOF_OFFSET, (finished ? size_ : HEADER_SIZE) - AT_EOF_OFFSET);
+    put_u32(bytes, AT_EOF_OFFSET, size_ - AT_EOF_OFFSET);
     put_u32(bytes, AT_VERSION, VERSION);
-    put_u32(bytes, AT_GD3_OFFSET, finished ? gd3_at_ - AT_GD3_OFFSET : 0);
-    put_u32(bytes, AT_TOTAL_SAMPLES, finished ? static_cast<uint32_t>(logged_samples_) : 0);
+    put_u32(bytes, AT_GD3_OFFSET, gd3_at_ != 0 ? gd3_at_ - AT_GD3_OFFSET : 0);
+    put_u32(bytes, AT_TOTAL_SAMPLES, static_cast<uint32_t>(logged_samples_));
     put_u32(bytes, AT_DATA_OFFSET, HEADER_SIZE - AT_DATA_OFFSET);
     put_u32(bytes, AT_YM3812_CLOCK, CLOCK_HZ);
     return bytes;

@@ -2,7 +2,9 @@
 // the chip, in order, as YM3812 write commands, with the waits between them
 // in VGM's 44100 Hz samples; then the end command and a GD3 tag. The header
 // is known only at the end: whoever stores the log writes header() first as
-// a place holder and again over it when the log is finished.
+// a place holder and again over it when the log is finished; one written
+// over it midway counts the commands made so far, which a player plays to
+// their end.
 #ifndef FM_LUKIJA_VGM_ENCODER_H
 #define FM_LUKIJA_VGM_ENCODER_H
 
@@ -15,7 +17,8 @@ class VgmEncoder {
 public:
     static const uint32_t HEADER_SIZE = 0x80;
 
-    // The header for the log as it stands; its counts are zero until finish().
+    // The header for the log as it stands: its size and samples so far, and
+    // the GD3 tag once finished.
     std::vector<uint8_t> header() const;
 
     void register_written(uint64_t clock_ns, uint8_t reg, uint8_t value);

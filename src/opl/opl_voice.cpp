@@ -6,6 +6,10 @@
 
 namespace {
 
+// The F-number field holds 10 bits, up to 1023, but a frequency is halved
+// into the next block from 512 up: the F-number keeps at most 9 significant
+// bits and its bit 9 is never set, as the reading's register writes have
+// always had it.
 const uint32_t FNUM_MAX = 511;
 
 bool valid_channel(int16_t channel) { return channel >= 0 && channel < CHANNEL_COUNT; }

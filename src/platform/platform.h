@@ -1,8 +1,8 @@
 // The one seam between the core and the machine.
 //
-// The core (driver, speech, opl, data) reaches the outside world only through
-// these functions. Each platform supplies them once, chosen at link time,
-// from a folder beside this file:
+// The core (driver, text, speech, opl, data) reaches the outside world only
+// through these functions. Each platform supplies them once, chosen at link
+// time, from a folder beside this file:
 //   recording/  records everything on a virtual clock (unit tests, speak-trace)
 //   host/       Linux: emulated card, terminal, sinks
 //   dos/        the DOS .COM: BIOS, DOS and IN/OUT
@@ -13,6 +13,8 @@
 
 #include <cstddef>
 #include <cstdint>
+
+#include "platform/text_length.h"
 
 // Write one byte to an I/O port. Called by opl_write only (the chip's
 // address port and data port); every call is one bus access.
@@ -34,11 +36,7 @@ const char* env_lookup(const char* name);
 void stdout_write(const char* bytes, size_t count);
 
 // A zero-terminated text on standard output ("%s").
-inline void stdout_print(const char* text) {
-    size_t count = 0;
-    while (text[count] != 0) ++count;
-    stdout_write(text, count);
-}
+inline void stdout_print(const char* text) { stdout_write(text, length_of(text)); }
 
 // Put one character directly on the console, not through standard output
 // (a redirected standard output does not catch it). Code page 437.

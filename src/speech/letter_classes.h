@@ -20,6 +20,9 @@ extern const char PUNCTUATION[10];  // the marks that end a phrase, CR and LF am
 extern const char PLOSIVES[8];      // sounded as a short burst
 extern const char GEMINATES[10];    // doubled, heard as a closure before the last copy
 
+// The byte at at, as the classes take it.
+inline uint8_t byte_at(const char* at) { return static_cast<uint8_t>(*at); }
+
 // Whether c is one of the class's members. The terminator belongs to every
 // class: the end of a text ends a phrase, counts as a vowel behind a letter
 // and stops the skip to the next syllable.

@@ -21,7 +21,9 @@ const uint16_t PHONEME_BUFFER_SIZE = 64;
 const int16_t PHONEME_ROOM = 31;
 const int16_t PHRASE_PAUSE_UNITS = 140;
 
-void normalise(const char* text) {
+// speech_text := the line in upper case, its double quotes left out, cut to
+// the buffer.
+void copy_in_upper_case(const char* text) {
     uint16_t length = 0;
     for (; *text != 0 && length < SPEECH_TEXT_SIZE - 1; ++text)
         if (*text != '"') speech_text[length++] = static_cast<char>(to_upper_fi(static_cast<uint8_t>(*text)));
@@ -48,7 +50,7 @@ uint8_t to_upper_fi(uint8_t c) {
 }
 
 void speak_line(const char* text) {
-    normalise(text);
+    copy_in_upper_case(text);
     const char* cursor = speech_text;
     char phonemes[PHONEME_BUFFER_SIZE];
     for (;;) {

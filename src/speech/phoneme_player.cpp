@@ -17,8 +17,6 @@ const int16_t STEP_UNITS = 80;
 const int16_t SHORT_UNITS = 40;  // burst, KS pause, non-letter, hold after a burst
 const int16_t CLOSURE_UNITS = 140;
 
-uint8_t byte_at(const char* at) { return static_cast<uint8_t>(*at); }
-
 void echo(uint8_t c) {
     const char byte = static_cast<char>(c);
     stdout_write(&byte, 1);

@@ -6,8 +6,6 @@ char syllable_buffer[SYLLABLE_MAX + 1] = "";
 
 namespace {
 
-uint8_t byte_at(const char* at) { return static_cast<uint8_t>(*at); }
-
 // Appends the character at the cursor and moves past it; false, taking
 // nothing, when the buffer is full.
 bool take(const char*& cursor, uint16_t& length) {

@@ -1,27 +1,32 @@
 #include "text/abbreviations.h"
 
+#include "platform/text_length.h"
 #include "text/number_words.h"
 #include "text/written_form.h"
 
 // The commonest Finnish abbreviations, written as the Finnish usage guides
 // write them: a full stop after a shortened word (esim.), none after a
 // contraction that keeps the word's last letter (klo, tri, nro) or after a
-// company form (Oy). Each has one spoken form, the one that fits the most
-// common use: v. is "vuonna" (v. 1918; after a number it is a unit, see
-// the counted words), s. is "sivu", os. "osoite", vs. "vastaan", ko.
-// "kyseessä oleva", toim. "toimittaja", ym. "ynnä muuta". Left out, since
-// their readings compete or they are ordinary words too: ed., p., t., jaa.
-// and the weekdays (ma, ti, ..., su: "La" is also a name's part). milj. and
-// mrd. follow numbers and are counted words. A row may end a sentence when
-// its abbreviation is used at the end of a list or after a year. The rows
-// keep the alphabetical order of their first letters, by which the lookup
-// finds them.
+// company form (Oy), the older form with stops between its parts where it
+// is still written (e.Kr., o.s.). Each has one spoken form, the one that
+// fits the most common use: v. is "vuonna" (v. 1918; after a number it is
+// a unit, see the counted words), s. is "sivu" and os. "osoite" (before a
+// year or a name they are read by their neighbours, with the weekdays and
+// the months: see abbreviations_in_context), vs. "vastaan", ko. "kyseessä
+// oleva", toim. "toimittaja", ym. "ynnä muuta"; the parties of news texts
+// (kok., sd., kesk., ps., vihr., kd.) by their names. Left out, since
+// their readings compete or they are ordinary words too: ed., p., t., jaa.,
+// vas. (vasemmalla or vasemmistoliitto). milj. and mrd. follow numbers and
+// are counted words. A row may end a sentence when its abbreviation is used
+// at the end of a list or after a year. The rows keep the alphabetical
+// order of their first letters, by which the lookup finds them.
 // clang-format off
 constexpr Abbreviation ABBREVIATIONS[] = {
     {"alk.",   "alkaen",                 false},
     {"alv",    "arvonlisävero",          false},
     {"ark.",   "arkisin",                false},
     {"dos.",   "dosentti",               false},
+    {"e.Kr.",  "ennen kristusta",        true},
     {"eaa.",   "ennen ajanlaskun alkua", true},
     {"eKr.",   "ennen kristusta",        true},
     {"em.",    "edellä mainittu",        false},
@@ -30,12 +35,16 @@ constexpr Abbreviation ABBREVIATIONS[] = {
     {"hra",    "herra",                  false},
     {"huom.",  "huomaa",                 false},
     {"ins.",   "insinööri",              false},
+    {"j.Kr.",  "jälkeen kristuksen",     true},
     {"jKr.",   "jälkeen kristuksen",     true},
     {"jms.",   "ja muuta sellaista",     true},
     {"jne.",   "ja niin edelleen",       true},
     {"jäs.",   "jäsen",                  false},
+    {"kd.",    "kristillisdemokraatit",  false},
+    {"kesk.",  "keskusta",               false},
     {"klo",    CLOCK_WORD,               false},
     {"ko.",    "kyseessä oleva",         false},
+    {"kok.",   "kokoomus",               false},
     {"krs",    "kerros",                 false},
     {"ks.",    "katso",                  false},
     {"kts.",   "katso",                  false},
@@ -51,16 +60,19 @@ constexpr Abbreviation ABBREVIATIONS[] = {
     {"ns.",    "niin sanottu",           false},
     {"nti",    "neiti",                  false},
     {"nyk.",   "nykyinen",               false},
+    {"o.s.",   "omaa sukua",             false},
     {"os.",    "osoite",                 false},
     {"Oy",     "osakeyhtiö",             false},
     {"Oyj",    "julkinen osakeyhtiö",    false},
     {"pj.",    "puheenjohtaja",          false},
     {"prof.",  "professori",             false},
+    {"ps.",    "perussuomalaiset",       false},
     {"puh.",   "puhelin",                false},
     {"pvm.",   "päivämäärä",             false},
     {"rva",    "rouva",                  false},
     {"ry",     "rekisteröity yhdistys",  false},
     {"s.",     "sivu",                   false},
+    {"sd.",    "sosiaalidemokraatit",    false},
     {"so.",    "se on",                  false},
     {"synt.",  "syntynyt",               false},
     {"tjs.",   "tai jotain sellaista",   true},
@@ -68,7 +80,9 @@ constexpr Abbreviation ABBREVIATIONS[] = {
     {"toim.",  "toimittaja",             false},
     {"tri",    "tohtori",                false},
     {"ts.",    "toisin sanoen",          false},
+    {"tv",     "tee vee",                false},
     {"v.",     "vuonna",                 false},
+    {"vihr.",  "vihreät",                false},
     {"vko",    "viikko",                 false},
     {"vrt.",   "vertaa",                 false},
     {"vs.",    "vastaan",                false},
@@ -87,12 +101,6 @@ const uint8_t LETTER_COUNT = 26;
 
 // a-z as 0-25, whatever the case; any other byte as 26 or more.
 constexpr uint8_t letter_index(char c) { return static_cast<uint8_t>((c | 0x20) - 'a'); }
-
-constexpr uint8_t length_of(const char* text) {
-    uint8_t length = 0;
-    while (text[length] != 0) ++length;
-    return length;
-}
 
 // The rows of each first letter: those of letter i are from first[i] up to
 // first[i + 1], and bit n of lengths[i] is set when one of them is n bytes

@@ -2,8 +2,6 @@
 
 namespace {
 
-constexpr bool is_ascii_letter(uint16_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-
 constexpr bool is_spoken_mark(uint16_t c) {
     return c == '.' || c == ',' || c == ':' || c == ';' || c == '-' || c == '?' || c == '!';
 }

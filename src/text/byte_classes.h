@@ -1,6 +1,6 @@
 // The classes of bytes that the text layer's loops run through, all in one
 // table: a look-up a byte, where a chain of tests would guess wrong at
-// every word's end.
+// every word's end; and the few plain tests of a byte its files share.
 #ifndef FM_LUKIJA_BYTE_CLASSES_H
 #define FM_LUKIJA_BYTE_CLASSES_H
 
@@ -26,5 +26,10 @@ extern const ByteClasses BYTE_CLASSES;
 inline bool is_in_class(char c, ByteClass byte_class) {
     return (BYTE_CLASSES.of[static_cast<uint8_t>(c)] & byte_class) != 0;
 }
+
+constexpr bool is_ascii_letter(uint8_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// . ? !, the marks that can end a sentence.
+constexpr bool is_sentence_mark(uint8_t c) { return c == '.' || c == '?' || c == '!'; }
 
 #endif

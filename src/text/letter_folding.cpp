@@ -84,6 +84,7 @@ const MarkFolding MARK_FOLDINGS[] = {
     {0x2010, 0x2015, "-"},    // hyphen, non-breaking hyphen, dashes, bar
     {0x2018, 0x201B, "'"},    // ‘ ’ ‚ ‛
     {0x201C, 0x201F, "\""},   // “ ” „ ‟
+    {0x2022, 0x2022, "-"},    // bullet, a list's item set apart as by a dash
     {0x2026, 0x2026, "..."},  // …
     {0x202F, 0x202F, " "},    // narrow no-break space
     {0x2032, 0x2032, "'"},    // prime
@@ -91,6 +92,7 @@ const MarkFolding MARK_FOLDINGS[] = {
     {0x2039, 0x203A, "'"},    // ‹ ›
     {0x205F, 0x205F, " "},    // medium mathematical space
     {0x2060, 0x2060, ""},     // word joiner
+    {0x2192, 0x2192, "-"},    // rightwards arrow: Helsinki → Tampere
     {0x2212, 0x2212, "-"},    // minus sign
     {0xFEFF, 0xFEFF, ""},     // zero-width no-break space
 };
@@ -109,9 +111,4 @@ const char* folded_mark(uint32_t code_point) {
         if (code_point >= row.first && code_point <= row.last) return row.folded;
     }
     return nullptr;
-}
-
-bool is_space_mark(uint32_t code_point) {
-    const char* folded = folded_mark(code_point);
-    return folded != nullptr && folded[0] == ' ';
 }

@@ -18,8 +18,4 @@ const char* folded_letter(uint32_t code_point);
 // nullptr for any other code point.
 const char* folded_mark(uint32_t code_point);
 
-// Whether the mark folds to a space: the no-break, thin, narrow and figure
-// spaces that group a number's thousands among them.
-bool is_space_mark(uint32_t code_point);
-
 #endif

@@ -1,5 +1,6 @@
 #include "text/normaliser.h"
 
+#include "text/byte_classes.h"
 #include "text/normaliser_output.h"
 #include "text/number_reader.h"
 #include "text/symbol_words.h"
@@ -7,8 +8,6 @@
 #include "text/word_reader.h"
 
 namespace {
-
-bool is_sentence_mark(char c) { return c == '.' || c == '!' || c == '?'; }
 
 // . ! ? and their runs (..., ?!): a sentence ends there when one follows.
 uint16_t read_sentence_marks(uint16_t at) {
@@ -18,12 +17,11 @@ uint16_t read_sentence_marks(uint16_t at) {
 }
 
 // A dash: between two numbers or dates a range, read with a pause
-// (9.00-18.00, 1.3.-31.10.);
-// inside a compound (linja-auto, SDP-läinen) or before the part that joins
-// a compound written apart (www.esimerkki.fi -sivulla) a space; after a
-// word or number whose compound is left open (alku- ja loppupää, 1960- ja
-// 1970-luvuilla) nothing; standing
-// free between words a pause, as at the start of a line of dialogue.
+// (9.00-18.00, 1.3.-31.10.); inside a compound (linja-auto, SDP-läinen) or
+// before the part that joins a compound written apart (www.esimerkki.fi
+// -sivulla) a space; after a word or number whose compound is left open
+// (alku- ja loppupää, 1960- ja 1970-luvuilla) nothing; standing free
+// between words a pause, as at the start of a line of dialogue.
 uint16_t read_dash(uint16_t at) {
     const bool after_word =
         at > 0 && (is_letter_at(at - 1) || is_digit_at(at - 1) || static_cast<uint8_t>(char_at(at - 1)) >= 0x80);
@@ -72,6 +70,7 @@ uint16_t read_mark(uint16_t at) {
     case '"':
     case '\'':
         return static_cast<uint16_t>(at + 1);
+    case '|':
     case '(':
     case ')':
     case '[':

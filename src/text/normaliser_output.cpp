@@ -1,5 +1,6 @@
 #include "text/normaliser_output.h"
 
+#include "platform/text_length.h"
 #include "text/number_words.h"
 #include "text/written_form.h"
 
@@ -21,12 +22,6 @@ bool pause_pending = false;
 // The length of the word written last while nothing has followed it: it
 // is then the block's end.
 uint16_t last_word_length = 0;
-
-uint16_t length_of(const char* text) {
-    uint16_t length = 0;
-    while (text[length] != 0) ++length;
-    return length;
-}
 
 void flush_block() {
     if (block_length > 0) text_out(block, block_length);

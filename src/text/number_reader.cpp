@@ -7,6 +7,11 @@
 
 namespace {
 
+// A run of digits without thousands spaces longer than this is a code (an
+// account, a reference), read digit by digit; with the spaces a number of
+// up to NUMBER_DIGITS_MAX digits is read as words.
+const uint16_t RUN_DIGITS_MAX = 12;
+
 // A number's digits, its thousands groups joined.
 struct Digits {
     char digits[NUMBER_DIGITS_MAX + 1];
@@ -18,8 +23,6 @@ uint16_t value_of(const char* digits, uint16_t count) {
     for (uint16_t i = 0; i < count && value < 1000; ++i) value = static_cast<uint16_t>(value * 10 + (digits[i] - '0'));
     return value;
 }
-
-const char* at_text(uint16_t at) { return scan_text + at; }
 
 void output_digit_names(const char* digits, uint16_t count) {
     for (uint16_t i = 0; i < count; ++i) output_words(digit_name(digits[i]));
@@ -56,14 +59,15 @@ void output_fraction(uint16_t at, uint16_t end) {
 }
 
 // The digits at at, with thousands groups: one to three digits without a
-// leading zero, then groups of exactly three after single spaces. More than
-// twelve digits leave count past NUMBER_DIGITS_MAX. Returns the end.
+// leading zero, then groups of exactly three after single spaces. A longer
+// run than RUN_DIGITS_MAX, or more than NUMBER_DIGITS_MAX digits, leave
+// count past NUMBER_DIGITS_MAX. Returns the end.
 uint16_t read_digits(uint16_t at, Digits& number) {
     uint16_t end = digits_end(at);
     number.count = 0;
     const uint16_t first = static_cast<uint16_t>(end - at);
-    if (first > NUMBER_DIGITS_MAX) {
-        number.count = first;
+    if (first > RUN_DIGITS_MAX) {
+        number.count = NUMBER_DIGITS_MAX + 1;
         return end;
     }
     for (uint16_t i = at; i < end; ++i) number.digits[number.count++] = char_at(i);

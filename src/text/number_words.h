@@ -1,28 +1,44 @@
 // Finnish number words from decimal digits, in lower-case UTF-8, written
 // as Finnish writes numbers out: one word up to the thousands
-// ("kaksituhattakaksikymmentäkuusi"), miljoona and miljardi as words of
-// their own ("kaksi miljoonaa viisisataatuhatta").
+// ("kaksituhattakaksikymmentäkuusi"), miljoona, miljardi and biljoona as
+// words of their own ("kaksi miljoonaa viisisataatuhatta"); in any of the
+// fourteen cases, singular or plural, every part inflected
+// ("kahdellakymmenelläviidellä", "tuhannenviidensadan").
 #ifndef FM_LUKIJA_NUMBER_WORDS_H
 #define FM_LUKIJA_NUMBER_WORDS_H
 
 #include <cstdint>
 
-// The digits a number may have after its leading zeros: 999 999 999 999 at
-// the most.
-const uint16_t NUMBER_DIGITS_MAX = 12;
+#include "text/grammatical_case.h"
 
-// The longest result and its terminator: the cardinal of 777 777 777 777.
-const uint16_t NUMBER_WORDS_SIZE = 206;
+// The digits a number may have after its leading zeros: 999 999 999 999 999
+// at the most.
+const uint16_t NUMBER_DIGITS_MAX = 15;
 
-// The cardinal of count decimal digits ('0' to '9'), written into out
-// (NUMBER_WORDS_SIZE bytes) and terminated; returns its length in bytes.
-// Leading zeros are skipped, all zeros is "nolla". No digits, a byte that
-// is not a digit or more than NUMBER_DIGITS_MAX digits give the empty text.
+// The longest result and its terminator, found by a test over every form.
+const uint16_t NUMBER_WORDS_SIZE = 422;
+
+// A numeral's form: cardinal or ordinal, its case and number.
+struct NumeralForm {
+    bool ordinal;
+    GrammaticalCase grammatical_case;
+    GrammaticalNumber number;
+};
+
+const NumeralForm CARDINAL_NOMINATIVE = {false, NOMINATIVE, SINGULAR};
+const NumeralForm ORDINAL_NOMINATIVE = {true, NOMINATIVE, SINGULAR};
+
+// The numeral of count decimal digits ('0' to '9') in form, written into
+// out (NUMBER_WORDS_SIZE bytes) and terminated; returns its length in
+// bytes. Leading zeros are skipped, all zeros is "nolla" ("nollas"). No
+// digits, a byte that is not a digit or more than NUMBER_DIGITS_MAX digits
+// give the empty text.
+uint16_t numeral_words(const char* digits, uint16_t count, NumeralForm form, char* out);
+
+// The nominatives: "kaksituhattakaksikymmentäkuusi" for 2026; the ordinal
+// "kahdestuhanneskahdeskymmeneskuudes", "kahdes miljoonas
+// viidessadastuhannes" for 2 500 000.
 uint16_t cardinal_words(const char* digits, uint16_t count, char* out);
-
-// The ordinal, every part inflected: "kahdestuhanneskahdeskymmeneskuudes"
-// for 2026, "kahdes miljoonas viidessadastuhannes" for 2 500 000. Otherwise
-// as cardinal_words; all zeros is "nollas".
 uint16_t ordinal_words(const char* digits, uint16_t count, char* out);
 
 // The name of a digit for reading digit by digit ("nolla" for '0'), or

@@ -9,32 +9,29 @@ const uint16_t WINDOW_SIZE = 2 * PARAGRAPH_WINDOW_ADD_MAX;
 char window[WINDOW_SIZE];
 uint16_t window_length = 0;
 
-bool is_ascii_letter(uint8_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool is_small_ascii(char c) { return c >= 'a' && c <= 'z'; }
 
-// The lead bytes of U+00C0-U+017F, the Latin letters beyond ASCII.
-bool is_latin_lead(uint8_t c) { return c >= 0xC3 && c <= 0xC5; }
-
-bool letter_ends_at(uint16_t at) {
-    const uint8_t c = static_cast<uint8_t>(window[at]);
-    if (is_ascii_letter(c)) return true;
-    return c >= 0x80 && c < 0xC0 && at > 0 && is_latin_lead(static_cast<uint8_t>(window[at - 1]));
-}
-
-bool letter_begins_at(uint16_t at) {
-    const uint8_t c = static_cast<uint8_t>(window[at]);
-    return is_ascii_letter(c) || is_latin_lead(c);
+// Whether three small letters end the word before the space at at and
+// begin the one after it: the reading rules look across a space only
+// where a word beside it is short or in capitals (ma klo 9, ti ja to, TULE
+// TÄNNE) or where it follows a mark (3. luku).
+bool between_small_words(uint16_t at) {
+    if (at < 3 || at + 3 >= window_length) return false;
+    for (uint16_t i = 1; i <= 3; ++i)
+        if (!is_small_ascii(window[at - i]) || !is_small_ascii(window[at + i])) return false;
+    return true;
 }
 
 // The length of the window's front part to normalise now, leaving at most
-// half the window: up to a space between two words, else up to any space,
-// else all of it (a run of more than a thousand bytes without a space).
+// half the window: up to a space between two words of small letters, else
+// up to any space, else all of it (a run of more than a thousand bytes
+// without a space).
 uint16_t front_length() {
     const uint16_t lowest = window_length > WINDOW_SIZE / 2 ? window_length - WINDOW_SIZE / 2 : 1;
     uint16_t space = 0;
     for (uint16_t i = window_length - 1; i >= lowest && i > 0; --i) {
         if (window[i] != ' ') continue;
-        if (i + 1 < window_length && letter_ends_at(i - 1) && letter_begins_at(i + 1))
-            return static_cast<uint16_t>(i + 1);
+        if (between_small_words(i)) return static_cast<uint16_t>(i + 1);
         if (space == 0) space = static_cast<uint16_t>(i + 1);
     }
     return space != 0 ? space : window_length;

@@ -22,8 +22,6 @@ bool is_letter(uint8_t c) {
            c == DISPLAY_SMALL_O_UMLAUT || c == DISPLAY_CAPITAL_A_UMLAUT || c == DISPLAY_CAPITAL_O_UMLAUT;
 }
 
-bool is_sentence_mark(uint8_t c) { return c == '.' || c == '?' || c == '!'; }
-
 bool is_clause_mark(uint8_t c) { return c == ',' || c == ';' || c == ':' || c == '-'; }
 
 // The display byte of ä ö Ä Ö (C3 A4, C3 B6, C3 84, C3 96), or 0.

@@ -1,19 +1,23 @@
 #include "text/symbol_words.h"
 
+#include "text/byte_classes.h"
 #include "text/written_form.h"
 
 // Units in their standard Finnish names (kilogramma, not the everyday
-// kilo; neliömetri for m²), currencies with the cent as sentti and the
-// markka of older texts, and v. as "vuotta" after a number (5 v.), where
-// the abbreviation before a year is "vuonna". milj. and mrd. are counted
-// here, since they only follow numbers.
+// kilo; neliömetri for m²), currencies with the cent as sentti, the
+// markka of older texts and the codes EUR and USD, and v. as "vuotta"
+// after a number (5 v.), where the abbreviation before a year is
+// "vuonna". milj. and mrd. are counted here, since they only follow
+// numbers.
 // clang-format off
 const CountedWord COUNTED_WORDS[] = {
     {"%",     "prosentti",          "prosenttia"},
     {"‰",     "promille",           "promillea"},
     {"€",     "euro",               "euroa"},
+    {"EUR",   "euro",               "euroa"},
     {"snt",   "sentti",             "senttiä"},
     {"$",     "dollari",            "dollaria"},
+    {"USD",   "dollari",            "dollaria"},
     {"£",     "punta",              "puntaa"},
     {"mk",    "markka",             "markkaa"},
     {"°",     "aste",               "astetta"},
@@ -89,8 +93,6 @@ const char* spoken_in(const SymbolWord* table, uint16_t count, const char* text,
     }
     return nullptr;
 }
-
-bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "text/byte_classes.h"
 #include "text/folded_text.h"
 
 extern const char* scan_text;
@@ -12,6 +13,9 @@ extern uint16_t scan_length;
 
 // 0 past the end.
 inline char char_at(uint16_t at) { return at < scan_length ? scan_text[at] : 0; }
+
+// The text from at on.
+inline const char* at_text(uint16_t at) { return scan_text + at; }
 
 inline bool is_space_at(uint16_t at) {
     const char c = char_at(at);
@@ -22,8 +26,7 @@ inline bool is_digit_at(uint16_t at) { return char_at(at) >= '0' && char_at(at) 
 
 // a-z, A-Z, or the first byte of ä ö Ä Ö.
 inline bool is_letter_at(uint16_t at) {
-    const char c = char_at(at);
-    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) return true;
+    if (is_ascii_letter(char_at(at))) return true;
     return at + 1 < scan_length && is_plain_umlaut(scan_text + at);
 }
 

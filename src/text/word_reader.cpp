@@ -1,6 +1,10 @@
 #include "text/word_reader.h"
 
+#include "platform/text_length.h"
 #include "text/abbreviations.h"
+#include "text/abbreviations_in_context.h"
+#include "text/acronyms.h"
+#include "text/grammatical_case.h"
 #include "text/letter_names.h"
 #include "text/normaliser_output.h"
 #include "text/number_reader.h"
@@ -10,8 +14,6 @@
 
 namespace {
 
-const char* at_text(uint16_t at) { return scan_text + at; }
-
 bool is_name_character_at(uint16_t at) { return is_letter_at(at) || is_digit_at(at); }
 
 bool has_vowel(uint16_t at, uint16_t end) {
@@ -20,10 +22,56 @@ bool has_vowel(uint16_t at, uint16_t end) {
     return false;
 }
 
-bool all_capitals(uint16_t at, uint16_t end) {
-    for (; at < end; at = static_cast<uint16_t>(at + character_size_at(at)))
-        if (!is_upper_at(at) && !is_quote_at(at)) return false;
-    return true;
+// The letters from at to end, or 0 where one of them is no capital (a
+// quote between them is passed over).
+uint16_t capitals_count(uint16_t at, uint16_t end) {
+    uint16_t count = 0;
+    for (; at < end; at = static_cast<uint16_t>(at + character_size_at(at))) {
+        if (is_upper_at(at))
+            ++count;
+        else if (!is_quote_at(at))
+            return 0;
+    }
+    return count;
+}
+
+// The start of the word that ends at at, its letters and ä ö Ä Ö.
+uint16_t word_start_before(uint16_t at) {
+    for (;;) {
+        if (at >= 1 && is_letter_at(at - 1))
+            --at;
+        else if (at >= 2 && is_plain_umlaut(scan_text + at - 2))
+            at = static_cast<uint16_t>(at - 2);
+        else
+            return at;
+    }
+}
+
+// Whether from at to end is a word in capitals with a vowel, of two letters
+// or more (TULE, not VR or A).
+bool is_capitals_word(uint16_t at, uint16_t end) { return capitals_count(at, end) >= 2 && has_vowel(at, end); }
+
+// Whether such a word is next to the one from at to end, with only spaces
+// between: then the words are a heading or a shout in capitals (TULE
+// TÄNNE), not initials.
+bool among_capitals(uint16_t at, uint16_t end) {
+    uint16_t before = at;
+    while (before > 0 && is_space_at(before - 1)) --before;
+    uint16_t after = end;
+    while (is_space_at(after)) ++after;
+    return (before < at && is_capitals_word(word_start_before(before), before)) ||
+           (after > end && is_capitals_word(after, letters_end(after)));
+}
+
+// Whether the word from at to end, with capitals letters in capitals (0
+// where one is small), is read by its letters' names: one without a vowel
+// (SDP), or a short one with a vowel (EU, USA, OECD) that is no acronym
+// said as a word (NATO) and stands among small letters.
+bool is_spelled_capitals(uint16_t at, uint16_t end, uint16_t capitals) {
+    if (capitals == 0) return false;
+    if (!has_vowel(at, end)) return true;
+    return capitals <= SPELLED_CAPITALS_MAX && !is_word_acronym(at_text(at), static_cast<uint16_t>(end - at)) &&
+           !among_capitals(at, end);
 }
 
 // Each letter by its name, the names apart (SDP: äs dee pee). Returns the
@@ -39,18 +87,55 @@ const char* spell(uint16_t at, uint16_t end) {
     return last;
 }
 
-// The vowel that joins a case ending to a letter's name that ends in a
-// consonant, as Finnish inflects them (KPS:n: koo pee äsän; Z:n: tsetin).
-const char* joining_vowel(const char* name) {
-    uint16_t length = 0;
+// The vowel that joins a case ending to a word or a letter's name that
+// ends in a consonant, as Finnish inflects them (KPS:n: koo pee äsän; Z:n:
+// tsetin; UNICEF:n: unicefin).
+const char* joining_vowel(const char* word, uint16_t length) {
     bool front = false;
-    for (; name[length] != 0; ++length)
-        if (static_cast<uint8_t>(name[length]) == 0xC3) front = true;
-    const char last = name[length - 1];
+    for (uint16_t i = 0; i < length; ++i)
+        if (static_cast<uint8_t>(word[i]) == 0xC3) front = true;
+    const char last = static_cast<char>(word[length - 1] | 0x20);
     const bool vowel = last == 'a' || last == 'e' || last == 'i' || last == 'o' || last == 'u' || last == 'y' ||
                        static_cast<uint8_t>(last) >= 0x80;
     if (vowel) return "";
     return front ? "ä" : "i";
+}
+
+// The longest ending after a colon that is put in a sound's harmony
+// (EU:ssakaan); a longer run is no ending, and stays as written.
+const uint16_t HARMONIC_ENDING_MAX = 8;
+
+// The letter at at as put_ending writes an ending: a and ä as A, o and ö as
+// O, u and y as U.
+char harmonic_letter(uint16_t at) {
+    const char c = char_at(at);
+    if (c == 'a' || c == 'o' || c == 'u') return static_cast<char>(c - 'a' + 'A');
+    if (c == 'y') return 'U';
+    if (static_cast<uint8_t>(c) != 0xC3) return c;
+    const uint8_t second = static_cast<uint8_t>(char_at(at + 1));
+    return second == 0xA4 ? 'A' : second == 0xB6 ? 'O' : c;
+}
+
+// The ending written from at to end after a colon, joined to the word last
+// written, whose sound is the length bytes at sound: with a vowel between
+// where the ending begins with a consonant and the sound ends in one
+// (GIMP:n: gimpin; GIMP:iin: gimpiin); in the sound's vowel harmony where
+// the word is not read as written (OP:lta: oo peeltä).
+void output_case_ending(const char* sound, uint16_t length, uint16_t at, uint16_t end, bool in_harmony) {
+    if (!is_vowel_at(at)) {
+        const char* vowel = joining_vowel(sound, length);
+        output_word_continued(vowel, length_of(vowel));
+    }
+    char ending[HARMONIC_ENDING_MAX + 1];
+    uint16_t letters = 0;
+    uint16_t next = at;
+    for (; next < end && letters < HARMONIC_ENDING_MAX; next = static_cast<uint16_t>(next + character_size_at(next)))
+        ending[letters++] = harmonic_letter(next);
+    if (!in_harmony || next < end) return output_word_continued(at_text(at), static_cast<uint16_t>(end - at));
+    ending[letters] = 0;
+    char written[2 * HARMONIC_ENDING_MAX];
+    const char* const written_end = put_ending(written, ending, takes_back_endings(sound, length));
+    output_word_continued(written, static_cast<uint16_t>(written_end - written));
 }
 
 // The word's letters as written, where quotes stand between them: each is
@@ -67,6 +152,20 @@ void output_as_written(uint16_t at, uint16_t end) {
         first = false;
         at = static_cast<uint16_t>(piece_end + 1);
     }
+}
+
+// Whether nothing but closing quotes, brackets and spaces is left from at.
+bool text_ends_after(uint16_t at) {
+    while (at < scan_length && (is_space_at(at) || is_quote_at(at) || char_at(at) == ')' || char_at(at) == ']')) ++at;
+    return at >= scan_length;
+}
+
+// The end of letters and full stops in turn that begins at at, whose first
+// letters end at end: o.s., e.Kr.
+uint16_t dotted_end(uint16_t at, uint16_t end) {
+    while (char_at(end) == '.' && is_letter_at(end + 1) && end - at < ABBREVIATION_WRITTEN_MAX)
+        end = letters_end(static_cast<uint16_t>(end + 1));
+    return char_at(end) == '.' ? static_cast<uint16_t>(end + 1) : end;
 }
 
 // An abbreviation's words; its full stop ends the sentence too where the
@@ -158,17 +257,26 @@ uint16_t read_address(uint16_t at) {
 
 uint16_t read_word(uint16_t at) {
     uint16_t end = letters_end(at);
+    if (char_at(end) == '.' && is_letter_at(end + 1)) {
+        const uint16_t dotted = dotted_end(at, end);
+        if (const Abbreviation* abbreviation = find_abbreviation(at_text(at), static_cast<uint16_t>(dotted - at)))
+            return read_abbreviation(*abbreviation, dotted);
+    }
     // Letters that an address mark follows are a whole first name; digits
     // may go on with it.
     if (is_address_mark(char_at(end)) ? address_with_first_name(at, end) : is_digit_at(end) && address_starts_at(at))
         return read_address(at);
+    const uint16_t in_context_end = read_abbreviation_in_context(at, end);
+    if (in_context_end != at) return in_context_end;
     const uint16_t first_end = end;
     while (is_quote_at(end) && is_letter_at(end + 1)) end = letters_end(end + 1);
     const uint16_t length = static_cast<uint16_t>(end - at);
+    const bool one_letter = length == character_size_at(at);
 
     if (char_at(end) == '.') {
-        // An initial: J. K. Virtanen.
-        if (length == character_size_at(at) && is_upper_at(at)) {
+        // An initial: J. K. Virtanen. A capital after a digit (5G.) or
+        // at the text's end (liite B.) is none.
+        if (one_letter && is_upper_at(at) && !is_digit_at(at - 1) && !text_ends_after(end + 1)) {
             spell(at, end);
             return static_cast<uint16_t>(end + 1);
         }
@@ -176,28 +284,35 @@ uint16_t read_word(uint16_t at) {
             return read_abbreviation(*abbreviation, static_cast<uint16_t>(end + 1));
     }
 
-    // A case ending after a colon: n:o is an abbreviation, EU:n and SDP:n
-    // are inflected, the ending joined to the word's last sound.
+    // A case ending after a colon: n:o is an abbreviation, EU:n, SDP:n and
+    // NATO:n are inflected, the ending joined to the word's last sound.
     uint16_t ending_end = end;
     if (char_at(end) == ':' && is_letter_at(end + 1)) {
         ending_end = letters_end(end + 1);
         if (const Abbreviation* abbreviation = find_abbreviation(at_text(at), static_cast<uint16_t>(ending_end - at)))
             return read_abbreviation(*abbreviation, ending_end);
     }
-    const char* spelled = nullptr;
-    if (const Abbreviation* abbreviation = find_abbreviation(at_text(at), length))
+    // What the ending joins to where it is not the word as written.
+    const char* spoken = nullptr;
+    char acronym[SPELLED_CAPITALS_MAX + 1];
+    const uint16_t capitals = is_upper_at(at) ? capitals_count(at, end) : 0;
+    if (const Abbreviation* abbreviation = find_abbreviation(at_text(at), length)) {
         read_abbreviation(*abbreviation, end);
-    else if (is_upper_at(at) && all_capitals(at, end) && !has_vowel(at, end))
-        spelled = spell(at, end);
-    else if (end == first_end)
+        spoken = abbreviation->spoken;
+    } else if (one_letter || is_spelled_capitals(at, end, capitals)) {
+        spoken = spell(at, end);
+    } else if (capitals == length && length <= SPELLED_CAPITALS_MAX && is_word_acronym(at_text(at), length)) {
+        for (uint16_t i = 0; i < length; ++i) acronym[i] = static_cast<char>(char_at(at + i) | 0x20);
+        acronym[length] = 0;
+        output_word(acronym, length);
+        spoken = acronym;
+    } else if (end == first_end) {
         output_word(at_text(at), length);
-    else
+    } else {
         output_as_written(at, end);
-    if (ending_end == end) return end;
-    if (spelled != nullptr) {
-        const char* vowel = joining_vowel(spelled);
-        output_word_continued(vowel, vowel[0] == 0 ? 0 : static_cast<uint16_t>(vowel[1] == 0 ? 1 : 2));
     }
-    output_word_continued(at_text(end + 1), static_cast<uint16_t>(ending_end - end - 1));
+    if (ending_end == end) return end;
+    output_case_ending(spoken != nullptr ? spoken : at_text(at), spoken != nullptr ? length_of(spoken) : length,
+                       static_cast<uint16_t>(end + 1), ending_end, spoken != nullptr);
     return ending_end;
 }

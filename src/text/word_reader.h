@@ -1,6 +1,8 @@
-// Words as Finnish reads them: abbreviations by their table, initials and
-// words in capitals without a vowel by their letters' names, web and e-mail
-// addresses by their parts; every other word exactly as written.
+// Words as Finnish reads them: abbreviations by their table or by their
+// neighbours, initials, letters standing alone and acronyms by their
+// letters' names (EU:n: ee uun) unless they are said as words (NATO:n:
+// naton), web and e-mail addresses by their parts; every other word exactly
+// as written.
 #ifndef FM_LUKIJA_WORD_READER_H
 #define FM_LUKIJA_WORD_READER_H
 

@@ -6,21 +6,15 @@
 
 namespace {
 
-// The pieces in code page 437 (0x84 is ä), written with 'ä' for reading.
-std::string cp437(std::string text) {
-    for (size_t at; (at = text.find("ä")) != std::string::npos;) text.replace(at, 2, "\x84");
-    return text;
-}
-
-std::string heading(int16_t chapter) {
+std::string heading(int16_t chapter, TextSource source) {
     char words[HEADING_WORDS_SIZE];
-    heading_words(chapter, words);
+    heading_words(chapter, source, words);
     return words;
 }
 
-// Headings that look wrong (200 and 0 as " luku.", the double spaces, 32767
-// without its 3 and 2) are what the heading rules give; keep them.
-TEST(HeadingWords, OrdinalsByDigits) {
+// Each ordinal as a Finn writes it out: every part inflected, the parts of
+// a number below a million one word, every stem of the teens and the tens.
+TEST(HeadingWords, TheOrdinalAndLuku) {
     const struct {
         int16_t chapter;
         const char* words;
@@ -29,33 +23,50 @@ TEST(HeadingWords, OrdinalsByDigits) {
         {2, "toinen luku."},
         {3, "kolmas luku."},
         {4, "neljäs luku."},
+        {5, "viides luku."},
+        {6, "kuudes luku."},
         {7, "seitsemäs luku."},
-        {10, "kymmenes  luku."},
+        {8, "kahdeksas luku."},
+        {9, "yhdeksäs luku."},
+        {10, "kymmenes luku."},
         {11, "yhdestoista luku."},
-        {12, "toinentoista luku."},
+        {12, "kahdestoista luku."},
+        {13, "kolmastoista luku."},
+        {14, "neljästoista luku."},
+        {15, "viidestoista luku."},
+        {16, "kuudestoista luku."},
+        {17, "seitsemästoista luku."},
+        {18, "kahdeksastoista luku."},
         {19, "yhdeksästoista luku."},
-        {20, "kahdes kymmenes  luku."},
-        {21, "kahdes kymmenes ensimmäinen luku."},
-        {45, "neljäs kymmenes viides luku."},
-        {100, "sadas  luku."},
-        {101, "sadas ensimmäinen luku."},
-        {110, "sadas kymmenes  luku."},
-        {111, "sadas yhdestoista luku."},
-        {119, "sadas yhdeksästoista luku."},
-        {150, "sadas viides kymmenes  luku."},
-        {171, "sadas seitsemäs kymmenes ensimmäinen luku."},  // the longest
-        {199, "sadas yhdeksäs kymmenes yhdeksäs luku."},
-        {200, " luku."},  // only a hundreds digit of 1 is spoken
-        {250, "viides kymmenes  luku."},
-        {1100, "sadas  luku."},
+        {20, "kahdeskymmenes luku."},
+        {21, "kahdeskymmenesensimmäinen luku."},
+        {32, "kolmaskymmenestoinen luku."},
+        {40, "neljäskymmenes luku."},
+        {50, "viideskymmenes luku."},
+        {60, "kuudeskymmenes luku."},
+        {70, "seitsemäskymmenes luku."},
+        {80, "kahdeksaskymmenes luku."},
+        {99, "yhdeksäskymmenesyhdeksäs luku."},
+        {100, "sadas luku."},
+        {116, "sadaskuudestoista luku."},
+        {200, "kahdessadas luku."},
+        {1000, "tuhannes luku."},
+        {2026, "kahdestuhanneskahdeskymmeneskuudes luku."},
+        {32767, "kolmaskymmeneskahdestuhannesseitsemässadaskuudeskymmenesseitsemäs luku."},
         {0, " luku."},
         {-1, " luku."},
-        {-21, " luku."},
         {-32768, " luku."},
-        {32767, "kuudes kymmenes seitsemäs luku."},  // 3 and 2 say nothing
     };
-    for (const auto& c : cases) EXPECT_EQ(heading(c.chapter), cp437(c.words)) << c.chapter;
-    EXPECT_EQ(heading(171).size(), HEADING_WORDS_SIZE - 1u);
+    for (const auto& c : cases) EXPECT_EQ(heading(c.chapter, USER_TEXT), c.words) << c.chapter;
+}
+
+// The stored book's lines reach the line speaker in code page 437, whose ä
+// is 0x84.
+TEST(HeadingWords, TheStoredBooksInCodePage437) {
+    EXPECT_EQ(heading(4, STORED_BOOK), "nelj\x84s luku.");
+    EXPECT_EQ(heading(14, STORED_BOOK), "nelj\x84stoista luku.");
+    EXPECT_EQ(heading(21, STORED_BOOK), "kahdeskymmenesensimm\x84inen luku.");
+    EXPECT_EQ(heading(0, STORED_BOOK), " luku.");
 }
 
 TEST(DecimalValue, ReadsTheNumberAfterBlanks) {

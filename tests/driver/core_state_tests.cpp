@@ -35,13 +35,13 @@ std::string scenario() {
     speak_line("Sen kala ui.");
     seen += port_signature() + "\n" + timeline_of(recording.events);
     recording.events.clear();
-    int code = fm_lukija_entry(STORED_BOOK);
+    int code = fm_lukija_entry(STORED_BOOK).exit_code;
     seen += timeline_of(recording.events) + "exit " + std::to_string(code) + "\n";
     recording.events.clear();
     script_chip(true);
     recording.probe_waits = 0;
     recording.text = "Kala ui. Talo.";
-    code = fm_lukija_entry(USER_TEXT);
+    code = fm_lukija_entry(USER_TEXT).exit_code;
     return seen + timeline_of(recording.events) + "exit " + std::to_string(code) + "\n";
 }
 
@@ -54,13 +54,13 @@ TEST(CoreState, ResetLeavesTheCoreAsAStartedProgramHasIt) {
     recording.record_port_reads = false;
     recording.environment["BLASTER"] = "A220";
     script_chip(true);
-    ASSERT_EQ(fm_lukija_entry(STORED_BOOK), 0);
+    ASSERT_EQ(fm_lukija_entry(STORED_BOOK).exit_code, 0);
     // A prose text that a key stops in its second sentence, with a line
     // speaker of a tool's own left in place.
     recording.text = "Ensimm\xC3\xA4inen lause. Toinen lause on pidempi.\n\nKolmas.\r";
     recording.key_times_ms = {recording.now_ms + 2000};
     recording.probe_waits = 0;
-    ASSERT_EQ(fm_lukija_entry(USER_TEXT), 0);
+    ASSERT_EQ(fm_lukija_entry(USER_TEXT).exit_code, 0);
     ASSERT_TRUE(reading_stopped);
     line_speaker = hear_nothing;
     script_chip(false);

@@ -10,6 +10,7 @@
 #include "platform/platform.h"
 #include "platform/recording/recording_platform.h"
 #include "speech/line_speaker.h"
+#include "text/line_input.h"
 #include "text/sentence_lines.h"
 
 namespace {
@@ -283,6 +284,26 @@ TEST(UserText, TheKeyIsTestedOncePerSentenceOrLineNeverPerByte) {
     EXPECT_LE(recording.key_tests, 200u + 1);
     read_user_text("Otsikko\n1:1 " + text);
     EXPECT_LE(recording.key_tests, 101u + 1);
+}
+
+// Lines that speak nothing never reach the line speaker's test of the keys:
+// the loop tests them itself there, so that a key waiting from the start
+// ends the text long before its end, as in DOS, whose reads never wait.
+TEST(UserText, AKeyEndsLinesThatSpeakNothing) {
+    const std::string sentence = "Kala ui.\n";
+    const std::string empty_lines(1 << 16, '\n');
+    std::string blank_lines;
+    for (int i = 0; i < 1 << 14; ++i) blank_lines += " \t \n";
+    const std::string cases[] = {
+        std::string(1 << 16, '\0') + sentence,
+        empty_lines + sentence,
+        "Otsikko\n" + empty_lines + sentence,
+        "Lintu lensi.\n" + blank_lines + sentence,
+    };
+    for (const std::string& text : cases) {
+        EXPECT_EQ(read_user_text(text, {0}), Texts{}) << text.substr(0, 16);
+        EXPECT_LT(recording.text_at, TEXT_CHUNK_SIZE * 8u) << text.substr(0, 16);
+    }
 }
 
 }  // namespace

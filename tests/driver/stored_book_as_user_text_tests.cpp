@@ -20,7 +20,7 @@ std::string program_timeline(TextSource source, size_t chunk, std::vector<uint32
     recording.key_times_ms = std::move(keys);
     recording.text = std::string(EmbeddedText, EMBEDDED_TEXT_SIZE - 1);
     recording.text_chunk = chunk;
-    const int code = fm_lukija_entry(source);
+    const int code = fm_lukija_entry(source).exit_code;
     return timeline_of(recording.events) + "exit " + std::to_string(code) + "\n";
 }
 

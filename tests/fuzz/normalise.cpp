@@ -10,13 +10,40 @@
 #include "driver/core_state.h"
 #include "fuzz_input.h"
 #include "text/abbreviations.h"
+#include "text/letter_names.h"
 #include "text/normaliser.h"
+#include "text/symbol_words.h"
 
 namespace {
 
-// The longest reading per byte of input: a W read as "kaksoisvee " spelled,
-// a digit's name, a symbol's words ("=": "on yhtä kuin ").
-const size_t GROWTH_MAX = 16;
+// Numbers grow the most by their digits' names and the words between them
+// ("77." seitsemäskymmenesseitsemäs), well under this per byte.
+const size_t NUMBER_GROWTH_MAX = 16;
+
+size_t length_of(const char* text) { return std::string(text).size(); }
+
+// The most a word of the tables reads per byte written, with the space
+// after it: a symbol's or an address mark's words ("=": yhtäsuuruusmerkki),
+// a unit's, an abbreviation's, a letter's name (W spelled as "kaksoisvee").
+// Taken from the tables, so that it holds for words added to them.
+size_t growth_max() {
+    size_t most = NUMBER_GROWTH_MAX;
+    const auto take = [&most](const char* written, const char* spoken) {
+        const size_t per_byte = (length_of(spoken) + 1 + length_of(written) - 1) / length_of(written);
+        if (per_byte > most) most = per_byte;
+    };
+    for (uint16_t i = 0; i < SYMBOL_WORD_COUNT; ++i) take(SYMBOL_WORDS[i].written, SYMBOL_WORDS[i].spoken);
+    for (uint16_t i = 0; i < ADDRESS_WORD_COUNT; ++i) take(ADDRESS_WORDS[i].written, ADDRESS_WORDS[i].spoken);
+    for (uint16_t i = 0; i < COUNTED_WORD_COUNT; ++i) {
+        take(COUNTED_WORDS[i].written, COUNTED_WORDS[i].one);
+        take(COUNTED_WORDS[i].written, COUNTED_WORDS[i].many);
+    }
+    for (uint16_t i = 0; i < ABBREVIATION_COUNT; ++i) take(ABBREVIATIONS[i].written, ABBREVIATIONS[i].spoken);
+    for (const char* name : LETTER_NAMES) take("A", name);
+    return most;
+}
+
+const size_t GROWTH_MAX = growth_max();
 
 std::string normalised;
 

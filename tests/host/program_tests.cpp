@@ -1,13 +1,17 @@
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "host/audio_measures.h"
 #include "host/run_program.h"
 #include "host/scratch.h"
+#include "host/vgm_file.h"
 #include "platform/ym3812.h"
 
 namespace {
@@ -49,6 +53,10 @@ TEST(Program, HelpThatCannotBeShownIsNamedAndExits2) {
     EXPECT_EQ(result.status, 2);
 }
 
+// A full disk, of every format: the MP3 writer of libsndfile says so only
+// in its error state. `ulimit -f`: the write past it fails (the program
+// ignores SIGXFSZ, which would end it silently), and the file holds what
+// came before, readable.
 TEST(Program, AFileThatCannotBeWrittenIsNamedAndExits2) {
     Scratch scratch;
     const std::string too_large_wav = scratch.path("too-large.wav");
@@ -59,7 +67,7 @@ TEST(Program, AFileThatCannotBeWrittenIsNamedAndExits2) {
         long file_size_limit;
         std::string line;
     };
-    const Case cases[] = {
+    std::vector<Case> cases = {
         {"--wav", "/nonexistent/out.wav", -1, "fm-lukija: /nonexistent/out.wav: No such file or directory\n"},
         {"--wav", "/dev/full", -1, "fm-lukija: /dev/full: No space left on device\n"},
         {"--wav", too_large_wav, 1 << 16, "fm-lukija: " + too_large_wav + ": File too large\n"},
@@ -67,18 +75,52 @@ TEST(Program, AFileThatCannotBeWrittenIsNamedAndExits2) {
         {"--vgm", "/dev/full", -1, "fm-lukija: /dev/full: No space left on device\n"},
         {"--vgm", too_large_vgm, 1 << 16, "fm-lukija: " + too_large_vgm + ": File too large\n"},
     };
+    for (const char* extension : {"wav", "flac", "ogg", "opus", "mp3"}) {
+        const std::string full = scratch.path(std::string("full.") + extension);
+        std::filesystem::create_symlink("/dev/full", full);
+        cases.push_back({"-o", full, -1, "fm-lukija: " + full + ": No space left on device\n"});
+    }
     for (const Case& c : cases) {
-        ProgramCommand command({c.option, c.path}, NO_AUDIO);
+        ProgramCommand command({"-q", c.option, c.path}, NO_AUDIO);
         if (c.file_size_limit >= 0) command.limit_file_size(c.file_size_limit);
         const ProgramResult result = run_program(command);
         EXPECT_EQ(result.err, c.line);
-        EXPECT_EQ(result.status, 2);
+        EXPECT_EQ(result.status, 2) << c.line;
     }
+    const SoundFileContents up_to_the_limit = read_sound_file(too_large_wav);
+    ASSERT_TRUE(up_to_the_limit.readable);
+    EXPECT_GT(up_to_the_limit.samples.size(), 16000u);
+    EXPECT_LE(up_to_the_limit.samples.size(), (1u << 15));
+    const VgmFile log_up_to_the_limit = read_vgm_file(too_large_vgm);
+    EXPECT_TRUE(log_up_to_the_limit.valid_so_far);
+    EXPECT_GT(log_up_to_the_limit.total_samples, 44100u);
+}
+
+// Started with standard output closed, the program would open its first
+// file on descriptor 1 and write the echo into it.
+TEST(Program, AClosedStandardOutputTakesNothingOfTheFiles) {
+    Scratch scratch;
+    const std::vector<std::string> last_verse = {"--from", "4:11"};
+    const std::string wav = scratch.path("reference.wav");
+    const std::string vgm = scratch.path("reference.vgm");
+    std::vector<std::string> arguments = last_verse;
+    arguments.insert(arguments.end(), {"--wav", wav, "--vgm", vgm});
+    ASSERT_EQ(run_program(arguments, NO_AUDIO).status, 0);
+    arguments = last_verse;
+    arguments.insert(arguments.end(), {"--wav", scratch.path("closed.wav"), "--vgm", scratch.path("closed.vgm")});
+    ProgramCommand closed(arguments, NO_AUDIO);
+    closed.close_output();
+    const ProgramResult result = run_program(closed);
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(contents(scratch.path("closed.wav")), contents(wav));
+    EXPECT_EQ(contents(scratch.path("closed.vgm")), contents(vgm));
 }
 
 // A file whose close fails, as a network file system's can, is named
 // however the reading ends: at its end, or after the error that cut it short,
-// which is said first.
+// which is said first. A run that fails before the reading begins leaves
+// the file as it was, and says nothing of it.
 TEST(Program, AFileThatCannotBeClosedIsNamedAndExits2) {
     Scratch scratch;
     const std::string wav = std::filesystem::weakly_canonical(scratch.path("out.wav"));
@@ -88,6 +130,8 @@ TEST(Program, AFileThatCannotBeClosedIsNamedAndExits2) {
     wav_at_the_end.fail_closing(wav);
     ProgramCommand vgm_at_the_end({"--vgm", vgm}, NO_AUDIO);
     vgm_at_the_end.fail_closing(vgm);
+    ProgramCommand wav_after_a_file_not_written({"--wav", wav, "--vgm", "/dev/full"}, NO_AUDIO);
+    wav_after_a_file_not_written.fail_closing(wav);
     ProgramCommand wav_after_a_file_not_created({"--wav", wav, "--vgm", "/nonexistent/out.vgm"}, NO_AUDIO);
     wav_after_a_file_not_created.fail_closing(wav);
     ProgramCommand wav_after_standard_output({"--wav", wav}, NO_AUDIO);
@@ -96,8 +140,9 @@ TEST(Program, AFileThatCannotBeClosedIsNamedAndExits2) {
     const std::pair<ProgramCommand, std::string> cases[] = {
         {wav_at_the_end, wav_line},
         {vgm_at_the_end, "fm-lukija: " + vgm + ": Input/output error\n"},
-        {wav_after_a_file_not_created, "fm-lukija: /nonexistent/out.vgm: No such file or directory\n" + wav_line},
-        {wav_after_standard_output, "fm-lukija: standard output: No space left on device\n" + wav_line},
+        {wav_after_a_file_not_written, "fm-lukija: /dev/full: No space left on device\n" + wav_line},
+        {wav_after_a_file_not_created, "fm-lukija: /nonexistent/out.vgm: No such file or directory\n"},
+        {wav_after_standard_output, "fm-lukija: standard output: No space left on device\n"},
     };
     for (const auto& [command, err] : cases) {
         const ProgramResult result = run_program(command);
@@ -107,7 +152,9 @@ TEST(Program, AFileThatCannotBeClosedIsNamedAndExits2) {
 }
 
 // Output that is lost is a failure: the program says so in one line and
-// ends, its file complete, instead of reading on to nobody.
+// ends instead of reading on to nobody. It ends at the first letter of the
+// title, which it could not show, before anything sounded: the sound file
+// is left as it was.
 TEST(Program, StandardOutputThatCannotBeWrittenIsNamedAndExits2) {
     Scratch scratch;
     const std::string wav = scratch.path("out.wav");
@@ -120,13 +167,11 @@ TEST(Program, StandardOutputThatCannotBeWrittenIsNamedAndExits2) {
         {closed_pipe, "fm-lukija: standard output: Broken pipe\n"},
     };
     for (const auto& [command, line] : cases) {
+        write_file(wav, "an older file");
         const ProgramResult result = run_program(command);
         EXPECT_EQ(result.err, line);
         EXPECT_EQ(result.status, 2);
-        // It ends at the first letter of the title, which it could not show.
-        const SoundFileContents file = read_sound_file(wav);
-        ASSERT_TRUE(file.readable) << line;
-        EXPECT_LT(file.samples.size(), SAMPLE_RATE_HZ / 10u) << line;
+        EXPECT_EQ(contents(wav), "an older file") << line;
     }
 }
 

@@ -21,11 +21,6 @@
 
 namespace {
 
-std::string contents(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // The book rendered with these options into a WAV file.
 SoundFileContents rendered(const std::vector<std::string>& options, const std::string& wav) {
     std::vector<std::string> arguments = options;

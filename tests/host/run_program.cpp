@@ -80,13 +80,14 @@ void ProgramCommand::fail_closing(const std::string& path_prefix) {
 
 void ProgramCommand::exec() {
     if (file_size_limit_ >= 0) {
-        // Ignored, so that the write fails instead of the signal ending the program.
-        std::signal(SIGXFSZ, SIG_IGN);
+        std::signal(SIGXFSZ, SIG_DFL);
         const rlimit limit{static_cast<rlim_t>(file_size_limit_), static_cast<rlim_t>(file_size_limit_)};
         ::setrlimit(RLIMIT_FSIZE, &limit);
     }
     if (!read_only_folder_.empty()) mount_read_only_now(read_only_folder_);
     if (!output_path_.empty()) ::dup2(::open(output_path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), STDOUT_FILENO);
+    if (output_fd_ >= 0) ::dup2(output_fd_, STDOUT_FILENO);
+    if (close_output_) ::close(STDOUT_FILENO);
     if (!input_path_.empty()) ::dup2(::open(input_path_.c_str(), O_RDONLY), STDIN_FILENO);
     if (input_fd_ >= 0) ::dup2(input_fd_, STDIN_FILENO);
     if (closed_pipe_) {

@@ -12,7 +12,8 @@ class ProgramCommand {
 public:
     ProgramCommand(const std::vector<std::string>& arguments, const std::map<std::string, std::string>& environment);
 
-    // Files may grow to this size at most; a write past it fails with EFBIG.
+    // Files may grow to this size at most; a write past it raises SIGXFSZ,
+    // whose default action ends a program.
     void limit_file_size(long bytes) { file_size_limit_ = bytes; }
 
     // An empty read-only file system on the folder, in a mount namespace of
@@ -31,8 +32,11 @@ public:
     // that it could not complete.
     void fail_closing(const std::string& path_prefix);
 
-    // Standard output goes to this file instead of the test's pipe.
+    // Standard output goes to this file instead of the test's pipe, or to
+    // this descriptor of the test's, or is closed.
     void output_to(const std::string& path) { output_path_ = path; }
+    void output_to(int fd) { output_fd_ = fd; }
+    void close_output() { close_output_ = true; }
 
     // Standard input comes from this file instead of /dev/null or the
     // terminal, or from this descriptor of the test's.
@@ -56,6 +60,8 @@ private:
     std::string read_only_folder_;
     bool unprivileged_ = false;
     std::string output_path_;
+    int output_fd_ = -1;
+    bool close_output_ = false;
     std::string input_path_;
     int input_fd_ = -1;
     bool closed_pipe_ = false;

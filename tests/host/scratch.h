@@ -18,4 +18,8 @@ private:
     std::string directory_;
 };
 
+// A file's bytes, and a file of the bytes given.
+std::string contents(const std::string& path);
+void write_file(const std::string& path, const std::string& bytes);
+
 #endif

@@ -114,6 +114,8 @@ TEST(WavStream, WritesAStreamsHeaderAndEverySample) {
     EXPECT_EQ(rendered.file.samples.size(), rendered.end_sample);
 }
 
+// A name that cannot be opened is known at once; a file that takes no
+// header when the reading begins.
 TEST(FileSinks, NameTheFileTheyCannotCreate) {
     struct Case {
         std::function<void()> create;
@@ -121,10 +123,10 @@ TEST(FileSinks, NameTheFileTheyCannotCreate) {
     };
     const Case cases[] = {
         {[] { SoundFile("/nonexistent/out.wav", WAV_FORMAT); }, "/nonexistent/out.wav: No such file or directory"},
-        {[] { SoundFile("/dev/full", WAV_FORMAT); }, "/dev/full: No space left on device"},
+        {[] { SoundFile("/dev/full", WAV_FORMAT).begin(); }, "/dev/full: No space left on device"},
         {[] { WavStream(-1, "standard output"); }, "standard output: Bad file descriptor"},
         {[] { VgmLog("/nonexistent/out.vgm", [] { return ""; }); }, "/nonexistent/out.vgm: No such file or directory"},
-        {[] { VgmLog("/dev/full", [] { return ""; }); }, "/dev/full: No space left on device"},
+        {[] { VgmLog("/dev/full", [] { return ""; }).begin(); }, "/dev/full: No space left on device"},
     };
     for (const Case& c : cases) {
         try {

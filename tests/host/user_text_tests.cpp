@@ -31,13 +31,6 @@ const char PROSE[] =
     "\n"
     "Aamulla satoi lunta, ja lapset juoksivat pihalle. Illalla taivas oli kirkas.\n";
 
-std::string contents(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void write_file(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
-
 // The stored book written to a file and read as FILE, as standard input and
 // as --text reads exactly as the stored book: the same echo, sound and log.
 TEST(UserText, TheStoredBookAsATextReadsAsTheStoredBook) {

@@ -11,12 +11,14 @@ uint32_t u32_at(const std::string& bytes, size_t at) {
     return value;
 }
 
-// Commands from the data offset to the end command; false on any other.
-bool read_commands(const std::string& bytes, size_t at, size_t end, VgmFile& vgm) {
+enum class Commands { ended, whole, broken };
+
+// Commands from the data offset to the end command, or whole up to end.
+Commands read_commands(const std::string& bytes, size_t at, size_t end, VgmFile& vgm) {
     uint64_t now = 0;
     while (at < end) {
         const auto command = static_cast<uint8_t>(bytes[at]);
-        if (command == 0x66) return true;
+        if (command == 0x66) return Commands::ended;
         uint32_t wait = 0;
         if (command == 0x5A && at + 2 < end) {
             vgm.writes.push_back({now, static_cast<uint8_t>(bytes[at + 1]), static_cast<uint8_t>(bytes[at + 2])});
@@ -32,13 +34,13 @@ bool read_commands(const std::string& bytes, size_t at, size_t end, VgmFile& vgm
             wait = (command & 0x0F) + 1u;
             at += 1;
         } else {
-            return false;
+            return Commands::broken;
         }
         vgm.waits.push_back(wait);
         now += wait;
         vgm.waited_samples = now;
     }
-    return false;
+    return at == end ? Commands::whole : Commands::broken;
 }
 
 std::string gd3_title(const std::string& bytes, size_t at) {
@@ -66,7 +68,10 @@ VgmFile read_vgm_file(const std::string& path) {
     const uint32_t gd3_offset = u32_at(bytes, 0x14);
     const size_t gd3_at = gd3_offset == 0 ? bytes.size() : 0x14 + gd3_offset;
     vgm.title = gd3_title(bytes, gd3_at);
-    vgm.valid = u32_at(bytes, 0x04) + 4 == bytes.size() && data_at >= 0x54 && gd3_at <= bytes.size() &&
-                read_commands(bytes, data_at, gd3_at, vgm);
+    const size_t eof_at = size_t{u32_at(bytes, 0x04)} + 4;
+    if (data_at < 0x54 || gd3_at > bytes.size() || eof_at > bytes.size()) return vgm;
+    const Commands commands = read_commands(bytes, data_at, eof_at == bytes.size() ? gd3_at : eof_at, vgm);
+    vgm.valid = eof_at == bytes.size() && commands == Commands::ended;
+    vgm.valid_so_far = gd3_offset == 0 && commands == Commands::whole && vgm.waited_samples == vgm.total_samples;
     return vgm;
 }

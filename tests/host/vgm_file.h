@@ -16,6 +16,9 @@ struct VgmWrite {
 
 struct VgmFile {
     bool valid = false;  // ident, EOF offset, data offset and end command in order
+    // Not valid, but the header counts the whole commands at the file's
+    // start, to be played up to its EOF offset: a log cut short.
+    bool valid_so_far = false;
     uint32_t version = 0;
     uint32_t ym3812_clock_hz = 0;
     uint32_t total_samples = 0;

@@ -1,6 +1,6 @@
 // The DOS build's fallback: a text that is not UTF-8 read as code page 437,
 // as DOS editors wrote it. A program of its own, since it links
-// code_page_437.cpp in place of the other builds' Windows-1252.
+// fallback_code_page_437.cpp in place of the other builds' Windows-1252.
 #include <string>
 
 #include <gtest/gtest.h>

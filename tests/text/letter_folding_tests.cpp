@@ -123,21 +123,16 @@ TEST(FoldedMark, QuotesDashesEllipsisAndSpaces) {
     const struct {
         uint32_t code_point;
         const char* folded;
-        bool space;
     } cases[] = {
-        {0x2018, "'", false},  {0x2019, "'", false},  {0x201A, "'", false},   {0x201B, "'", false},
-        {0x2039, "'", false},  {0x203A, "'", false},  {0x201C, "\"", false},  {0x201D, "\"", false},
-        {0x201E, "\"", false}, {0x00AB, "\"", false}, {0x00BB, "\"", false},  {0x2010, "-", false},
-        {0x2011, "-", false},  {0x2012, "-", false},  {0x2013, "-", false},   {0x2014, "-", false},
-        {0x2015, "-", false},  {0x2212, "-", false},  {0x2026, "...", false}, {0x00AD, "", false},
-        {0x200B, "", false},   {0x00A0, " ", true},   {0x2000, " ", true},    {0x2007, " ", true},
-        {0x2009, " ", true},   {0x200A, " ", true},   {0x202F, " ", true},
+        {0x2018, "'"},  {0x2019, "'"},  {0x201A, "'"},  {0x201B, "'"},  {0x2039, "'"},   {0x203A, "'"}, {0x201C, "\""},
+        {0x201D, "\""}, {0x201E, "\""}, {0x00AB, "\""}, {0x00BB, "\""}, {0x2010, "-"},   {0x2011, "-"}, {0x2012, "-"},
+        {0x2013, "-"},  {0x2014, "-"},  {0x2015, "-"},  {0x2212, "-"},  {0x2026, "..."}, {0x00AD, ""},  {0x200B, ""},
+        {0x00A0, " "},  {0x2000, " "},  {0x2007, " "},  {0x2009, " "},  {0x200A, " "},   {0x202F, " "},
     };
     for (const auto& c : cases) {
         const char* folded = folded_mark(c.code_point);
         ASSERT_NE(folded, nullptr) << hex(c.code_point);
         EXPECT_STREQ(folded, c.folded) << hex(c.code_point);
-        EXPECT_EQ(is_space_mark(c.code_point), c.space) << hex(c.code_point);
     }
 }
 
@@ -145,7 +140,6 @@ TEST(FoldedMark, NothingForOtherCodePoints) {
     // Plain ASCII marks need no folding; ‰ and letters are others' business.
     for (uint32_t other : {0x20u, 0x22u, 0x27u, 0x2Du, 0x41u, 0xE9u, 0x2016u, 0x2030u, 0x3000u, 0x10000u}) {
         EXPECT_EQ(folded_mark(other), nullptr) << hex(other);
-        EXPECT_FALSE(is_space_mark(other)) << hex(other);
     }
 }
 

@@ -6,18 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "support/user_text.h"
+#include "support/readings.h"
 
 namespace {
-
-struct Reading {
-    const char* text;
-    const char* spoken;  // the lines, each ended by a line feed
-};
-
-void expect_readings(const std::vector<Reading>& readings) {
-    for (const Reading& reading : readings) EXPECT_EQ(spoken_text_of(reading.text), reading.spoken) << reading.text;
-}
 
 TEST(Normaliser, ReadsCardinals) {
     expect_readings({
@@ -43,8 +34,13 @@ TEST(Normaliser, ReadsCardinals) {
         // Longer runs, and runs with a leading zero, digit by digit.
         {"Tili 1234567890123 on auki.",
          "Tili yksi kaksi kolme neljä viisi kuusi seitsemän kahdeksan yhdeksän nolla yksi kaksi kolme on auki.\n"},
-        {"Luku 1 000 000 000 000 on liian suuri.",
-         "Luku yksi nolla nolla nolla nolla nolla nolla nolla nolla nolla nolla nolla nolla on liian suuri.\n"},
+        {"Velkaa oli 1 000 000 000 000 ja 999 999 999 999 999.",
+         "Velkaa oli biljoona ja yhdeksänsataayhdeksänkymmentäyhdeksän biljoonaa "
+         "yhdeksänsataayhdeksänkymmentäyhdeksän miljardia yhdeksänsataayhdeksänkymmentäyhdeksän miljoonaa "
+         "yhdeksänsataayhdeksänkymmentäyhdeksäntuhattayhdeksänsataayhdeksänkymmentäyhdeksän.\n"},
+        {"Luku 1 000 000 000 000 000 on liian suuri.",
+         "Luku yksi nolla nolla nolla nolla nolla nolla nolla nolla nolla nolla nolla nolla nolla nolla nolla on "
+         "liian suuri.\n"},
         {"Postinumero on 00100.", "Postinumero on nolla nolla yksi nolla nolla.\n"},
         {"Soita numeroon 040 123 4567.",
          "Soita numeroon nolla neljä nolla yksi kaksi kolme neljä viisi kuusi seitsemän.\n"},
@@ -166,12 +162,13 @@ TEST(Normaliser, ReadsAbbreviationsAsWholeWords) {
 }
 
 // Words that look like abbreviations without their full stop, units without
-// a number, and any ordinary word, are read exactly as written.
+// a number, a word in capitals too long for initials, and any ordinary word,
+// are read exactly as written.
 TEST(Normaliser, LeavesOrdinaryWordsAsTheyAre) {
     const char* const words[] = {
-        "so",   "ns",  "mm",   "jne",  "esim",  "vrt",   "km",    "kg",   "s",    "n",     "m",    "ja",
-        "on",   "se",  "ei",   "me",   "he",    "te",    "yö",    "öljy", "Äiti", "Öisin", "YK",   "EU",
-        "NATO", "Ylä", "mies", "sata", "kello", "tuhat", "piste", "hmm",  "kala", "Joona", "talo",
+        "so",   "ns",   "mm",    "jne",   "esim",  "vrt", "km",   "kg",    "ja",    "on",
+        "se",   "ei",   "me",    "he",    "te",    "yö",  "öljy", "Äiti",  "Öisin", "Ylä",
+        "mies", "sata", "kello", "tuhat", "piste", "hmm", "kala", "Joona", "JOONA", "talo",
     };
     for (const char* word : words)
         EXPECT_EQ(spoken_text_of(std::string("Sana ") + word + " on t\xC3\xA4ss\xC3\xA4."),

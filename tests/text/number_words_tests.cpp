@@ -189,7 +189,7 @@ TEST(OrdinalWords, MillionsAndMilliardsAreWordsApart) {
 
 TEST(NumberWords, NotANumberGivesTheEmptyText) {
     for (NumberWords number_words : {cardinal_words, ordinal_words}) {
-        for (const char* digits : {"", "12a", "-1", "1 000", "1000000000000", "0001000000000000"}) {
+        for (const char* digits : {"", "12a", "-1", "1 000", "1000000000000000", "0001000000000000000"}) {
             EXPECT_EQ(words(number_words, digits), "") << digits;
         }
     }
@@ -204,25 +204,34 @@ TEST(NumberWords, ReadsOnlyTheCountGiven) {
 }
 
 // The parts of a number join with at most one space between them, so the
-// longest number of twelve digits is made of each group's longest; every
-// group of every place is walked to find them.
+// longest number of fifteen digits in a form is made of each group's
+// longest; every group of every place is walked in every form to find them.
 TEST(NumberWords, SizeHoldsTheLongestNumber) {
     size_t longest = 0;
-    for (NumberWords number_words : {cardinal_words, ordinal_words}) {
-        std::string longest_digits(NUMBER_DIGITS_MAX, '0');
-        for (size_t place = 0; place < NUMBER_DIGITS_MAX; place += 3) {
-            std::string best = "000";
-            size_t best_length = 0;
-            for (int group = 0; group < 1000; ++group) {
-                std::string digits(NUMBER_DIGITS_MAX, '0');
-                const std::string three = std::to_string(1000 + group).substr(1);
-                digits.replace(place, 3, three);
-                const size_t length = words(number_words, digits).size();
-                if (length > best_length) best = three, best_length = length;
+    std::vector<char> out(NUMBER_WORDS_SIZE);
+    const auto length_of = [&](const std::string& digits, NumeralForm form) {
+        return numeral_words(digits.data(), static_cast<uint16_t>(digits.size()), form, out.data());
+    };
+    for (const bool ordinal : {false, true}) {
+        for (const GrammaticalNumber number : {SINGULAR, PLURAL}) {
+            for (uint16_t c = 0; c < CASE_COUNT; ++c) {
+                const NumeralForm form = {ordinal, static_cast<GrammaticalCase>(c), number};
+                std::string longest_digits(NUMBER_DIGITS_MAX, '0');
+                for (size_t place = 0; place < NUMBER_DIGITS_MAX; place += 3) {
+                    std::string best = "000";
+                    size_t best_length = 0;
+                    for (int group = 0; group < 1000; ++group) {
+                        std::string digits(NUMBER_DIGITS_MAX, '0');
+                        const std::string three = std::to_string(1000 + group).substr(1);
+                        digits.replace(place, 3, three);
+                        const size_t length = length_of(digits, form);
+                        if (length > best_length) best = three, best_length = length;
+                    }
+                    longest_digits.replace(place, 3, best);
+                }
+                longest = std::max(longest, static_cast<size_t>(length_of(longest_digits, form)));
             }
-            longest_digits.replace(place, 3, best);
         }
-        longest = std::max(longest, words(number_words, longest_digits).size());
     }
     EXPECT_EQ(longest + 1, NUMBER_WORDS_SIZE);
 }

@@ -35,23 +35,28 @@ async function readingState(page) {
 
 // Waits in the page until the audio clock has played `sample` card samples,
 // looking at the screen and where the listener is every few milliseconds;
-// returns what it saw, the last look at or past `sample`.
+// returns what it saw, the last look at or past `sample`. Where the listener
+// is, the test reads off the audio context itself: the card sample playing,
+// less the output's latency, which the listener hears that much later.
 async function screenUpToSample(page, sample) {
-    return page.evaluate(async (target) => {
+    return page.evaluate(async ([target, rate]) => {
         const looks = [];
         await new Promise((done) => {
             const look = () => {
                 const reading = window.fmLukija.reading;
                 if (reading?.origin !== null && reading?.origin !== undefined) {
-                    looks.push({ echo: document.getElementById('echo').textContent, heard: reading.heardPosition() });
-                    if (reading.audioPosition() >= target) return done();
+                    const { currentTime, outputLatency } = reading.context;
+                    const playing = currentTime * rate - reading.origin;
+                    looks.push({ echo: document.getElementById('echo').textContent,
+                                 heard: playing - (outputLatency || 0) * rate });
+                    if (playing >= target) return done();
                 }
                 setTimeout(look, 7);
             };
             look();
         });
         return looks;
-    }, sample);
+    }, [sample, SAMPLE_RATE_HZ]);
 }
 
 // The level of a run of samples, without its DC.

@@ -13,7 +13,7 @@
 // could not be opened does; what was read of it has been spoken.
 extern "C" [[noreturn]] void dos_main() {
     install_ctrl_break_handler();
-    const int code = fm_lukija_entry(text_source_from_command_line());
+    const int code = fm_lukija_entry(text_source_from_command_line()).exit_code;
     dos_exit(code == 0 && text_read_failed() ? 2 : code);
 }
 

@@ -40,6 +40,9 @@ public:
     void take_keyboard();
     bool key_waiting();
     void read_key();
+    // The descriptor the keys come on, for a wait that takes them too; -1
+    // when the keyboard is not taken.
+    int keys_fd() const { return keyboard_ ? tty_fd_ : -1; }
 
     // Puts the terminal back as it was found; safe to call more than once,
     // and from a signal handler.

@@ -65,5 +65,8 @@ void probe_wait() {
 }
 
 size_t text_read(char* buffer, size_t size) {
-    return at_safe_point([&] { return host_session->text ? host_session->text->read(buffer, size) : 0; });
+    return at_safe_point([&] {
+        HostSession& session = *host_session;
+        return session.text ? session.text->read(buffer, size, session.console.keys_fd()) : 0;
+    });
 }

@@ -43,7 +43,10 @@ void HostSession::port_write(uint16_t port, uint8_t value) {
         card.write(port, value);
 }
 
+// The reading has begun at the core's first wait: the chip answered and
+// there is something to speak.
 void HostSession::wait(uint64_t ns) {
+    begin_reading();
     if (hardware_) return sleep_ns(ns);
     card.advance_ns(ns);
     render_to(card.clock_sample());
@@ -60,9 +63,16 @@ void HostSession::probe_wait(uint64_t ns) {
         card.advance_ns(ns);
 }
 
+void HostSession::begin_reading() {
+    if (begun_) return;
+    begun_ = true;
+    for (auto& sink : sinks_) sink->begin();
+}
+
 std::vector<std::string> HostSession::close(Ending ending) {
     if (closed_) return {};
     closed_ = true;
+    if (ending == Ending::abandoned && begun_) ending = Ending::interrupted;
     if (hardware_ && ending == Ending::interrupted) hardware_->silence();
     std::vector<std::string> errors;
     const auto noting_errors = [&](auto step) {
@@ -72,10 +82,15 @@ std::vector<std::string> HostSession::close(Ending ending) {
             errors.push_back(e.what());
         }
     };
-    noting_errors([&] {
-        render_to(card.clock_sample());
-        deliver();
-    });
+    if (ending != Ending::abandoned && !begun_) {
+        begun_ = true;
+        for (auto& sink : sinks_) noting_errors([&] { sink->begin(); });
+    }
+    if (ending != Ending::abandoned)
+        noting_errors([&] {
+            render_to(card.clock_sample());
+            deliver();
+        });
     for (auto& sink : sinks_) noting_errors([&] { sink->finish(card.clock_ns(), ending); });
     noting_errors([&] { console.close(); });
     return errors;
@@ -96,6 +111,7 @@ void HostSession::render_to(uint64_t sample) {
 
 void HostSession::deliver() {
     if (rendered_count_ == 0) return;
+    begin_reading();
     gain.apply(rendered_.data(), rendered_count_);
     for (auto& sink : sinks_)
         if (sink->takes_audio()) sink->samples(rendered_.data(), rendered_count_);

@@ -52,8 +52,13 @@ public:
     // The probe's wait, short and unpaced.
     void probe_wait(uint64_t ns);
 
+    // Whether the sinks have begun their files: from the core's first wait,
+    // or the first samples handed on, whichever comes first.
+    bool reading_begun() const { return begun_; }
+
     // Renders up to the card's clock, completes every sink and closes its
-    // file, silences the card in the machine when the reading is cut short,
+    // file (begun first, unless the reading is abandoned before it began,
+    // when each is left as it was), silences the card in the machine when the reading is cut short,
     // and restores and closes the terminal; only the first call does
     // anything. Returns what failed on the way, each naming its file, in the
     // order it happened.
@@ -61,6 +66,7 @@ public:
 
 private:
     void register_written(uint64_t clock_ns, uint8_t reg, uint8_t value);
+    void begin_reading();
     void render_to(uint64_t sample);
     void deliver();
 
@@ -70,6 +76,7 @@ private:
     std::vector<std::unique_ptr<HostSink>> sinks_;
     std::vector<int16_t> rendered_;  // a fixed block: its first rendered_count_ samples await the sinks
     size_t rendered_count_ = 0;
+    bool begun_ = false;
     bool closed_ = false;
 };
 

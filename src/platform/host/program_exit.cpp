@@ -26,6 +26,6 @@ void end_program(const std::vector<std::string>& errors, int code) {
 
 void end_program_for(const std::string& error, HostSession& session) {
     std::vector<std::string> errors{error};
-    for (std::string& closing : session.close(Ending::interrupted)) errors.push_back(std::move(closing));
+    for (std::string& closing : session.close(Ending::abandoned)) errors.push_back(std::move(closing));
     end_program(errors);
 }

@@ -18,7 +18,8 @@ void say(const std::string& message);
 [[noreturn]] void end_program(const std::vector<std::string>& errors, int code = 0);
 
 // Ends the program for an error that cuts the reading short: the session's
-// outputs are completed first, and whatever fails in that is said after it.
+// outputs are completed first (or left as they were, when the reading had
+// not begun), and whatever fails in that is said after it.
 [[noreturn]] void end_program_for(const std::string& error, HostSession& session);
 
 #endif

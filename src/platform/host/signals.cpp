@@ -70,6 +70,10 @@ void catch_signals(HostConsole& console) {
         if (!ignored_at_start(signal)) install(signal, note);
     if (!ignored_at_start(SIGTSTP)) install(SIGTSTP, stop);
     install(SIGCONT, resume);
+    // A file grown past `ulimit -f` then fails its write with EFBIG, which
+    // is named like any other failed write, instead of the program dying
+    // silently with its header unwritten.
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 void die_of(int signal) {
@@ -82,11 +86,16 @@ void die_of(int signal) {
     _exit(128 + signal);
 }
 
-bool wait_readable(int fd) {
+bool wait_readable(int fd, int keys_fd) {
     for (;;) {
         if (noted_signal != 0) return false;
-        pollfd wanted{fd, POLLIN, 0};
-        if (::poll(&wanted, 1, LONGEST_UNCHECKED_WAIT_MS) != 0 && noted_signal == 0) return true;
+        pollfd wanted[] = {{keys_fd, POLLIN, 0}, {fd, POLLIN, 0}};
+        const int ready = ::poll(wanted, 2, LONGEST_UNCHECKED_WAIT_MS);
+        if (ready < 0 && errno != EINTR) return true;  // the read says what failed
+        if (ready <= 0) continue;
+        if (wanted[0].revents & POLLIN) return false;
+        if (wanted[0].revents != 0) keys_fd = -1;  // a terminal hung up gives no more keys
+        if (wanted[1].revents != 0) return noted_signal == 0;
     }
 }
 

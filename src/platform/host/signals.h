@@ -14,7 +14,7 @@
 class HostConsole;
 
 // Installs the handlers; signals ignored when the program started stay
-// ignored, as a shell's background job expects.
+// ignored, as a shell's background job expects. SIGXFSZ is ignored.
 void catch_signals(HostConsole& console);
 
 // The first ending signal noted, or 0. Read at every call of the seam.
@@ -27,8 +27,9 @@ inline int caught_signal() { return noted_signal; }
 // Sleeps for ns, or less when an ending signal arrives.
 void sleep_ns(uint64_t ns);
 
-// Blocks until fd has something to read (or its end, or an error), or an
-// ending signal arrives: true for the first.
-bool wait_readable(int fd);
+// Blocks until fd has something to read (or its end, or an error), a key
+// waits on keys_fd (none for -1), or an ending signal arrives: true for the
+// first, when neither of the others came.
+bool wait_readable(int fd, int keys_fd);
 
 #endif

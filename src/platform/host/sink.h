@@ -10,7 +10,8 @@
 
 enum class Ending {
     finished,     // the reading is over: let what was sent play out
-    interrupted,  // a signal ends the program: stop at once
+    interrupted,  // a signal or an error ends the program: stop at once
+    abandoned,    // an error before the reading began: leave each file as it was
 };
 
 class HostSink {
@@ -20,6 +21,11 @@ public:
     // True when the sink takes the chip's output as samples; without such a
     // sink nothing is synthesised.
     virtual bool takes_audio() const { return false; }
+
+    // The reading has begun: a file sink replaces what its file held and
+    // writes its header. Until then a sink keeps its file as it found it,
+    // so that a run that fails before it reads anything loses no file.
+    virtual void begin() {}
 
     // The chip's output in order, signed 16-bit mono at the chip's rate.
     virtual void samples(const int16_t*, size_t) {}
@@ -32,7 +38,8 @@ public:
     // arrives.
     virtual void pace(uint64_t /*clock_ns*/) {}
 
-    // Completes the output; the card's clock stands at end_ns.
+    // Completes the output, or for abandoned leaves its file as it was (a
+    // file it created is removed); the card's clock stands at end_ns.
     virtual void finish(uint64_t end_ns, Ending ending) = 0;
 };
 

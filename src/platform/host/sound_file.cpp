@@ -5,7 +5,6 @@
 #include <cstring>
 #include <utility>
 
-#include <fcntl.h>
 #include <sndfile.h>
 #include <unistd.h>
 
@@ -29,33 +28,36 @@ SF_INFO info_for(const SoundFormat& format) {
 
 }  // namespace
 
-// The file is opened here, as libsndfile would open it, so that its header's
-// length can be read off the descriptor.
-SoundFile::SoundFile(const std::string& path, const SoundFormat& format) : path_(path) {
-    SF_INFO info = info_for(format);
-    errno = 0;
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) fail(std::strerror(errno));
-    file_ = sf_open_fd(fd, SFM_WRITE, &info, SF_TRUE);
-    opened(format, fd);
-}
+SoundFile::SoundFile(const std::string& path, const SoundFormat& format)
+    : path_(path), kept_(std::make_unique<KeptFile>(path)), fd_(kept_->fd()), format_(format) {}
 
-SoundFile::SoundFile(int fd, const std::string& name, const SoundFormat& format) : path_(name) {
-    SF_INFO info = info_for(format);
-    errno = 0;
-    file_ = sf_open_fd(fd, SFM_WRITE, &info, SF_FALSE);
-    opened(format, fd);
-}
+SoundFile::SoundFile(int fd, const std::string& name, const SoundFormat& format)
+    : path_(name), fd_(fd), format_(format) {}
 
-// The first block fills the file up to a block's boundary after the
-// header, so that every later write starts on one.
-void SoundFile::opened(const SoundFormat& format, int fd) {
-    if (file_ == nullptr) fail(reason(nullptr));
-    if (format.rate_hz != SAMPLE_RATE_HZ) {
-        resampler_ = std::make_unique<Resampler>(SAMPLE_RATE_HZ, format.rate_hz);
+// The header is written at once, so that its length is known: the first
+// block fills the file up to a block's boundary after it, so that every
+// later write starts on one.
+void SoundFile::begin() {
+    if (kept_ && !kept_->empty()) fail(std::strerror(errno));
+    errno = 0;
+    SF_INFO info = info_for(format_);
+    file_ = sf_open_fd(fd_, SFM_WRITE, &info, SF_FALSE);
+    if (file_ == nullptr) {
+        // libsndfile 1.2.0 closes the descriptor when the open fails, though
+        // told to leave it open.
+        if (kept_) kept_->release();
+        fail(reason(nullptr));
+    }
+    // A WAV's lengths follow what it holds, so that a program killed midway
+    // leaves one that plays as far as it was written; the other formats
+    // read as far as they were written without it.
+    if ((format_.sndfile_format & SF_FORMAT_TYPEMASK) == SF_FORMAT_WAV)
+        sf_command(file_, SFC_SET_UPDATE_HEADER_AUTO, nullptr, SF_TRUE);
+    if (format_.rate_hz != SAMPLE_RATE_HZ) {
+        resampler_ = std::make_unique<Resampler>(SAMPLE_RATE_HZ, format_.rate_hz);
         return;
     }
-    const off_t header_bytes = ::lseek(fd, 0, SEEK_CUR);
+    const off_t header_bytes = ::lseek(fd_, 0, SEEK_CUR);
     block_.reserve(BLOCK_BYTES / sizeof(int16_t));
     block_samples_ = (BLOCK_BYTES - (header_bytes > 0 ? header_bytes % BLOCK_BYTES : 0)) / sizeof(int16_t);
 }
@@ -85,7 +87,7 @@ void SoundFile::samples(const int16_t* data, size_t count) {
 bool SoundFile::write_block() {
     const sf_count_t count = static_cast<sf_count_t>(block_.size());
     errno = 0;
-    const bool written = sf_write_short(file_, block_.data(), count) == count;
+    const bool written = sf_write_short(file_, block_.data(), count) == count && sf_error(file_) == SF_ERR_NO_ERROR;
     block_.clear();
     block_samples_ = BLOCK_BYTES / sizeof(int16_t);
     return written;
@@ -93,22 +95,32 @@ bool SoundFile::write_block() {
 
 bool SoundFile::write_floats(const std::vector<float>& data) {
     const sf_count_t count = static_cast<sf_count_t>(data.size());
-    return sf_write_float(file_, data.data(), count) == count;
+    return sf_write_float(file_, data.data(), count) == count && sf_error(file_) == SF_ERR_NO_ERROR;
 }
 
 // The header is completed as the file closes, after a failure too:
 // libsndfile knows how much of the sound reached the file. A file that has
-// failed is named once, by its first failure.
-void SoundFile::finish(uint64_t, Ending) {
-    if (file_ == nullptr) return;
+// failed is named once, by its first failure. An abandoned file was never
+// begun: it is left as it was found.
+void SoundFile::finish(uint64_t, Ending ending) {
+    if (ending == Ending::abandoned && file_ == nullptr) {
+        if (kept_) kept_->abandon();
+        return;
+    }
+    if (file_ == nullptr && !failed_) begin();
     errno = 0;
-    const bool drained = failed_ || (resampler_ ? write_floats(resampler_->drain()) : write_block());
+    const bool drained =
+        failed_ || file_ == nullptr || (resampler_ ? write_floats(resampler_->drain()) : write_block());
     const std::string drain_failure = drained ? "" : reason(file_);
-    SNDFILE* file = std::exchange(file_, nullptr);
-    errno = 0;
-    const bool closed = sf_close(file) == 0;
+    std::string close_failure;
+    if (SNDFILE* file = std::exchange(file_, nullptr)) {
+        if (sf_error(file) != SF_ERR_NO_ERROR) close_failure = reason(file);
+        errno = 0;
+        if (sf_close(file) != 0 && close_failure.empty()) close_failure = reason(nullptr);
+    }
     if (!drained) fail(drain_failure);
-    if (!closed && !failed_) fail(reason(nullptr));
+    if (!close_failure.empty() && !failed_) fail(close_failure);
+    if (kept_) kept_->close();
 }
 
 void SoundFile::fail(const std::string& reason) {

@@ -1,7 +1,12 @@
 // A sound file of the reading in one of the formats of sound_format.h, 16-bit
 // mono, written as fast as the chip's output is rendered; resampled on the
-// way for a format that cannot hold the chip's rate. Its header is completed
-// when the reading ends, however it ends.
+// way for a format that cannot hold the chip's rate. The file is emptied and
+// its header written only when the reading begins (kept_file.h); the header
+// is brought up to date after every write, so that a program killed midway
+// leaves a file that reads as far as it was written, and completed when the
+// reading ends, however it ends. libsndfile's error state is checked after
+// every write and before the close: its MP3 writer reports a full disk only
+// there, returning the full count and closing without an error.
 //
 // At the chip's rate the samples reach the file in blocks of 256 KiB, each
 // starting on a multiple of 256 KiB in the file: the kernel takes such
@@ -15,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/host/kept_file.h"
 #include "platform/host/resampler.h"
 #include "platform/host/sink.h"
 #include "platform/host/sound_format.h"
@@ -23,28 +29,32 @@ typedef struct sf_private_tag SNDFILE;
 
 class SoundFile : public HostSink {
 public:
-    // Throws SinkError when the file cannot be created.
+    // Throws SinkError when the file cannot be opened.
     SoundFile(const std::string& path, const SoundFormat& format);
-    // Into an open descriptor that can seek, named name in errors; the
-    // descriptor stays open.
+    // Into an open descriptor that can seek, named name in errors, as it
+    // stands; the descriptor stays open.
     SoundFile(int fd, const std::string& name, const SoundFormat& format);
     ~SoundFile() override;
     SoundFile(const SoundFile&) = delete;
     SoundFile& operator=(const SoundFile&) = delete;
 
     bool takes_audio() const override { return true; }
+    // Throws SinkError when the header cannot be written.
+    void begin() override;
     void samples(const int16_t* data, size_t count) override;
     void finish(uint64_t end_ns, Ending ending) override;
 
 private:
-    void opened(const SoundFormat& format, int fd);
     bool write_floats(const std::vector<float>& data);
     // The block to the file; false when the file fails.
     bool write_block();
     [[noreturn]] void fail(const std::string& reason);
 
     std::string path_;
-    SNDFILE* file_ = nullptr;
+    std::unique_ptr<KeptFile> kept_;  // the file at path_; none for a descriptor given
+    int fd_;
+    const SoundFormat& format_;
+    SNDFILE* file_ = nullptr;               // from begin on
     std::unique_ptr<Resampler> resampler_;  // for a rate other than the chip's
     std::vector<int16_t> block_;            // samples not yet written, at the chip's rate
     size_t block_samples_ = 0;              // what the block holds when it is written

@@ -9,8 +9,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "emulator/text_title.h"
 #include "platform/host/signals.h"
-#include "platform/host/text_title.h"
 
 namespace {
 
@@ -42,8 +42,8 @@ UserText::~UserText() {
     if (fd_ > STDIN_FILENO) ::close(fd_);
 }
 
-size_t UserText::read(char* buffer, size_t size) {
-    const size_t count = fd_ < 0 ? take_given(buffer, size) : read_descriptor(buffer, size);
+size_t UserText::read(char* buffer, size_t size, int keys_fd) {
+    const size_t count = fd_ < 0 ? take_given(buffer, size) : read_descriptor(buffer, size, keys_fd);
     keep_title_head(head_, buffer, count);
     return count;
 }
@@ -56,10 +56,11 @@ size_t UserText::take_given(char* buffer, size_t size) {
 }
 
 // A signal noted just before a read would not end it: the read waits
-// until there is something to read, checking for one as it waits.
-size_t UserText::read_descriptor(char* buffer, size_t size) {
+// until there is something to read, checking for one, and for a key, as it
+// waits. A key ends the text there; the reading loop then sees it.
+size_t UserText::read_descriptor(char* buffer, size_t size, int keys_fd) {
     for (;;) {
-        if (!wait_readable(fd_)) return 0;
+        if (!wait_readable(fd_, keys_fd)) return 0;
         const ssize_t n = ::read(fd_, buffer, size);
         if (n >= 0) return static_cast<size_t>(n);
         if (errno == EINTR && caught_signal() == 0) continue;

@@ -24,9 +24,10 @@ public:
     UserText& operator=(const UserText&) = delete;
 
     // The next bytes, at most size; 0 at the end of the text, after a
-    // failure, or when an ending signal cut the read short (the next safe
-    // point ends the program then).
-    size_t read(char* buffer, size_t size);
+    // failure, when a key waits on keys_fd (-1: no keys) while the text
+    // does not come, or when an ending signal cut the read short (the next
+    // safe point ends the program then).
+    size_t read(char* buffer, size_t size, int keys_fd = -1);
 
     // How messages name the text: its path, "standard input" or "the text
     // given".
@@ -40,7 +41,7 @@ public:
 private:
     UserText(int fd, const std::string& name) : fd_(fd), name_(name) {}
     size_t take_given(char* buffer, size_t size);
-    size_t read_descriptor(char* buffer, size_t size);
+    size_t read_descriptor(char* buffer, size_t size, int keys_fd);
 
     int fd_ = -1;  // -1: the bytes of text_
     std::string name_;

@@ -4,22 +4,50 @@
 #include <cstring>
 #include <utility>
 
+#include <unistd.h>
+
+namespace {
+
+// How much of the log may reach the file before its header counts it: a
+// program killed midway leaves a log that plays up to the last update.
+const size_t HEADER_UPDATE_BYTES = 16384;
+
+}  // namespace
+
+VgmLog::VgmLog(const std::string& path, Title title) : kept_(path), title_(std::move(title)) {}
+
 // The header is written at once, so that a file that cannot be written is
-// known before the reading begins; its counts are filled in at the end.
-VgmLog::VgmLog(const std::string& path, Title title) : path_(path), title_(std::move(title)) {
-    file_.reset(std::fopen(path.c_str(), "wb"));
+// known as the reading begins; its counts are filled in as it grows.
+void VgmLog::begin() {
+    if (!kept_.empty()) fail();
+    errno = 0;
+    file_.reset(::fdopen(kept_.fd(), "wb"));
     if (file_ == nullptr) fail();
+    kept_.release();
     put(encoder_.header());
+    put(encoder_.take());
     if (std::fflush(file_.get()) != 0) fail();
 }
 
 void VgmLog::register_written(uint64_t clock_ns, uint8_t reg, uint8_t value) {
-    if (file_ == nullptr) return;
+    if (failed_) return;
     encoder_.register_written(clock_ns, reg, value);
+    if (file_ == nullptr) return;
     put(encoder_.take());
+    if (unheaded_bytes_ >= HEADER_UPDATE_BYTES) update_header();
 }
 
-void VgmLog::finish(uint64_t end_ns, Ending) {
+void VgmLog::update_header() {
+    errno = 0;
+    if (std::fflush(file_.get()) != 0) fail();
+    const std::vector<uint8_t> header = encoder_.header();
+    if (::pwrite(::fileno(file_.get()), header.data(), header.size(), 0) != static_cast<ssize_t>(header.size())) fail();
+    unheaded_bytes_ = 0;
+}
+
+void VgmLog::finish(uint64_t end_ns, Ending ending) {
+    if (ending == Ending::abandoned && file_ == nullptr) return kept_.abandon();
+    if (file_ == nullptr && !failed_) begin();
     if (file_ == nullptr) return;
     encoder_.finish(end_ns, title_());
     put(encoder_.take());
@@ -32,12 +60,14 @@ void VgmLog::finish(uint64_t end_ns, Ending) {
 void VgmLog::put(const std::vector<uint8_t>& bytes) {
     errno = 0;
     if (std::fwrite(bytes.data(), 1, bytes.size(), file_.get()) != bytes.size()) fail();
+    unheaded_bytes_ += bytes.size();
 }
 
 // A log that cannot be written is not completed: what reached the file of
 // its last commands is not known. It is closed at once and named once.
 void VgmLog::fail() {
-    const std::string message = path_ + ": " + std::strerror(errno);
+    const std::string message = kept_.path() + ": " + std::strerror(errno);
     file_.reset();
+    failed_ = true;
     throw SinkError(message);
 }

@@ -1,6 +1,9 @@
 // A VGM register log of the reading in a file (see vgm_encoder.h). Any VGM
-// player plays it back on its own emulator or on a real chip. The header
-// and the GD3 tag are completed when the reading ends, however it ends.
+// player plays it back on its own emulator or on a real chip. The file is
+// emptied and the header written when the reading begins (kept_file.h); the
+// header's counts follow the log every 16 KiB, so that a program killed
+// midway leaves a log that plays up to there, and the header and the GD3 tag
+// are completed when the reading ends, however it ends.
 #ifndef FM_LUKIJA_VGM_LOG_H
 #define FM_LUKIJA_VGM_LOG_H
 
@@ -12,6 +15,7 @@
 #include <vector>
 
 #include "emulator/vgm_encoder.h"
+#include "platform/host/kept_file.h"
 #include "platform/host/sink.h"
 
 class VgmLog : public HostSink {
@@ -20,19 +24,22 @@ public:
     // ends: a user's text gives its title line only as it is read.
     using Title = std::function<std::string()>;
 
-    // Throws SinkError when the file cannot be created.
+    // Throws SinkError when the file cannot be opened.
     VgmLog(const std::string& path, Title title);
     VgmLog(const VgmLog&) = delete;
     VgmLog& operator=(const VgmLog&) = delete;
 
+    // Throws SinkError when the header cannot be written.
+    void begin() override;
     void register_written(uint64_t clock_ns, uint8_t reg, uint8_t value) override;
     void finish(uint64_t end_ns, Ending ending) override;
 
 private:
     void put(const std::vector<uint8_t>& bytes);
+    void update_header();
     [[noreturn]] void fail();
 
-    std::string path_;
+    KeptFile kept_;
     Title title_;
     VgmEncoder encoder_;
     // Closed by finish, which reports a failure to close; the closer runs
@@ -41,7 +48,9 @@ private:
     struct Closer {
         void operator()(std::FILE* file) const { std::fclose(file); }
     };
-    std::unique_ptr<std::FILE, Closer> file_;
+    std::unique_ptr<std::FILE, Closer> file_;  // from begin on
+    size_t unheaded_bytes_ = 0;                // written since the header was
+    bool failed_ = false;                      // named in a SinkError already
 };
 
 #endif

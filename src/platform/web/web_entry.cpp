@@ -5,15 +5,12 @@
 #include <cstring>
 #include <string>
 
-#include "data/embedded_text.h"
 #include "driver/entry.h"
-#include "platform/host/text_title.h"
+#include "driver/reading_loop.h"
+#include "emulator/text_title.h"
 #include "platform/web/web_reading.h"
 
 namespace {
-
-// The stored book's first line, its title, as the host's log has it.
-std::string book_title() { return std::string(EmbeddedText, std::strchr(EmbeddedText, '\n')); }
 
 std::vector<uint8_t> vgm_bytes;
 std::string title;
@@ -33,16 +30,16 @@ EMSCRIPTEN_KEEPALIVE int web_read(int user_text, int live, int rate_percent, int
     web_reading.next_rate_percent = web_reading.rate_percent;
     start_chapter = static_cast<uint16_t>(chapter);
     start_verse = static_cast<uint16_t>(verse);
-    if (chapter != 0 && user_text == 0 && !text_has_start(EmbeddedText)) return 1;
+    if (chapter != 0 && user_text == 0 && !text_has_start(stored_book())) return 1;
     if (log_vgm != 0) web_reading.vgm = std::make_unique<VgmEncoder>();
     web_reading.card.set_register_listener([](uint64_t clock_ns, uint8_t reg, uint8_t value) {
         web_reading.writes.push_back(static_cast<uint32_t>(EmulatedCard::sample_at(clock_ns)));
         web_reading.writes.push_back(reg | value << 8);
         if (web_reading.vgm) web_reading.vgm->register_written(clock_ns, reg, value);
     });
-    const int code = fm_lukija_entry(user_text != 0 ? USER_TEXT : STORED_BOOK);
+    const int code = fm_lukija_entry(user_text != 0 ? USER_TEXT : STORED_BOOK).exit_code;
     hand_over();
-    title = user_text != 0 ? text_title(web_reading.text_head) : book_title();
+    title = text_title(user_text != 0 ? web_reading.text_head : stored_book());
     if (web_reading.vgm) {
         web_reading.vgm->finish(web_reading.card.clock_ns(), title);
         vgm_bytes = web_reading.vgm->header();
@@ -68,10 +65,10 @@ EMSCRIPTEN_KEEPALIVE int web_start_found() { return start_found; }
 // How far a reading of the stored book has come, in bytes of the book, and
 // the book's length.
 EMSCRIPTEN_KEEPALIVE uint32_t web_book_read() {
-    return text_source == STORED_BOOK && text_cursor != nullptr ? static_cast<uint32_t>(text_cursor - EmbeddedText) : 0;
+    return text_source == STORED_BOOK && text_cursor != nullptr ? static_cast<uint32_t>(text_cursor - stored_book()) : 0;
 }
 
-EMSCRIPTEN_KEEPALIVE uint32_t web_book_size() { return static_cast<uint32_t>(std::strlen(EmbeddedText)); }
+EMSCRIPTEN_KEEPALIVE uint32_t web_book_size() { return static_cast<uint32_t>(std::strlen(stored_book())); }
 
 // The text's title, as the VGM log has it, in Latin-1.
 EMSCRIPTEN_KEEPALIVE const char* web_title_data() { return title.data(); }

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "emulator/cp437.h"
-#include "platform/host/text_title.h"
+#include "emulator/text_title.h"
 #include "platform/platform.h"
 #include "platform/web/web_reading.h"
 #include "platform/ym3812.h"

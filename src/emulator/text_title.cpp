@@ -1,7 +1,8 @@
-#include "platform/host/text_title.h"
+#include "emulator/text_title.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -52,3 +53,5 @@ std::string text_title(const std::string& head) {
     line.erase(line.find_last_not_of(" \t\r") + 1);
     return line;
 }
+
+std::string text_title(const char* text) { return text_title(std::string(text, ::strnlen(text, TITLE_HEAD_BYTES))); }

@@ -2,7 +2,8 @@
 // holds more than its line end, as the reading loop takes the title, from
 // the text's first bytes; without a byte order mark and the blanks at its
 // end, in Latin-1, a UTF-8 text's characters beyond Latin-1 left out. The
-// host's user text and the page's typed text both use it.
+// host's and the page's logs both use it, for the stored book and a user's
+// text alike.
 #ifndef FM_LUKIJA_TEXT_TITLE_H
 #define FM_LUKIJA_TEXT_TITLE_H
 
@@ -15,5 +16,8 @@
 void keep_title_head(std::string& head, const char* bytes, size_t count);
 
 std::string text_title(const std::string& head);
+
+// The title of a whole text in memory, zero-terminated (the stored book).
+std::string text_title(const char* text);
 
 #endif

@@ -1,0 +1,207 @@
+#include "text/abbreviations_in_context.h"
+
+#include "text/normaliser_output.h"
+#include "text/text_scan.h"
+
+namespace {
+
+// The weekdays by their two-letter abbreviations. Every one takes back
+// vowels; only keskiviikko alternates, its kk weak before a closed
+// syllable (keskiviikosta) and strong before the essive's -na and the
+// illative's long vowel (keskiviikkona, keskiviikkoon).
+struct Weekday {
+    char written[3];
+    const char* stem;
+    const char* weak_stem;
+};
+
+// clang-format off
+const Weekday WEEKDAYS[] = {
+    {"ma", "maanantai",   "maanantai"},
+    {"ti", "tiistai",     "tiistai"},
+    {"ke", "keskiviikko", "keskiviiko"},
+    {"to", "torstai",     "torstai"},
+    {"pe", "perjantai",   "perjantai"},
+    {"la", "lauantai",    "lauantai"},
+    {"su", "sunnuntai",   "sunnuntai"},
+};
+
+// The months' names without their -kuu, as the abbreviations tammik., ...,
+// jouluk. keep them.
+const char* const MONTHS[] = {
+    "tammi", "helmi", "maalis", "huhti", "touko", "kesä", "heinä", "elo", "syys", "loka", "marras", "joulu",
+};
+// clang-format on
+
+const uint16_t MONTH_ABBREVIATION_MAX = 7;  // marrask
+
+char lower_ascii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 0x20) : c; }
+
+uint16_t spaces_end(uint16_t at) {
+    while (is_space_at(at)) ++at;
+    return at;
+}
+
+// Whether the word at at is written exactly so, in small letters.
+bool is_word_at(uint16_t at, const char* word) {
+    uint16_t length = 0;
+    for (; word[length] != 0; ++length)
+        if (char_at(at + length) != word[length]) return false;
+    return letters_end(at) == at + length;
+}
+
+// The weekday whose abbreviation is the word at at, in small letters, in
+// capitals or with a capital first (Ma-pe at a sentence's start).
+const Weekday* weekday_at(uint16_t at) {
+    if (letters_end(at) != at + 2) return nullptr;
+    const char first = lower_ascii(char_at(at));
+    const char second = lower_ascii(char_at(at + 1));
+    for (const Weekday& weekday : WEEKDAYS)
+        if (weekday.written[0] == first && weekday.written[1] == second) return &weekday;
+    return nullptr;
+}
+
+// The end of a weekday's abbreviation at at, with its full stop.
+uint16_t weekday_end(uint16_t at) { return static_cast<uint16_t>(char_at(at + 2) == '.' ? at + 3 : at + 2); }
+
+// After a list's comma or conjunction (ma, ke ja pe), where the next item
+// begins; at itself where none is there.
+uint16_t next_item(uint16_t at) {
+    const uint16_t word = spaces_end(char_at(at) == ',' ? static_cast<uint16_t>(at + 1) : at);
+    if (word != at && char_at(at) == ',') return word;
+    if (is_word_at(word, "ja") || is_word_at(word, "tai")) return spaces_end(letters_end(word));
+    return at;
+}
+
+// Whether a weekday ends at end of a list whose item before it ends at
+// before: "ma ja ke", "ma, ke".
+bool weekday_before(uint16_t at) {
+    while (at > 0 && is_space_at(at - 1)) --at;
+    if (at > 0 && char_at(at - 1) == ',') {
+        --at;
+    } else {
+        uint16_t word = at;
+        while (word > 0 && is_letter_at(word - 1)) --word;
+        if (!is_word_at(word, "ja") && !is_word_at(word, "tai")) return false;
+        at = word;
+    }
+    while (at > 0 && is_space_at(at - 1)) --at;
+    if (at > 0 && char_at(at - 1) == '.') --at;
+    return at >= 2 && (at == 2 || !is_letter_at(at - 3)) && weekday_at(static_cast<uint16_t>(at - 2)) != nullptr;
+}
+
+// Whether what follows a weekday's abbreviation makes it one: a time or a
+// date, klo, or the next weekday of a list.
+bool weekday_follows(uint16_t end) {
+    const uint16_t next = spaces_end(end);
+    if (is_digit_at(next) || is_word_at(next, "klo") || is_word_at(next, "kello")) return true;
+    const uint16_t item = next_item(next);
+    return item != next && weekday_at(item) != nullptr;
+}
+
+// The full stop of an abbreviation before end ends the sentence as well
+// where a new one begins after it; a number after it belongs to it.
+void end_sentence_after(uint16_t end) {
+    if (char_at(end - 1) == '.' && sentence_follows(end) && !is_digit_at(spaces_end(end))) {
+        output_mark('.');
+        output_sentence_end();
+    }
+}
+
+void output_inflected(const char* stem, const char* ending) {
+    output_words(stem);
+    uint16_t length = 0;
+    while (ending[length] != 0) ++length;
+    output_word_continued(ending, length);
+}
+
+// The illative: -hin after a diphthong (maanantaihin), else the stem's
+// last vowel long (keskiviikkoon).
+void output_illative(const char* stem) {
+    uint16_t length = 0;
+    while (stem[length] != 0) ++length;
+    const char ending[] = {stem[length - 1], 'n', 0};
+    output_inflected(stem, stem[length - 1] == 'i' ? "hin" : ending);
+}
+
+// A weekday is read as a time: maanantaina; a range of them from one to
+// the other: maanantaista perjantaihin.
+uint16_t read_weekday(uint16_t at, const Weekday& weekday) {
+    uint16_t end = weekday_end(at);
+    const uint16_t dash = spaces_end(end);
+    const Weekday* last = char_at(dash) == '-' ? weekday_at(spaces_end(static_cast<uint16_t>(dash + 1))) : nullptr;
+    if (last != nullptr) {
+        output_inflected(weekday.weak_stem, "sta");
+        output_illative(last->stem);
+        end = weekday_end(spaces_end(static_cast<uint16_t>(dash + 1)));
+    } else if (char_at(end - 1) == '.' || weekday_follows(end) || weekday_before(at)) {
+        output_inflected(weekday.stem, "na");
+    } else {
+        return at;
+    }
+    end_sentence_after(end);
+    return end;
+}
+
+// A day's ordinal right before at: "5. ".
+bool day_before(uint16_t at) {
+    while (at > 0 && is_space_at(at - 1)) --at;
+    return at >= 2 && char_at(at - 1) == '.' && is_digit_at(at - 2);
+}
+
+// A month after its day is in the partitive (viides tammikuuta), before a
+// year in the inessive (tammikuussa 2020), else as its name (tammikuu).
+uint16_t read_month(uint16_t at, uint16_t end) {
+    const uint16_t length = static_cast<uint16_t>(end - at - 1);
+    for (const char* month : MONTHS) {
+        uint16_t size = 0;
+        while (size < length && month[size] == (size == 0 ? lower_ascii(char_at(at)) : char_at(at + size))) ++size;
+        if (size != length || month[size] != 0) continue;
+        const uint16_t stop_end = static_cast<uint16_t>(end + 1);
+        output_inflected(month, day_before(at) ? "kuuta" : is_digit_at(spaces_end(stop_end)) ? "kuussa" : "kuu");
+        end_sentence_after(stop_end);
+        return stop_end;
+    }
+    return at;
+}
+
+// A year, a date or a place's name at at, as a life's dates give them:
+// "s. 1950", "s. 5.6.1950", "k. Helsingissä".
+bool life_date_at(uint16_t at) {
+    if (is_upper_at(at)) return true;
+    const uint16_t digits = digits_end(at);
+    const uint16_t count = static_cast<uint16_t>(digits - at);
+    if (count == 4) return char_at(at) == '1' || char_at(at) == '2';
+    return count >= 1 && count <= 2 && char_at(digits) == '.' && is_digit_at(digits + 1);
+}
+
+// os. before a name that no number follows is a maiden name (os.
+// Virtanen: omaa sukua); before a street and its number it is the address.
+bool family_name_at(uint16_t at) { return is_upper_at(at) && !is_digit_at(spaces_end(letters_end(at))); }
+
+const char* life_word(uint16_t at, uint16_t end) {
+    const char first = char_at(at);
+    const uint16_t next = spaces_end(static_cast<uint16_t>(end + 1));
+    if (end == at + 1 && first == 's' && life_date_at(next)) return "syntynyt";
+    if (end == at + 1 && first == 'k' && life_date_at(next)) return "kuollut";
+    if (end == at + 2 && first == 'o' && char_at(at + 1) == 's' && family_name_at(next)) return "omaa sukua";
+    return nullptr;
+}
+
+}  // namespace
+
+uint16_t read_abbreviation_in_context(uint16_t at, uint16_t end) {
+    const uint16_t length = static_cast<uint16_t>(end - at);
+    if (length == 2) {
+        if (const Weekday* weekday = weekday_at(at)) return read_weekday(at, *weekday);
+    }
+    if (char_at(end) != '.') return at;
+    if (length <= 2) {
+        const char* word = life_word(at, end);
+        if (word == nullptr) return at;
+        output_words(word);
+        return static_cast<uint16_t>(end + 1);
+    }
+    if (length <= MONTH_ABBREVIATION_MAX && char_at(end - 1) == 'k') return read_month(at, end);
+    return at;
+}

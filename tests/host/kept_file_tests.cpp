@@ -1,0 +1,125 @@
+// What a run leaves of its output files, through the real binary: every
+// file as it was when the run fails before the reading begins, and files
+// that play as far as they were written when the program is killed.
+#include <chrono>
+#include <csignal>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "host/audio_measures.h"
+#include "host/run_program.h"
+#include "host/scratch.h"
+#include "host/vgm_file.h"
+
+namespace {
+
+const char OLD_WAV[] = "an older WAV";
+const char OLD_VGM[] = "an older VGM";
+
+bool exists(const std::string& path) {
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0;
+}
+
+// No chip, and a text whose first read fails: nothing is read, and no file
+// is touched, whether it was there or not.
+TEST(KeptFiles, ARunThatFailsBeforeTheReadingLeavesEveryFileAsItWas) {
+    struct Case {
+        std::vector<std::string> text;
+        std::map<std::string, std::string> environment;
+        std::string err;
+        int status;
+    };
+    const Case cases[] = {
+        {{"/proc/self/mem"}, NO_AUDIO, "fm-lukija: /proc/self/mem: Input/output error\n", 2},
+        {{}, {{"BLASTER", "A240"}}, "fm-lukija: OPL2 not detected at 0x240\n", 255},
+    };
+    for (const Case& c : cases) {
+        for (const bool there_before : {true, false}) {
+            Scratch scratch;
+            const std::string wav = scratch.path("ex.wav");
+            const std::string vgm = scratch.path("ex.vgm");
+            if (there_before) {
+                write_file(wav, OLD_WAV);
+                write_file(vgm, OLD_VGM);
+            }
+            std::vector<std::string> arguments = {"-q", "-o", wav, "--vgm", vgm};
+            arguments.insert(arguments.end(), c.text.begin(), c.text.end());
+            const ProgramResult result = run_program(arguments, c.environment);
+            EXPECT_EQ(result.err, c.err);
+            EXPECT_EQ(result.status, c.status) << c.err;
+            if (there_before) {
+                EXPECT_EQ(contents(wav), OLD_WAV) << c.err;
+                EXPECT_EQ(contents(vgm), OLD_VGM) << c.err;
+            } else {
+                EXPECT_FALSE(exists(wav)) << c.err;
+                EXPECT_FALSE(exists(vgm)) << c.err;
+            }
+        }
+    }
+}
+
+// Reading standard input into the file it comes from would read the sound
+// as text: refused as a file named twice, before anything is written.
+TEST(KeptFiles, StandardInputAsAnOutputIsAFileNamedTwice) {
+    Scratch scratch;
+    const std::string wav = scratch.path("ex.wav");
+    write_file(wav, OLD_WAV);
+    ProgramCommand command({"--wav", wav, "-"}, NO_AUDIO);
+    command.input_from(wav);
+    const ProgramResult result = run_program(command);
+    EXPECT_EQ(result.err, "fm-lukija: the text - and --wav " + wav + " name the same file\n");
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(contents(wav), OLD_WAV);
+}
+
+// Killed midway (here while the echo waits on a full pipe, some way into
+// the book), the WAV plays the samples written so far, and the VGM log the
+// writes up to its last header.
+TEST(KeptFiles, AKilledProgramLeavesFilesThatPlayAsFarAsTheyWereWritten) {
+    Scratch scratch;
+    const std::string whole_wav = scratch.path("whole.wav");
+    ASSERT_EQ(run_program({"-q", "--wav", whole_wav}, NO_AUDIO).status, 0);
+    const std::string wav = scratch.path("killed.wav");
+    const std::string vgm = scratch.path("killed.vgm");
+    int echo[2];
+    ASSERT_EQ(::pipe(echo), 0);
+    ::fcntl(echo[1], F_SETPIPE_SZ, 4096);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ProgramCommand command({"--wav", wav, "--vgm", vgm}, NO_AUDIO);
+        command.output_to(echo[1]);
+        command.exec();
+    }
+    ::close(echo[1]);
+    const size_t enough_bytes = 4u << 20;
+    struct stat status {};
+    for (int tries = 0; tries < 3000 && (::stat(wav.c_str(), &status) != 0 || size_t(status.st_size) < enough_bytes);
+         ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ::kill(pid, SIGKILL);
+    int wait_status = 0;
+    ::waitpid(pid, &wait_status, 0);
+    ::close(echo[0]);
+    ASSERT_TRUE(WIFSIGNALED(wait_status));
+
+    const SoundFileContents killed = read_sound_file(wav);
+    ASSERT_TRUE(killed.readable);
+    EXPECT_GE(killed.samples.size() * 2, enough_bytes / 2);
+    const SoundFileContents whole = read_sound_file(whole_wav);
+    ASSERT_LT(killed.samples.size(), whole.samples.size());
+    EXPECT_TRUE(std::equal(killed.samples.begin(), killed.samples.end(), whole.samples.begin()));
+    const VgmFile log = read_vgm_file(vgm);
+    EXPECT_TRUE(log.valid_so_far);
+    EXPECT_GT(log.total_samples, 44100u);
+}
+
+}  // namespace

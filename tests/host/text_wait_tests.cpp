@@ -1,0 +1,107 @@
+// A key ends a reading that is waiting for its text, through the real
+// binary on a terminal: while the text's pipe stays open and silent, and
+// while the text gives line after line with nothing to speak.
+#include <cerrno>
+#include <csignal>
+#include <string>
+#include <thread>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pthread.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "host/run_in_terminal.h"
+#include "host/run_program.h"
+
+namespace {
+
+// The writer keeps the pipe open until the program has gone, or for half a
+// minute, and then writes one more sentence: seen only when the key was not.
+TEST(TextWait, AKeyEndsAWaitForAPipeThatStaysOpen) {
+    int text[2];
+    ASSERT_EQ(::pipe(text), 0);
+    std::thread writer([&] {
+        sigset_t pipe_signal;
+        sigemptyset(&pipe_signal);
+        sigaddset(&pipe_signal, SIGPIPE);
+        pthread_sigmask(SIG_BLOCK, &pipe_signal, nullptr);
+        const std::string first = "Kala ui.\n\nKissa istui.\n\n";
+        (void)::write(text[1], first.data(), first.size());
+        pollfd reader_gone{text[1], 0, 0};
+        ::poll(&reader_gone, 1, 30000);
+        const std::string later = "Lintu lensi.\n";
+        (void)::write(text[1], later.data(), later.size());
+        ::close(text[1]);
+    });
+    ProgramCommand command({"-q", "--vgm", "/dev/null", "-"}, NO_AUDIO);
+    command.input_from(text[0]);
+    TerminalAction key;
+    key.keys = "x";
+    TerminalRun run;
+    {
+        // The program's own copy of the read end is the only one left.
+        run = run_in_terminal(command, key);
+        ::close(text[0]);
+    }
+    writer.join();
+    EXPECT_TRUE(run.acted);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(run.modes_kept);
+}
+
+// Lines that speak nothing (empty, blank, or the spaces that NULs read as)
+// never reach the line speaker, which tests the keys. The text comes
+// through a pipe, as much as the program takes: a key typed at the start
+// must end the reading, the writer seeing its reader gone, long before it
+// has written a quarter of a gigabyte.
+TEST(TextWait, AKeyEndsLinesThatSpeakNothing) {
+    struct Case {
+        const char* what;
+        std::string start;
+        std::string lines;
+    };
+    const Case cases[] = {
+        {"NULs", "", std::string(4096, '\0')},
+        {"empty lines first", "", std::string(4096, '\n')},
+        {"empty lines after the title", "Otsikko\n", std::string(4096, '\n')},
+        {"blank lines in prose", "Lintu lensi.\n", std::string(1024, ' ') + std::string(1024, '\n')},
+    };
+    const size_t most_bytes = size_t{1} << 28;
+    for (const Case& c : cases) {
+        int text[2];
+        ASSERT_EQ(::pipe(text), 0);
+        bool reader_gone = false;
+        std::thread writer([&] {
+            sigset_t pipe_signal;
+            sigemptyset(&pipe_signal);
+            sigaddset(&pipe_signal, SIGPIPE);
+            pthread_sigmask(SIG_BLOCK, &pipe_signal, nullptr);
+            size_t written = 0;
+            bool failed = ::write(text[1], c.start.data(), c.start.size()) < 0;
+            while (!failed && written < most_bytes) {
+                const ssize_t n = ::write(text[1], c.lines.data(), c.lines.size());
+                failed = n < 0;
+                written += n > 0 ? static_cast<size_t>(n) : 0;
+            }
+            reader_gone = failed && errno == EPIPE;
+            ::close(text[1]);
+        });
+        ProgramCommand command({"--vgm", "/dev/null", "-"}, NO_AUDIO);
+        command.input_from(text[0]);
+        TerminalAction key;
+        key.keys = "x";
+        const TerminalRun run = run_in_terminal(command, key);
+        ::close(text[0]);
+        writer.join();
+        EXPECT_TRUE(run.acted) << c.what;
+        EXPECT_EQ(run.err, "") << c.what;
+        EXPECT_EQ(run.status, 0) << c.what;
+        EXPECT_TRUE(reader_gone) << c.what;
+    }
+}
+
+}  // namespace

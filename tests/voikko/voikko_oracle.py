@@ -1,0 +1,204 @@
+"""Voikko as the independent judge of the core's Finnish.
+
+numerals: every form that the core makes of a seeded sample of numbers up
+to 10^15 (cardinal and ordinal, fourteen cases, singular and plural) must
+be analysed by Voikko as a numeral in that case and number whose base form
+is the number.
+words: the weekdays and months that the word rules inflect from their
+abbreviations (ma-pe: maanantaista perjantaihin, 5. tammik.: tammikuuta)
+must be analysed by Voikko as those words in those cases.
+cases: the case that the core finds from a noun's ending must be one that
+Voikko gives the noun, over the nouns of a real Finnish text: the Finnish
+messages of a Debian package (coreutils, which every Debian system has).
+
+usage: voikko_oracle.py numerals|cases FINNISH_FORMS, voikko_oracle.py words SPEAK_TRACE
+"""
+
+import gettext
+import random
+import re
+import subprocess
+import sys
+
+import libvoikko
+
+CASES = {
+    "nominative": "nimento", "genitive": "omanto", "partitive": "osanto", "essive": "olento",
+    "translative": "tulento", "inessive": "sisaolento", "elative": "sisaeronto", "illative": "sisatulento",
+    "adessive": "ulkoolento", "ablative": "ulkoeronto", "allative": "ulkotulento", "abessive": "vajanto",
+    "comitative": "seuranto", "instructive": "keinonto",
+}
+# Voikko's lexicon has no ordinals of biljoona, nor nollas.
+VOIKKO_ORDINALS_BELOW = 10**12
+# Forms Voikko's lexicon lacks (viisinä, kuusina as a numeral, the
+# comitative of the ordinals in -s below a hundred), and its base forms of a
+# compound's plural nominative, which keep all but the last part as they
+# are (kaksikymmenetyksi for kahdetkymmenetyhdet). Beyond these it knows no
+# compound of a ten and yksi before tuhat (satayksituhatta), no plural
+# nominative of an ordinal scale (sadannet), no teen ordinal before
+# tuhannes (kahdestoistatuhannes): up to 5 % of the forms may be left
+# unanalysed; none may be wrong where it analyses them.
+VOIKKO_GAPS = ("viisinä", "kuusina", "nsine", "satakymmen")
+MESSAGES = "/usr/share/locale/fi/LC_MESSAGES/coreutils.mo"
+
+
+def run_forms(tool, mode, lines):
+    result = subprocess.run([tool, mode], input="".join(line + "\n" for line in lines), capture_output=True,
+                            text=True, check=True)
+    return [line.split("\t") for line in result.stdout.splitlines()]
+
+
+# A seeded sample up to 10^15. Voikko analyses a numeral of one word only
+# up to some length, so a number is checked a thousands group at a time
+# (380 924 as 380 000 and 924), and its whole forms must be its groups'
+# forms one after the other.
+def sample_numbers(seed=19):
+    rng = random.Random(seed)
+    numbers = list(range(0, 125)) + [1000, 1001, 2000, 10**6, 2 * 10**6, 10**9, 10**12, 10**15 - 1]
+    for digits in range(3, 16):
+        numbers += [rng.randrange(10 ** (digits - 1), 10**digits) for _ in range(8)]
+    return numbers
+
+
+def groups_of(number):
+    groups, scale = [], 1
+    while number > 0:
+        if number % 1000:
+            groups.insert(0, number % 1000 * scale)
+        number //= 1000
+        scale *= 1000
+    return groups
+
+
+# Voikko's base form of a compound varies where its parts meet (satatuhatta
+# and sata tuhatta, kaksisataa beside sata): the parts' scales and spaces
+# are left out on both sides before they are compared.
+def base_key(words):
+    key = re.sub(r"\s+", "", words)
+    for partitive, nominative in (("sataa", "sata"), ("tuhatta", "tuhat"), ("kymmentä", "kymmenen"),
+                                  ("miljoonaa", "miljoona"), ("miljardia", "miljardi"), ("biljoonaa", "biljoona")):
+        key = key.replace(partitive, nominative)
+    return key
+
+
+def numeral_case_ok(voikko, word, case, number, allow_partitive):
+    wanted = {CASES[case]} | ({"osanto"} if allow_partitive else set())
+    analyses = [a for a in voikko.analyze(word) if a.get("CLASS") in ("lukusana", "nimisana")]
+    # The comitative and the instructive are plurals in form in both numbers.
+    numbers = {number, None} | ({"plural"} if case in ("comitative", "instructive") else set())
+    return [a for a in analyses if a.get("SIJAMUOTO") in wanted and a.get("NUMBER") in numbers]
+
+
+def check_numerals(tool):
+    voikko = libvoikko.Voikko("fi")
+    numbers = sample_numbers()
+    whole = run_forms(tool, "numerals", [str(n) for n in numbers])
+    parts = sorted({g for n in numbers for g in groups_of(n)} | {0})
+    forms = run_forms(tool, "numerals", [str(n) for n in parts])
+    by_form = {tuple(row[:4]): row[4] for row in forms}
+    joined_wrong = []
+    for digits, kind, number, case, words in whole:
+        groups = groups_of(int(digits)) or [0]
+        group_words = [by_form[(str(g), kind, number, case)] for g in groups]
+        # 1 and 2 at a number's end are ensimmäinen and toinen, in a group
+        # before others yhdes and kahdes: such a number is checked whole.
+        if kind == "ordinal" and len(groups) > 1:
+            continue
+        if re.sub(r"\s+", "", words) != "".join(re.sub(r"\s+", "", w) for w in group_words):
+            joined_wrong.append(f"{digits} {kind} {number} {case}: {words}")
+    nominatives = {(row[0], row[1]): row[4] for row in forms if row[2] == "singular" and row[3] == "nominative"}
+    failures, checked = [], 0
+    for digits, kind, number, case, words in forms:
+        if kind == "ordinal" and not 0 < int(digits) < VOIKKO_ORDINALS_BELOW:
+            continue
+        if any(gap in words for gap in VOIKKO_GAPS):
+            continue
+        checked += 1
+        compare_base = not (case == "nominative" and number == "plural")
+        # Each word apart (kahden miljoonan) is the word apart of the
+        # nominative; in a cardinal's nominative the scales after a
+        # multiplier are partitives (kaksi miljoonaa).
+        allow_partitive = kind == "cardinal" and case == "nominative" and number == "singular"
+        wrong = []
+        for word, base in zip(words.split(" "), nominatives[(digits, kind)].split(" ")):
+            found = numeral_case_ok(voikko, word, case, number, allow_partitive)
+            if not any(base_key(a.get("BASEFORM", "")) == base_key(base) or (found and not compare_base)
+                       for a in found):
+                wrong.append(f"{word} ({sorted({a.get('BASEFORM') for a in found})})")
+        if wrong:
+            failures.append(f"{digits} {kind} {number} {case}: {words}: " + ", ".join(wrong))
+    print(f"{checked - len(failures)} of {checked} numeral forms as Voikko analyses them")
+    for failure in failures[:30] + joined_wrong:
+        print("  " + failure)
+    return len(failures) <= checked * 5 // 100 and not joined_wrong
+
+
+def message_nouns(voikko):
+    catalogue = gettext.GNUTranslations(open(MESSAGES, "rb"))
+    words = set()
+    for text in catalogue._catalog.values():
+        for message in (text if isinstance(text, tuple) else (text,)):
+            words.update(re.findall(r"\b[a-zäö]{3,}\b", message))
+    nouns = {}
+    for word in sorted(words):
+        analyses = voikko.analyze(word)
+        if analyses and all(a.get("CLASS") == "nimisana" and a.get("NUMBER") == "singular" for a in analyses):
+            nouns[word] = {a.get("SIJAMUOTO") for a in analyses}
+    return nouns
+
+
+def check_cases(tool, least_share=0.95):
+    voikko = libvoikko.Voikko("fi")
+    nouns = message_nouns(voikko)
+    found = run_forms(tool, "cases", list(nouns))
+    wrong = [f"{word}: {CASES[case]}, Voikko {sorted(nouns[word])}" for word, case in found
+             if CASES[case] not in nouns[word]]
+    share = 1 - len(wrong) / len(found)
+    print(f"{len(found) - len(wrong)} of {len(found)} nouns in the case Voikko gives ({share:.1%})")
+    for line in wrong[:60]:
+        print("  " + line)
+    return share >= least_share
+
+
+WEEKDAYS = (("ma", "maanantai"), ("ti", "tiistai"), ("ke", "keskiviikko"), ("to", "torstai"), ("pe", "perjantai"),
+            ("la", "lauantai"), ("su", "sunnuntai"))
+MONTHS = ("tammi", "helmi", "maalis", "huhti", "touko", "kesä", "heinä", "elo", "syys", "loka", "marras", "joulu")
+
+
+# Texts with the weekdays and months that the word rules read from their
+# abbreviations, each with the words of its reading to judge: (the word's
+# place in the line, its base form, its case).
+def calendar_texts():
+    texts = []
+    for first, (written, name) in enumerate(WEEKDAYS):
+        texts.append((f"Auki {written} klo 9.", [(1, name, "essive")]))
+        for later_written, later_name in WEEKDAYS[first + 1:]:
+            texts.append((f"Auki {written}–{later_written}.", [(1, name, "elative"), (2, later_name, "illative")]))
+    for month in MONTHS:
+        texts.append((f"Kirje on päivätty 5. {month}k. aamulla.", [(4, month + "kuu", "partitive")]))
+        texts.append((f"Laki tuli voimaan {month}k. 2020.", [(3, month + "kuu", "inessive")]))
+    return texts
+
+
+def check_words(speak_trace):
+    voikko = libvoikko.Voikko("fi")
+    failures, checked = [], 0
+    for text, judged in calendar_texts():
+        line = subprocess.run([speak_trace, "words"], input=text, capture_output=True, text=True,
+                              check=True).stdout.strip().rstrip(".")
+        words = line.split(" ")
+        for place, base, case in judged:
+            checked += 1
+            word = words[place] if place < len(words) else ""
+            if not any(a.get("BASEFORM") == base and a.get("SIJAMUOTO") == CASES[case] for a in voikko.analyze(word)):
+                failures.append(f"{text}: {word} is not {base} in the {case}")
+    print(f"{checked - len(failures)} of {checked} weekdays and months as Voikko analyses them")
+    for failure in failures:
+        print("  " + failure)
+    return not failures
+
+
+if __name__ == "__main__":
+    mode, tool = sys.argv[1], sys.argv[2]
+    checks = {"numerals": check_numerals, "cases": check_cases, "words": check_words}
+    sys.exit(0 if checks[mode](tool) else 1)
