@@ -55,7 +55,8 @@ export async function openBrowser(settings = {}) {
         profile,
         requests,
         failures,
-        async newPage() {
+        // A new page, once it says it is ready (in the browser's language).
+        async newPage(ready = 'Ready.') {
             const page = await context.newPage();
             const errors = [];
             page.on('pageerror', (error) => errors.push(error.message));
@@ -66,7 +67,7 @@ export async function openBrowser(settings = {}) {
                 await page.evaluate(() => localStorage.clear());
                 await page.reload();
             }
-            await page.getByRole('status').filter({ hasText: 'Ready.' }).waitFor();
+            await page.getByRole('status').filter({ hasText: ready }).waitFor();
             return page;
         },
         async close() {
