@@ -65,7 +65,8 @@ EMSCRIPTEN_KEEPALIVE int web_start_found() { return start_found; }
 // How far a reading of the stored book has come, in bytes of the book, and
 // the book's length.
 EMSCRIPTEN_KEEPALIVE uint32_t web_book_read() {
-    return text_source == STORED_BOOK && text_cursor != nullptr ? static_cast<uint32_t>(text_cursor - stored_book()) : 0;
+    return text_source == STORED_BOOK && text_cursor != nullptr ? static_cast<uint32_t>(text_cursor - stored_book())
+                                                                : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE uint32_t web_book_size() { return static_cast<uint32_t>(std::strlen(stored_book())); }
