@@ -19,14 +19,13 @@ export const FORMATS = {
 // WebAssembly's memory holds them).
 const PIECE_SAMPLES = 1 << 17;
 
-// Why a file was not made, for the page to say: 'nothing' (nothing in the
-// text to read), 'start' (the start point not in the text; found: 1 or 2,
-// as the core says), 'cancelled'.
+// Why a file was not made, for the page to say: 'unread' (the reading read
+// nothing: `made` says why, as renderReading's outcome), 'cancelled'.
 export class NotMade extends Error {
-    constructor(reason, found = 0) {
+    constructor(reason, made = null) {
         super(reason);
         this.reason = reason;
-        this.found = found;
+        this.made = made;
     }
 }
 
@@ -42,8 +41,7 @@ function encoder(format, samples) {
 }
 
 function checked(made) {
-    if (made.startFound !== 0 || made.code === 1) throw new NotMade('start', made.startFound || 1);
-    if (made.printed === 0) throw new NotMade('nothing');
+    if (made.startFound !== 0 || made.code === 1 || made.printed === 0) throw new NotMade('unread', made);
     return made;
 }
 

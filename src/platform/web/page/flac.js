@@ -77,8 +77,10 @@ function residual(x, i, order) {
 // The Rice parameter for `count` folded residuals summing to `sum`, and the
 // bits they take with it.
 function riceChoice(sum, count) {
+    // The best is next to the base-2 logarithm of the mean.
+    const near = sum > count ? Math.floor(Math.log2(sum / count)) : 0;
     let best = { k: 0, bits: Infinity };
-    for (let k = 0; k <= MAX_RICE; ++k) {
+    for (let k = Math.max(near - 1, 0); k <= Math.min(near + 1, MAX_RICE); ++k) {
         const bits = count * (k + 1) + Math.floor(sum / 2 ** k);
         if (bits < best.bits) best = { k, bits };
     }
@@ -202,11 +204,19 @@ export class FlacEncoder {
         for (let p = 0, i = order; p < plan.ks.length; ++p) {
             const k = plan.ks[p];
             bits.put(k, 4);
+            const low = (1 << k) - 1;
             for (const end = (p + 1) * size; i < end; ++i) {
                 const u = folded[i];
-                bits.zeros(Math.floor(u / 2 ** k));
-                bits.put(1, 1);
-                if (k > 0) bits.put(u, k);
+                const q = u >>> k;
+                // The quotient's zeros, its stop bit and the low bits at once
+                // where they fit a put.
+                if (q + 1 + k <= 24) {
+                    bits.put((1 << k) | (u & low), q + 1 + k);
+                } else {
+                    bits.zeros(q);
+                    bits.put(1, 1);
+                    if (k > 0) bits.put(u, k);
+                }
             }
         }
     }

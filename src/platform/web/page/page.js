@@ -104,8 +104,8 @@ function nameFrom(title) {
 }
 
 // Why a reading read nothing, or null when it read.
-function unread(made, from) {
-    if (made.code === 1 || made.startFound === 1) return words.noStart(ui.from.value.trim() || String(from.chapter));
+function unread(made) {
+    if (made.code === 1 || made.startFound === 1) return words.noStart(ui.from.value.trim());
     if (made.startFound === 2) return words.prose;
     if (made.printed === 0) return words.nothingReadable;
     return null;
@@ -208,7 +208,7 @@ async function read() {
     try {
         const made = await live.play(window.fmLukija.captureSamples);
         if (made.code !== 0 && made.code !== 1) say(words.noChip);
-        else say(unread(made, chosen.from) ?? (live.keySeenAtMs === null ? words.over : words.stopped));
+        else say(unread(made) ?? (live.keySeenAtMs === null ? words.over : words.stopped));
     } catch (error) {
         say(words.readFailed(error.message));
     } finally {
@@ -263,9 +263,7 @@ async function download(format) {
         say(words.saved(made.name, size(made.bytes)));
     } catch (error) {
         if (error instanceof NotMade) {
-            if (error.reason === 'cancelled') say(words.cancelled);
-            else say(unread({ code: 0, printed: error.reason === 'nothing' ? 0 : 1, startFound: error.found },
-                            chosen.from));
+            say(error.reason === 'cancelled' ? words.cancelled : unread(error.made));
         } else if (error.name === 'NoSaving') {
             say(words.noSaving);
         } else {
