@@ -6,19 +6,24 @@
 # benchmark table from a release build of its own, some ten minutes.
 # `make goldens` makes speak-trace's golden traces (tests/tools/speak_trace)
 # again from the build and shows what changed in them.
-# `make install` builds, then installs the program, its manual page and the
-# DOS program under PREFIX; DESTDIR, when set, is put before every path.
+# `make install` builds a release build of its own, then installs the
+# program, stripped, its manual page and the DOS program under PREFIX;
+# DESTDIR, when set, is put before every path.
 # `make web` builds the page into build/web with Debian's emscripten (every
 # build does, once emscripten is installed); `make web-serve` serves it on
 # localhost, port WEB_PORT (8080).
 BUILD ?= build
-BENCH_BUILD ?= build-release
+RELEASE_BUILD ?= build-release
+BENCH_BUILD ?= $(RELEASE_BUILD)
+SANITIZE_BUILD ?= build-sanitize
 FUZZ_SECONDS ?= 60
 WEB_PORT ?= 8080
 FUZZ_FLAGS ?=
 PREFIX ?= /usr/local
 # Extra CMake settings, e.g. CMAKE_FLAGS=-DFM_LUKIJA_WERROR=ON (what CI uses).
 CMAKE_FLAGS ?=
+# The sub-makes of CMake's build say nothing of the folders they work in.
+MAKEFLAGS += --no-print-directory
 
 .PHONY: all deps configure build run test goldens install dos-full-test fuzz bench clean web-deps web web-serve
 
@@ -36,16 +41,27 @@ build: configure
 run: build
 	./$(BUILD)/fm-lukija
 
+# The host and text tests once more with the host program under
+# AddressSanitizer and UBSan, in a build of their own. A test's preloaded
+# library comes before the sanitizer's runtime, which is told to allow it;
+# libvorbis leaks its encoder when a write fails, so leaks are not looked
+# for; the sanitizer's own memory would fail the test of a bounded one.
 test: web-deps build
 	ctest --test-dir $(BUILD) --output-on-failure -j $$(nproc)
+	@cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFM_LUKIJA_SANITIZE=ON $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(SANITIZE_BUILD) -j $$(nproc) --target fm-lukija host_tests unit_tests failing_close speak-trace
+	ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0 ctest --test-dir $(SANITIZE_BUILD) --output-on-failure \
+	    -j $$(nproc) -L 'host|text' -E 'InBoundedMemory'
 
 goldens: build
 	@FM_LUKIJA_REMAKE_GOLDENS=1 ctest --test-dir $(BUILD) -R '^speak_trace\.' -j $$(nproc) >/dev/null
 	@git diff --stat -- tests/tools/speak_trace
 	@git --no-pager diff -- tests/tools/speak_trace
 
-install: build
-	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+install: deps
+	@cmake -S . -B $(RELEASE_BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake --build $(RELEASE_BUILD) -j $$(nproc) --target fm-lukija fm-lukija-com
+	DESTDIR="$(DESTDIR)" cmake --install $(RELEASE_BUILD) --prefix "$(PREFIX)" --strip
 
 web-deps:
 	@bash tools/install-deps web
@@ -76,4 +92,4 @@ bench: web
 	python3 bench/bench.py $(BENCH_BUILD)
 
 clean:
-	rm -rf $(BUILD) $(BENCH_BUILD)
+	rm -rf $(BUILD) $(BENCH_BUILD) $(SANITIZE_BUILD)

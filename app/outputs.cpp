@@ -10,6 +10,7 @@
 #include "driver/entry.h"
 #include "emulator/text_title.h"
 #include "platform/host/live_audio.h"
+#include "platform/host/pipelined_sink.h"
 #include "platform/host/program_exit.h"
 #include "platform/host/sound_file.h"
 #include "platform/host/vgm_log.h"
@@ -29,17 +30,24 @@ bool standard_output_seeks() {
     return flags >= 0 && !(flags & O_APPEND) && ::lseek(STDOUT_FILENO, 0, SEEK_CUR) >= 0;
 }
 
-std::unique_ptr<HostSink> sound_sink(const SoundOutput& output) {
-    if (!to_standard_output(output)) return std::make_unique<SoundFile>(output.path, *output.format);
-    if (standard_output_seeks()) return std::make_unique<SoundFile>(STDOUT_FILENO, STANDARD_OUTPUT, *output.format);
-    return std::make_unique<WavStream>(STDOUT_FILENO, STANDARD_OUTPUT);
-}
-
-// The VGM log's title: the first line of the stored book or of the user's
-// text, which is known only once the reading has begun.
+// The title of the VGM log and of a sound file's tags: the first line of
+// the stored book or of the user's text, which is known only once the
+// reading has begun.
 VgmLog::Title log_title(const HostSession& session) {
     if (session.text) return [&session] { return session.text->title(); };
     return [] { return text_title(stored_book()); };
+}
+
+// A file is encoded on a thread of its own, beside the synthesis.
+std::unique_ptr<HostSink> sound_sink(const SoundOutput& output, const HostSession& session) {
+    if (!to_standard_output(output) || standard_output_seeks()) {
+        auto file = to_standard_output(output)
+                        ? std::make_unique<SoundFile>(STDOUT_FILENO, STANDARD_OUTPUT, *output.format)
+                        : std::make_unique<SoundFile>(output.path, *output.format);
+        file->tag(log_title(session), "fm-lukija " FM_LUKIJA_VERSION);
+        return std::make_unique<PipelinedSink>(std::move(file));
+    }
+    return std::make_unique<WavStream>(STDOUT_FILENO, STANDARD_OUTPUT);
 }
 
 }  // namespace
@@ -53,7 +61,8 @@ void refuse_conflicting_outputs(const HostOptions& options) {
     refuse_a_file_named_twice(files);
     for (const NamedFile& file : files)
         if (file.path == "-" && file.role != TEXT_ROLE && ::isatty(STDOUT_FILENO))
-            end_program({file.role + " -: standard output is a terminal, which does not take sound"});
+            end_program({file.role + " -: standard output is a terminal, which does not take " +
+                         (file.role == "--vgm" ? "a register log" : "sound")});
 }
 
 // Files are written as fast as they can be; only without one does the sound
@@ -62,15 +71,19 @@ void add_sinks(HostSession& session, const HostOptions& options) {
     bool sound_file = false;
     for (const SoundOutput* output : {&options.output, &options.wav}) {
         if (output->path.empty()) continue;
-        session.add_sink(sound_sink(*output));
+        session.add_sink(sound_sink(*output, session));
         sound_file = true;
     }
-    if (!options.vgm_path.empty()) session.add_sink(std::make_unique<VgmLog>(options.vgm_path, log_title(session)));
+    if (options.vgm_path == "-")
+        session.add_sink(std::make_unique<VgmLog>(STDOUT_FILENO, STANDARD_OUTPUT, log_title(session)));
+    else if (!options.vgm_path.empty())
+        session.add_sink(std::make_unique<VgmLog>(options.vgm_path, log_title(session)));
     if (!sound_file && options.vgm_path.empty()) session.add_sink(std::make_unique<LiveAudio>());
 }
 
 Echo echo_for(const HostOptions& options) {
     if (options.quiet) return Echo::none;
-    if (to_standard_output(options.output) || to_standard_output(options.wav)) return Echo::terminal;
+    if (to_standard_output(options.output) || to_standard_output(options.wav) || options.vgm_path == "-")
+        return Echo::terminal;
     return Echo::standard_output;
 }

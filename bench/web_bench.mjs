@@ -116,9 +116,10 @@ function flacSamples(path) {
 }
 
 // What a download button gives: its file's path once whole, the seconds it
-// took from the click, and the most memory chromium had meanwhile.
+// took from the click, and chromium's memory before and at most meanwhile.
 async function timedDownload(page, name, profile) {
-    let most = 0;
+    const beforeMb = browserMemoryMb(profile);
+    let most = beforeMb;
     const sampler = setInterval(() => {
         most = Math.max(most, browserMemoryMb(profile));
     }, 250);
@@ -127,7 +128,7 @@ async function timedDownload(page, name, profile) {
         const [file] = await Promise.all([page.waitForEvent('download', { timeout: 0 }),
                                           page.getByRole('button', { name }).click()]);
         const path = await file.path();
-        return { file, path, seconds: (performance.now() - start) / 1000, mostMb: most };
+        return { file, path, seconds: (performance.now() - start) / 1000, beforeMb, mostMb: most };
     } finally {
         clearInterval(sampler);
     }
@@ -167,8 +168,9 @@ async function bigText(page, profile) {
             `${(made.length / 2 ** 30).toFixed(2)} GiB, ${made.digest === host.digest ? 'byte-identical to' : 'DIFFERENT from'} `
             + `fm-lukija --wav; ${wav.seconds.toFixed(1)} s (${(readingSeconds / wav.seconds).toFixed(0)} x real time; `
             + `the host ${hostSeconds.toFixed(1)} s)`, 'identical');
-        row('the page, chromium\'s memory at most while it downloads (all its processes, PSS)',
-            `${wav.mostMb.toFixed(0)} MB`, '< 300 MB');
+        row('the page, chromium\'s memory while it downloads (all its processes, PSS): at most, and added',
+            `${wav.mostMb.toFixed(0)} MB, ${(wav.mostMb - wav.beforeMb).toFixed(0)} MB over the ${wav.beforeMb.toFixed(0)} MB `
+            + 'before the click', '< 300 MB added');
         const flac = await timedDownload(page, 'Download FLAC', profile);
         const flacBytes = statSync(flac.path).size;
         const decoded = await flacSamples(flac.path);
@@ -177,7 +179,7 @@ async function bigText(page, profile) {
         row('the page, the same text to FLAC',
             `${(flacBytes / 2 ** 20).toFixed(0)} MiB (${((100 * flacBytes) / host.length).toFixed(0)} % of the WAV), `
             + `${flac.seconds.toFixed(1)} s; decoded, ${offMs.toFixed(3)} ms from the WAV's length; memory at most `
-            + `${flac.mostMb.toFixed(0)} MB`, '< 1 ms');
+            + `${flac.mostMb.toFixed(0)} MB, ${(flac.mostMb - flac.beforeMb).toFixed(0)} MB added`, '< 1 ms');
     } finally {
         rmSync(textPath, { force: true });
         rmSync(hostWav, { force: true });

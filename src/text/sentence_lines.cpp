@@ -18,8 +18,8 @@ uint16_t line_length = 0;
 uint8_t lead_byte = 0;  // the byte before, when it began a character beyond ASCII
 
 bool is_letter(uint8_t c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == DISPLAY_SMALL_A_UMLAUT ||
-           c == DISPLAY_SMALL_O_UMLAUT || c == DISPLAY_CAPITAL_A_UMLAUT || c == DISPLAY_CAPITAL_O_UMLAUT;
+    return is_ascii_letter(c) || c == DISPLAY_SMALL_A_UMLAUT || c == DISPLAY_SMALL_O_UMLAUT ||
+           c == DISPLAY_CAPITAL_A_UMLAUT || c == DISPLAY_CAPITAL_O_UMLAUT;
 }
 
 bool is_clause_mark(uint8_t c) { return c == ',' || c == ';' || c == ':' || c == '-'; }

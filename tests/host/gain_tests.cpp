@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
@@ -40,6 +41,22 @@ TEST(SampleGain, ScalesEverySampleAndSaturates) {
             if (std::abs(wanted) > 1.01 * INT16_MAX) {
                 ASSERT_EQ(samples[i], held) << c.db << " dB, " << before[i];
             }
+        }
+    }
+}
+
+// Each sample to the nearest step: the factor worked out apart, in long
+// double, and no sample further than half a step from the sample times it.
+TEST(SampleGain, RoundsEverySampleToTheNearest) {
+    for (const double db : {3.5, -7.25, 11.0, -0.5}) {
+        const long double factor = std::pow(10.0L, static_cast<long double>(db) / 20);
+        std::vector<int16_t> samples = every_sample();
+        SampleGain(db).apply(samples.data(), samples.size());
+        const std::vector<int16_t> before = every_sample();
+        for (size_t i = 0; i < samples.size(); ++i) {
+            const long double wanted = before[i] * factor;
+            if (wanted > INT16_MAX || wanted < INT16_MIN) continue;
+            ASSERT_LE(std::fabs(samples[i] - wanted), 0.5L + 1e-9L) << db << " dB, " << before[i];
         }
     }
 }

@@ -71,6 +71,9 @@ ProgramCommand::ProgramCommand(const std::vector<std::string>& arguments,
     : arguments_{FM_LUKIJA_BINARY}, environment_{"PATH=/usr/bin:/bin"} {
     arguments_.insert(arguments_.end(), arguments.begin(), arguments.end());
     for (const auto& [name, value] : environment) environment_.push_back(name + "=" + value);
+    // A sanitized build's settings reach the program the tests run.
+    for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS"})
+        if (const char* value = std::getenv(name)) environment_.push_back(std::string(name) + "=" + value);
 }
 
 void ProgramCommand::fail_closing(const std::string& path_prefix) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <sndfile.h>
 #include <sys/stat.h>
 
 #include "host/audio_measures.h"
@@ -66,6 +67,28 @@ TEST(SoundOutput, EveryFormatReadsBack) {
         if (lossless) {
             EXPECT_TRUE(file.samples == reference.samples) << c.name;
         }
+    }
+}
+
+// The formats that hold comments carry the title and the program's name and
+// version; a WAV carries none, its bytes the page's download.
+TEST(SoundOutput, FilesCarryTheTitleAndTheProgram) {
+    Scratch scratch;
+    for (const char* name : {"tagged.flac", "tagged.ogg", "tagged.opus", "tagged.mp3"}) {
+        const std::string path = scratch.path(name);
+        ASSERT_EQ(run_program({"-q", "--text", "H\xC3\xA4m\xC3\xA4r\xC3\xA4\n\nKala ui.", "-o", path}, NO_AUDIO).status,
+                  0);
+        SF_INFO info{};
+        SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
+        ASSERT_NE(file, nullptr) << name;
+        const char* title = sf_get_string(file, SF_STR_TITLE);
+        const char* software = sf_get_string(file, SF_STR_SOFTWARE);
+        EXPECT_STREQ(title, "H\xC3\xA4m\xC3\xA4r\xC3\xA4") << name;
+        // libsndfile reads an ID3 tag's title back, not its encoder.
+        if (std::string(name) != "tagged.mp3") {
+            EXPECT_EQ(std::string(software ? software : "").rfind("fm-lukija 1.0.0", 0), 0u) << name;
+        }
+        sf_close(file);
     }
 }
 

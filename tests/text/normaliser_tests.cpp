@@ -62,13 +62,13 @@ TEST(Normaliser, ReadsSignsDecimalsAndRanges) {
         {"Arvo on 0,05.", "Arvo on nolla pilkku nolla viisi.\n"},
         {"Arvo on 3,14159.", "Arvo on kolme pilkku yksi neljä yksi viisi yhdeksän.\n"},
         // A range is read with the pause of its dash.
-        {"Tulijoita oli 5-10.", "Tulijoita oli viisi-kymmenen.\n"},
+        {"Tulijoita oli 5-10.", "Tulijoita oli viidestä kymmeneen.\n"},
         {"Se oli 10-luvulla.", "Se oli kymmenen luvulla.\n"},
         {"Se oli 1960- ja 1970-luvuilla.",
          "Se oli tuhatyhdeksänsataakuusikymmentä ja tuhatyhdeksänsataaseitsemänkymmentä luvuilla.\n"},
         {"Auki 1.3.\xE2\x80\x93"
          "31.10. joka vuosi.",
-         "Auki ensimmäinen kolmas-kolmaskymmenesensimmäinen kymmenes joka vuosi.\n"},
+         "Auki ensimmäisestä maaliskuuta kolmanteenkymmenenteenensimmäiseen lokakuuta joka vuosi.\n"},
         {"Versio 1.5 ilmestyi.", "Versio yksi piste viisi ilmestyi.\n"},
     });
 }
@@ -78,17 +78,17 @@ TEST(Normaliser, ReadsOrdinalsAndDates) {
         {"3. luku alkaa.", "kolmas luku alkaa.\n"},
         {"Se oli 21. p\xC3\xA4iv\xC3\xA4.", "Se oli kahdeskymmenesensimmäinen päivä.\n"},
         {"Sijat 1., 2. ja 3. jaettiin.", "Sijat ensimmäinen, toinen ja kolmas jaettiin.\n"},
-        {"Asun 2. kerroksessa.", "Asun toinen kerroksessa.\n"},
+        {"Asun 2. kerroksessa.", "Asun toisessa kerroksessa.\n"},
         // A number whose full stop ends the sentence stays a cardinal, also
         // before a capitalised word.
         {"Joukkueita oli 12. Kaikki pelasivat.", "Joukkueita oli kaksitoista.\nKaikki pelasivat.\n"},
         {"Aatto on 24.12.2026 taas.",
-         "Aatto on kahdeskymmenesneljäs kahdestoista kaksituhattakaksikymmentäkuusi taas.\n"},
-        {"Juhla on 1.5. puistossa.", "Juhla on ensimmäinen viides puistossa.\n"},
-        {"Auki 6.12. alkaen.", "Auki kuudes kahdestoista alkaen.\n"},
-        {"Juhla on 6.12. Tervetuloa.", "Juhla on kuudes kahdestoista.\nTervetuloa.\n"},
-        {"Aatto oli 24.12.26 silloin.", "Aatto oli kahdeskymmenesneljäs kahdestoista kaksikymmentäkuusi silloin.\n"},
-        {"Alkaa 05.06.2026 klo 8.", "Alkaa viides kuudes kaksituhattakaksikymmentäkuusi kello kahdeksan.\n"},
+         "Aatto on kahdeskymmenesneljäs joulukuuta kaksituhattakaksikymmentäkuusi taas.\n"},
+        {"Juhla on 1.5. puistossa.", "Juhla on ensimmäinen toukokuuta puistossa.\n"},
+        {"Auki 6.12. alkaen.", "Auki kuudennesta joulukuuta alkaen.\n"},
+        {"Juhla on 6.12. Tervetuloa.", "Juhla on kuudes joulukuuta.\nTervetuloa.\n"},
+        {"Aatto oli 24.12.26 silloin.", "Aatto oli kahdeskymmenesneljäs joulukuuta kaksikymmentäkuusi silloin.\n"},
+        {"Alkaa 05.06.2026 klo 8.", "Alkaa viidentenä kesäkuuta kaksituhattakaksikymmentäkuusi kello kahdeksan.\n"},
     });
 }
 
@@ -107,6 +107,25 @@ TEST(Normaliser, ReadsTimes) {
     });
 }
 
+// Every minute of an hour after klo, its words made here from the digits'
+// own: a leading zero read as nolla, the tens and the units joined.
+TEST(Normaliser, ReadsEveryMinuteOfAnHour) {
+    const char* const units[] = {"",      "yksi",  "kaksi",     "kolme",     "neljä",
+                                 "viisi", "kuusi", "seitsemän", "kahdeksan", "yhdeksän"};
+    for (int minute = 0; minute < 60; ++minute) {
+        const int tens = minute / 10;
+        const int unit = minute % 10;
+        std::string words = minute == 0 ? "" : tens == 0 ? std::string(" nolla ") + units[unit] : " ";
+        if (minute == 10) words += "kymmenen";
+        if (minute > 10 && minute < 20) words += std::string(units[unit]) + "toista";
+        if (tens >= 2) words += std::string(units[tens]) + "kymmentä" + units[unit];
+        const std::string digits = {static_cast<char>('0' + tens), static_cast<char>('0' + unit)};
+        EXPECT_EQ(spoken_text_of("Alkaa klo 13." + digits + " salissa."),
+                  "Alkaa kello kolmetoista" + words + " salissa.\n")
+            << digits;
+    }
+}
+
 TEST(Normaliser, ReadsSymbolsAndUnitsInTheFormTheNumberAsks) {
     expect_readings({
         {"Korko on 1 % ja 5 % ja 5%.", "Korko on yksi prosentti ja viisi prosenttia ja viisi prosenttia.\n"},
@@ -118,16 +137,19 @@ TEST(Normaliser, ReadsSymbolsAndUnitsInTheFormTheNumberAsks) {
          "5 tai $1 tai \xC2\xA3"
          "3.",
          "Hinta viisi euroa tai yksi dollari tai kolme puntaa.\n"},
-        {"Katso \xC2\xA7 14 ja 14 \xC2\xA7.", "Katso pykälä neljätoista ja neljätoista pykälää.\n"},
+        {"Katso \xC2\xA7 14 ja 14 \xC2\xA7.", "Katso pykälä neljätoista ja neljästoista pykälä.\n"},
         {"Ulkona 20 \xC2\xB0"
          "C ja 1 \xC2\xB0"
          "C.",
          "Ulkona kaksikymmentä celsiusastetta ja yksi celsiusaste.\n"},
         {"Ulkona -18 \xC2\xB0"
          "C:ssa.",
-         "Ulkona miinus kahdeksantoista celsiusastetta.\n"},
+         "Ulkona miinus kahdeksassatoista celsiusasteessa.\n"},
         {"Kulma 90 \xC2\xB0.", "Kulma yhdeksänkymmentä astetta.\n"},
         {"Matka 1 km ja 5 km.", "Matka yksi kilometri ja viisi kilometriä.\n"},
+        // A decimal counts as many, 1,5 as 5 does.
+        {"Matka 1,5 km.", "Matka yksi pilkku viisi kilometriä.\n"},
+        {"Hinta 1,50 \xE2\x82\xAC.", "Hinta yksi pilkku viisikymmentä euroa.\n"},
         {"Mitat 3 m, 2 cm ja 7 mm.", "Mitat kolme metriä, kaksi senttimetriä ja seitsemän millimetriä.\n"},
         {"Paino 1 kg ja 300 g.", "Paino yksi kilogramma ja kolmesataa grammaa.\n"},
         {"Vett\xC3\xA4 2 l ja 1 dl.", "Vettä kaksi litraa ja yksi desilitra.\n"},

@@ -53,6 +53,8 @@ void SoundFile::begin() {
     // read as far as they were written without it.
     if ((format_.sndfile_format & SF_FORMAT_TYPEMASK) == SF_FORMAT_WAV)
         sf_command(file_, SFC_SET_UPDATE_HEADER_AUTO, nullptr, SF_TRUE);
+    else if (title_)
+        set_tags();
     if (format_.rate_hz != SAMPLE_RATE_HZ) {
         resampler_ = std::make_unique<Resampler>(SAMPLE_RATE_HZ, format_.rate_hz);
         return;
@@ -60,6 +62,21 @@ void SoundFile::begin() {
     const off_t header_bytes = ::lseek(fd_, 0, SEEK_CUR);
     block_.reserve(BLOCK_BYTES / sizeof(int16_t));
     block_samples_ = (BLOCK_BYTES - (header_bytes > 0 ? header_bytes % BLOCK_BYTES : 0)) / sizeof(int16_t);
+}
+
+// Comments are UTF-8 in every format that takes them here.
+void SoundFile::set_tags() {
+    std::string title;
+    for (const unsigned char c : title_()) {
+        if (c < 0x80) {
+            title += static_cast<char>(c);
+        } else {
+            title += static_cast<char>(0xC0 | c >> 6);
+            title += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    sf_set_string(file_, SF_STR_TITLE, title.c_str());
+    sf_set_string(file_, SF_STR_SOFTWARE, software_.c_str());
 }
 
 // Still open only when the session never finished the sink, as in a test;

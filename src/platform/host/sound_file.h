@@ -16,8 +16,10 @@
 #ifndef FM_LUKIJA_SOUND_FILE_H
 #define FM_LUKIJA_SOUND_FILE_H
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/host/kept_file.h"
@@ -38,6 +40,15 @@ public:
     SoundFile(const SoundFile&) = delete;
     SoundFile& operator=(const SoundFile&) = delete;
 
+    // The title (Latin-1, asked for as the reading begins) and the program's
+    // name and version, as tags of a format that holds comments before its
+    // sound: FLAC, Ogg Vorbis, Opus and MP3's ID3. A WAV takes none, so that
+    // its bytes stay those of the page's download.
+    void tag(std::function<std::string()> title, const std::string& software) {
+        title_ = std::move(title);
+        software_ = software;
+    }
+
     bool takes_audio() const override { return true; }
     // Throws SinkError when the header cannot be written.
     void begin() override;
@@ -45,6 +56,7 @@ public:
     void finish(uint64_t end_ns, Ending ending) override;
 
 private:
+    void set_tags();
     bool write_floats(const std::vector<float>& data);
     // The block to the file; false when the file fails.
     bool write_block();
@@ -59,6 +71,8 @@ private:
     std::vector<int16_t> block_;            // samples not yet written, at the chip's rate
     size_t block_samples_ = 0;              // what the block holds when it is written
     bool failed_ = false;                   // named in a SinkError already
+    std::function<std::string()> title_;
+    std::string software_;
 };
 
 #endif

@@ -102,3 +102,7 @@ size_t text_read(char* buffer, size_t size) {
     keep_title_head(web_reading.text_head, buffer, count);
     return count;
 }
+
+// The box's text and a file are there to be read, as a file is: no writer
+// is ever waited for.
+int text_would_wait() { return 0; }
