@@ -6,13 +6,15 @@
 # benchmark table from a release build of its own, some ten minutes.
 # `make goldens` makes speak-trace's golden traces (tests/tools/speak_trace)
 # again from the build and shows what changed in them.
-# `make install` builds, then installs the program, its manual page and the
-# DOS program under PREFIX; DESTDIR, when set, is put before every path.
+# `make install` builds a release build of its own, then installs the
+# program, stripped, its manual page and the DOS program under PREFIX;
+# DESTDIR, when set, is put before every path.
 # `make web` builds the page into build/web with Debian's emscripten (every
 # build does, once emscripten is installed); `make web-serve` serves it on
 # localhost, port WEB_PORT (8080).
 BUILD ?= build
-BENCH_BUILD ?= build-release
+RELEASE_BUILD ?= build-release
+BENCH_BUILD ?= $(RELEASE_BUILD)
 SANITIZE_BUILD ?= build-sanitize
 FUZZ_SECONDS ?= 60
 WEB_PORT ?= 8080
@@ -20,6 +22,8 @@ FUZZ_FLAGS ?=
 PREFIX ?= /usr/local
 # Extra CMake settings, e.g. CMAKE_FLAGS=-DFM_LUKIJA_WERROR=ON (what CI uses).
 CMAKE_FLAGS ?=
+# The sub-makes of CMake's build say nothing of the folders they work in.
+MAKEFLAGS += --no-print-directory
 
 .PHONY: all deps configure build run test goldens install dos-full-test fuzz bench clean web-deps web web-serve
 
@@ -54,8 +58,10 @@ goldens: build
 	@git diff --stat -- tests/tools/speak_trace
 	@git --no-pager diff -- tests/tools/speak_trace
 
-install: build
-	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+install: deps
+	@cmake -S . -B $(RELEASE_BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake --build $(RELEASE_BUILD) -j $$(nproc) --target fm-lukija fm-lukija-com
+	DESTDIR="$(DESTDIR)" cmake --install $(RELEASE_BUILD) --prefix "$(PREFIX)" --strip
 
 web-deps:
 	@bash tools/install-deps web

@@ -1,26 +1,55 @@
 // fm-lukija on Linux: the options choose the text, the synthesis core and
 // where the sound goes, or the card in the machine; then the terminal and
 // the entry.
+#include <cerrno>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include <unistd.h>
 
+#include "data/embedded_text.h"
 #include "driver/entry.h"
+#include "driver/reading_loop.h"
 #include "options.h"
 #include "outputs.h"
 #include "platform/host/host_platform.h"
 #include "platform/host/program_exit.h"
 #include "platform/host/signals.h"
 #include "platform/host/standard_descriptors.h"
+#include "platform/host/word_lines.h"
+#include "text/sentence_lines.h"
 #include "text_choice.h"
+
+namespace {
+
+// The words of the text, a line each for what the line speaker would be
+// handed, without the chip. The stored book is read as a text laid out as
+// it is, which reads as the book does.
+[[noreturn]] void print_words(const HostOptions& options) {
+    HostSession session(options.core);
+    session.text = options.text_file.empty() && !options.text ? UserText::given(EmbeddedText) : user_text(options);
+    catch_signals(session.console);
+    host_session = &session;
+    line_speaker = print_word_line;
+    run_reading_loop(USER_TEXT);
+    host_session = nullptr;
+    std::vector<std::string> errors;
+    if (!flush_word_lines()) errors.push_back(std::string("standard output: ") + std::strerror(errno));
+    for (std::string& error : text_errors(options, session.text.get())) errors.push_back(std::move(error));
+    for (std::string& error : session.close(Ending::finished)) errors.push_back(std::move(error));
+    end_program(errors, 0);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     open_standard_descriptors();
     const HostOptions options = parse_options(argc, argv);
     refuse_conflicting_outputs(options);
     set_core_start(options);
+    if (options.words) print_words(options);
     HostSession session(options.core);
     session.text = user_text(options);
     session.console.set_echo(echo_for(options));
@@ -37,6 +66,7 @@ int main(int argc, char** argv) {
     } catch (const SinkError& error) {
         end_program_for(error.what(), session);
     }
+    if (!session.live()) session.console.hold_lines();
     host_session = &session;
     const EntryResult result = fm_lukija_entry(session.text ? USER_TEXT : STORED_BOOK);
     host_session = nullptr;

@@ -1,6 +1,8 @@
 #include "options.h"
 
 #include <getopt.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -15,10 +17,13 @@ namespace {
 const char USAGE[] =
     "usage: fm-lukija [OPTION]... [FILE]\n"
     "Reads Finnish aloud on an emulated YM3812 (OPL2) FM chip, echoing each\n"
-    "syllable as it sounds: FILE, standard input for -, or the stored book when\n"
-    "no text is given. Any key on the terminal stops the reading.\n"
+    "syllable as it sounds: FILE, standard input for - (or when it is a pipe or\n"
+    "a file and no FILE is given), or else the stored book. Any key on the\n"
+    "terminal stops the reading.\n"
     "\n"
     "      --text TEXT       read TEXT, not a file\n"
+    "      --words           print the words that would be spoken, a sentence a\n"
+    "                        line, and exit without a sound\n"
     "  -o, --output FILE     write the sound into FILE instead of playing it, as\n"
     "                        fast as the computer can, in the format its name ends\n"
     "                        in: .wav, .flac, .ogg (Vorbis), .opus or .mp3 (these\n"
@@ -27,7 +32,8 @@ const char USAGE[] =
     "      --wav FILE        write the sound into FILE as WAV (FLAC when FILE ends\n"
     "                        in .flac); - as for -o\n"
     "      --vgm FILE        log every write to the chip into FILE as VGM, for any\n"
-    "                        VGM player; with or without a sound file\n"
+    "                        VGM player; with or without a sound file; - writes\n"
+    "                        it to standard output\n"
     "  -q, --quiet           show no echo\n"
     "  -r, --rate PERCENT    speaking rate, 50 to 400 (default 100): 200 reads\n"
     "                        twice as fast, pauses and all\n"
@@ -66,6 +72,7 @@ enum Option : int {
     CORE,
     PORTS,
     TEXT,
+    WORDS,
     VERSION,
 };
 
@@ -79,6 +86,7 @@ const option LONG_OPTIONS[] = {
     {"gain",    required_argument, nullptr, GAIN},
     {"from",    required_argument, nullptr, FROM},
     {"text",    required_argument, nullptr, TEXT},
+    {"words",   no_argument,       nullptr, WORDS},
     {"core",    required_argument, nullptr, CORE},
     {"ports",   no_argument,       nullptr, PORTS},
     {"help",    no_argument,       nullptr, HELP},
@@ -206,8 +214,20 @@ SoundOutput sound_output(const std::string& path, const char* option_name, const
     return {path, option_name, format};
 }
 
+bool is_output(int id) { return id == OUTPUT || id == WAV || id == VGM; }
+
+// A pipe or a file on standard input is a text to read; a terminal, or
+// /dev/null as a service has it, leaves the stored book.
+bool standard_input_holds_text() {
+    struct stat status {};
+    return ::fstat(STDIN_FILENO, &status) == 0 &&
+           (S_ISFIFO(status.st_mode) || S_ISREG(status.st_mode) || S_ISSOCK(status.st_mode));
+}
+
 // The choices that contradict each other, once all are known.
 void refuse_contradictions(const HostOptions& options, const std::set<int>& given) {
+    if (options.words && (given.count(OUTPUT) || given.count(WAV) || given.count(VGM) || given.count(PORTS)))
+        usage_error("--words prints the words and sounds nothing, without -o, --wav, --vgm or --ports");
     if (options.hardware_ports &&
         (given.count(OUTPUT) || given.count(WAV) || given.count(VGM) || given.count(CORE) || given.count(GAIN)))
         usage_error("--ports plays on the card itself, without -o, --wav, --vgm, --core or --gain");
@@ -226,7 +246,9 @@ HostOptions parse_options(int argc, char** argv) {
         if (id == -1) break;
         if (id == '?') refuse_option(argv[optind - 1], optopt);
         if (id == ':') usage_error("option " + name_of(optopt) + " needs " + value_wanted(optopt));
-        if (!given.insert(id).second) usage_error("option " + name_of(id) + " given twice");
+        // Any option may be given again, the last one counting, as an alias
+        // with its own options is overridden; an output is another file.
+        if (!given.insert(id).second && is_output(id)) usage_error("option " + name_of(id) + " given twice");
         const std::string value = optarg != nullptr ? optarg : "";
         if (optarg != nullptr && value.empty()) usage_error("option " + name_of(id) + " needs " + value_wanted(id));
         switch (id) {
@@ -239,6 +261,8 @@ HostOptions parse_options(int argc, char** argv) {
             options.wav = sound_output(value, "--wav", wav_option_format(value));
             break;
         case VGM:
+            if (sound_format_named(value) != nullptr)
+                usage_error("--vgm " + value + ": --vgm writes a VGM log; -o writes the format the name asks for");
             options.vgm_path = value;
             break;
         case QUIET:
@@ -262,15 +286,22 @@ HostOptions parse_options(int argc, char** argv) {
         case TEXT:
             options.text = value;
             break;
+        case WORDS:
+            options.words = true;
+            break;
         case HELP:
             show(USAGE);
         case VERSION:
             show("fm-lukija " FM_LUKIJA_VERSION "\n");
         }
     }
-    if (optind < argc) options.text_file = argv[optind++];
+    if (optind < argc) {
+        options.text_file = argv[optind++];
+        if (options.text_file.empty()) usage_error("the FILE name is empty");
+    }
     if (optind < argc) usage_error("unexpected argument '" + std::string(argv[optind]) + "'");
     if (!options.text_file.empty() && options.text) usage_error("one text at a time: FILE, - or --text");
+    if (options.text_file.empty() && !options.text && standard_input_holds_text()) options.text_file = "-";
     refuse_contradictions(options, given);
     return options;
 }

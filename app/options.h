@@ -18,7 +18,7 @@ struct SoundOutput {
 };
 
 struct HostOptions {
-    std::string text_file;            // FILE, "-" for standard input; empty: none
+    std::string text_file;            // FILE, "-" for standard input; empty: the book
     std::optional<std::string> text;  // --text
     SoundOutput output;               // -o, by its name's extension
     SoundOutput wav;                  // --wav, WAV or FLAC
@@ -26,6 +26,7 @@ struct HostOptions {
     CoreKind core = CoreKind::ym3812;
     bool hardware_ports = false;  // the card in the machine instead of the emulated one
     bool quiet = false;           // no echo
+    bool words = false;           // the words printed instead of spoken
     uint16_t rate_percent = 100;  // every wait lasts 100 / rate_percent of its length
     double gain_db = 0;
     uint16_t from_chapter = 0;  // 0: from the start, title and all

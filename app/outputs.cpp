@@ -4,11 +4,13 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include "driver/entry.h"
 #include "emulator/text_title.h"
 #include "platform/host/live_audio.h"
+#include "platform/host/pipelined_sink.h"
 #include "platform/host/program_exit.h"
 #include "platform/host/sound_file.h"
 #include "platform/host/sound_format.h"
@@ -22,6 +24,12 @@ const char STANDARD_OUTPUT[] = "standard output";
 
 bool to_standard_output(const SoundOutput& output) { return output.path == "-"; }
 
+// Where standard output is a file that takes each write where the last ended.
+bool standard_output_seeks() {
+    const int flags = ::fcntl(STDOUT_FILENO, F_GETFL);
+    return flags >= 0 && !(flags & O_APPEND) && ::lseek(STDOUT_FILENO, 0, SEEK_CUR) >= 0;
+}
+
 // The title of the VGM log and of a sound file's tags: the first line of
 // the stored book or of the user's text, which is known only once the
 // reading has begun.
@@ -30,14 +38,20 @@ VgmLog::Title log_title(const HostSession& session) {
     return [] { return text_title(stored_book()); };
 }
 
-// Standard output takes only a WAV.
+// A file is written on a thread of its own, beside the synthesis; standard
+// output, which takes only a WAV, too where it can seek, but not a pipe,
+// whose reader could hold the thread.
 std::unique_ptr<HostSink> sound_sink(const SoundOutput& output, const HostSession& session) {
-    if (to_standard_output(output))
-        return std::make_unique<WavFile>(STDOUT_FILENO, STANDARD_OUTPUT, log_title(session));
-    if (output.format == &WAV_FORMAT) return std::make_unique<WavFile>(output.path, log_title(session));
+    if (to_standard_output(output)) {
+        auto wav = std::make_unique<WavFile>(STDOUT_FILENO, STANDARD_OUTPUT, log_title(session));
+        if (!standard_output_seeks()) return wav;
+        return std::make_unique<PipelinedSink>(std::move(wav));
+    }
+    if (output.format == &WAV_FORMAT)
+        return std::make_unique<PipelinedSink>(std::make_unique<WavFile>(output.path, log_title(session)));
     auto file = std::make_unique<SoundFile>(output.path, *output.format);
     file->tag(log_title(session), "fm-lukija " FM_LUKIJA_VERSION);
-    return file;
+    return std::make_unique<PipelinedSink>(std::move(file));
 }
 
 }  // namespace
@@ -51,7 +65,8 @@ void refuse_conflicting_outputs(const HostOptions& options) {
     refuse_a_file_named_twice(files);
     for (const NamedFile& file : files)
         if (file.path == "-" && file.role != TEXT_ROLE && ::isatty(STDOUT_FILENO))
-            end_program({file.role + " -: standard output is a terminal, which does not take sound"});
+            end_program({file.role + " -: standard output is a terminal, which does not take " +
+                         (file.role == "--vgm" ? "a register log" : "sound")});
 }
 
 // Files are written as fast as they can be; only without one does the sound
@@ -63,12 +78,16 @@ void add_sinks(HostSession& session, const HostOptions& options) {
         session.add_sink(sound_sink(*output, session));
         sound_file = true;
     }
-    if (!options.vgm_path.empty()) session.add_sink(std::make_unique<VgmLog>(options.vgm_path, log_title(session)));
+    if (options.vgm_path == "-")
+        session.add_sink(std::make_unique<VgmLog>(STDOUT_FILENO, STANDARD_OUTPUT, log_title(session)));
+    else if (!options.vgm_path.empty())
+        session.add_sink(std::make_unique<VgmLog>(options.vgm_path, log_title(session)));
     if (!sound_file && options.vgm_path.empty()) session.add_sink(std::make_unique<LiveAudio>());
 }
 
 Echo echo_for(const HostOptions& options) {
     if (options.quiet) return Echo::none;
-    if (to_standard_output(options.output) || to_standard_output(options.wav)) return Echo::terminal;
+    if (to_standard_output(options.output) || to_standard_output(options.wav) || options.vgm_path == "-")
+        return Echo::terminal;
     return Echo::standard_output;
 }

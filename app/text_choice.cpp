@@ -1,5 +1,9 @@
 #include "text_choice.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
+
 #include "data/embedded_text.h"
 #include "driver/reading_loop.h"
 #include "platform/host/program_exit.h"
@@ -28,7 +32,11 @@ std::unique_ptr<UserText> user_text(const HostOptions& options) {
     try {
         return UserText::file(options.text_file);
     } catch (const TextError& error) {
-        end_program({error.what()});
+        // Words given where a file's name goes: fm-lukija "Hyvää yötä".
+        struct stat status {};
+        const bool words = options.text_file.find(' ') != std::string::npos &&
+                           ::lstat(options.text_file.c_str(), &status) != 0 && errno == ENOENT;
+        end_program({error.what() + std::string(words ? " (to read words, give --text)" : "")});
     }
 }
 

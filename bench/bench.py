@@ -16,6 +16,7 @@ import os
 import platform
 import pty
 import re
+import shlex
 import statistics
 import subprocess
 import sys
@@ -43,18 +44,23 @@ WRITE_BLOCK_BYTES = 262144
 MEMORY_POLL_S = 0.0005
 LIVE_RUNS = 3
 LIVE_SPAN_S = 60
+SERVER_RUNS = 3  # of each live reading through the sound server, in turns
+SERVER_SPAN_S = 30
+SERVER_SETTLE_S = 2  # from the start of a reading to the start of its span
+SERVER_RATE_HZ = 48000  # as a desktop's sound server runs
+COMPRESSED_RUNS = 3
 KEY_TIMES_S = [2.1, 2.55, 3.0, 3.45, 3.9]
 SILENCE_DB = 40
 DRIFT_LETTERS = 25
 MESSAGE_PREFIX = "fm-lukija: "
 
 GOAL_AGAINST_ESPEAK = 3
-GOAL_PROSE_AGAINST_ESPEAK = 1.4
+GOAL_PROSE_AGAINST_ESPEAK = 5
 GOAL_WORDS_MB_S = 50
 GOAL_PEAK_MEMORY_MIB = 16
 GOAL_LIVE_CPU_PERCENT = 1.0
 GOAL_DRIFT_MS = 5
-GOAL_AFTER_STEP_MS = 50
+GOAL_AFTER_STEP_MS = 100
 COM_LIMIT_BYTES = 65536
 
 
@@ -269,7 +275,7 @@ def live_worker(binary, letters_ns, connection):
 # The program's device buffer (live_audio.cpp). SDL's disk driver writes one
 # such buffer each period through stdio, which hands them on several at a
 # time: a buffer reached the device that many periods before its chunk came.
-DEVICE_BUFFER_SAMPLES = 512
+DEVICE_BUFFER_SAMPLES = 2048
 
 
 class DeviceLog:
@@ -356,6 +362,97 @@ def key_latency(binary, trace, rendered, key_at_s, work):
     return (silent_wall - key_wall) * 1000, (silent_wall - step_end_wall) * 1000
 
 
+class SoundServer:
+    """A PulseAudio server of the bench's own, as a user's desktop runs one:
+    a null sink at 48000 Hz that plays into nothing at the pace of its
+    clock, in a folder of its own (its runtime folder, its home), so that
+    no system daemon and no other user's server is touched."""
+
+    def __init__(self, work):
+        self.folder = os.path.join(work, "pulse")
+        os.makedirs(self.folder)
+        self.env = dict(os.environ, XDG_RUNTIME_DIR=self.folder, PULSE_RUNTIME_PATH=self.folder, HOME=self.folder,
+                        PULSE_SERVER="unix:" + os.path.join(self.folder, "native"), SDL_AUDIODRIVER="pulseaudio")
+        self.env.pop("DBUS_SESSION_BUS_ADDRESS", None)
+        self.process = subprocess.Popen(
+            ["pulseaudio", "--daemonize=no", "-n", "--exit-idle-time=-1", "--use-pid-file=no",
+             "--log-target=stderr", "-L", f"module-null-sink sink_name=bench rate={SERVER_RATE_HZ}",
+             "-L", "module-native-protocol-unix"],
+            env=self.env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        deadline = time.monotonic() + 10
+        while subprocess.run(["pactl", "info"], env=self.env, stdout=subprocess.DEVNULL,
+                             stderr=subprocess.DEVNULL).returncode != 0:
+            if time.monotonic() > deadline or self.process.poll() is not None:
+                self.close()
+                sys.exit("bench: the PulseAudio server of the bench did not start")
+            time.sleep(0.1)
+
+    def cpu_percent(self, argv):
+        """The CPU share of one core of argv, a live reading, and of the
+        server, over SERVER_SPAN_S from SERVER_SETTLE_S after its start."""
+        reading = subprocess.Popen(argv, env=self.env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL)
+        time.sleep(SERVER_SETTLE_S)
+        start = (process_cpu_s(reading.pid), process_cpu_s(self.process.pid), time.monotonic())
+        time.sleep(SERVER_SPAN_S)
+        end = (process_cpu_s(reading.pid), process_cpu_s(self.process.pid), time.monotonic())
+        if reading.poll() is not None:
+            sys.exit(f"bench: {' '.join(argv)} ended within {SERVER_SPAN_S} s")
+        reading.kill()
+        reading.wait()
+        span = end[2] - start[2]
+        return 100 * (end[0] - start[0]) / span, 100 * (end[1] - start[1]) / span
+
+    def close(self):
+        self.process.terminate()
+        self.process.wait()
+
+
+def process_cpu_s(pid):
+    """User and system time of a process, all its threads, in seconds."""
+    with open(f"/proc/{pid}/stat") as file:
+        fields = file.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+
+def through_server(server, commands):
+    """{name: (program's CPU %, server's CPU %)} of live readings {name:
+    argv}, medians of runs taken in turns."""
+    shares = {name: [] for name in commands}
+    for _ in range(SERVER_RUNS):
+        for name, argv in commands.items():
+            shares[name].append(server.cpu_percent(argv))
+    return {name: (statistics.median(p for p, _ in runs), statistics.median(s for _, s in runs))
+            for name, runs in shares.items()}
+
+
+# espeak-ng's WAV on standard output into each encoder as its manual shows
+# it, with its default settings: what a user of espeak-ng runs for a file.
+ENCODERS = {
+    "FLAC": ("flac", "flac -s -f -o {out} -"),
+    "MP3": ("mp3", "lame --quiet - {out}"),
+    "Ogg Vorbis": ("ogg", "oggenc -Q -o {out} -"),
+    "Opus": ("opus", "opusenc --quiet - {out}"),
+}
+
+
+def compressed_rows(reading, text, label, work, row):
+    """Each compressed format of a text, fm-lukija's reading (argv) into a
+    file against espeak-ng's of text piped into the encoder: wall time,
+    medians of runs taken in turns."""
+    for name, (extension, encoder) in ENCODERS.items():
+        name_in_files = label.replace(" ", "-")
+        ours = os.path.join(work, f"{name_in_files}-fm.{extension}")
+        theirs = os.path.join(work, f"{name_in_files}-espeak.{extension}")
+        pipeline = (f"set -o pipefail; espeak-ng -v fi -f {shlex.quote(text)} --stdout | "
+                    f"{encoder.format(out=shlex.quote(theirs))}")
+        times = medians_in_turns({"fm-lukija": (reading + ["-o", ours], ours),
+                                  "espeak-ng": (["bash", "-c", pipeline], theirs)}, COMPRESSED_RUNS)
+        row(f"{label} to {name}: fm-lukija, espeak-ng into {encoder.split()[0]}, wall time",
+            f"{times['fm-lukija']:.3f} s, {times['espeak-ng']:.3f} s: {times['espeak-ng'] / times['fm-lukija']:.2f} x",
+            "> 1 x")
+
+
 def web_rows(build):
     """The page's rows, from bench/web_bench.mjs in headless chromium."""
     script = os.path.join(os.path.dirname(os.path.abspath(__file__)), "web_bench.mjs")
@@ -426,6 +523,9 @@ def main():
             f"{prose_s['espeak-ng']:.3f} s, {wav_seconds(prose_speech) / prose_s['espeak-ng']:.0f} x real time")
         row("the prose text, espeak-ng's wall time against fm-lukija's",
             f"{prose_s['espeak-ng'] / prose_s['fm-lukija']:.2f} x", f">= {GOAL_PROSE_AGAINST_ESPEAK} x")
+
+        compressed_rows([binary, "-q"], book, "the book", work, row)
+        compressed_rows([binary, "-q", prose], prose, "the prose text", work, row)
 
         row("the book's render against a plain write of its bytes (the limit)",
             f"{samples / book_s['fm-lukija'] / 1e6:.0f} M samples/s against {samples / book_s['write'] / 1e6:.0f} M/s, "
@@ -503,8 +603,22 @@ def main():
         live_process.join()
         if isinstance(live, str):
             sys.exit(live)
-        row(f"live reading, CPU share of one core over the first {LIVE_SPAN_S} s",
-            f"{live['cpu']:.2f} %", f"< {GOAL_LIVE_CPU_PERCENT} %")
+        server = SoundServer(work)
+        try:
+            shares = through_server(server, {"fm-lukija": [binary],
+                                             "espeak-ng": ["espeak-ng", "-v", "fi", "-f", book]})
+        finally:
+            server.close()
+        for name, (program, server_share) in shares.items():
+            row(f"live reading through PulseAudio (null sink, {SERVER_RATE_HZ} Hz), {name} + the server, "
+                f"CPU share of one core over {SERVER_SPAN_S} s",
+                f"{program:.2f} % + {server_share:.2f} % = {program + server_share:.2f} %",
+                "<= espeak-ng's" if name == "fm-lukija" else "")
+        ours, theirs = (sum(shares[name]) for name in ("fm-lukija", "espeak-ng"))
+        row("live through PulseAudio, fm-lukija's CPU with the server's against espeak-ng's",
+            f"{ours / theirs:.2f}", "<= 1")
+        row(f"live reading, SDL's dummy driver (no device, nothing played), CPU share of one core over the first "
+            f"{LIVE_SPAN_S} s", f"{live['cpu']:.2f} %", f"< {GOAL_LIVE_CPU_PERCENT} %")
         row("live reading, peak resident memory", f"{live['rss'] / 1024:.1f} MiB")
         row(f"live drift, wall clock against the card's over the first {LIVE_SPAN_S} s",
             f"{live['span_drift']:+.2f} ms")

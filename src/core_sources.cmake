@@ -36,11 +36,14 @@ set(CORE_SOURCES
     ${CORE_DIR}/text/letter_names.cpp
     ${CORE_DIR}/text/normaliser_output.cpp
     ${CORE_DIR}/text/normaliser.cpp
+    ${CORE_DIR}/text/number_case.cpp
     ${CORE_DIR}/text/number_reader.cpp
     ${CORE_DIR}/text/number_words.cpp
+    ${CORE_DIR}/text/date_reader.cpp
     ${CORE_DIR}/text/folded_text.cpp
     ${CORE_DIR}/text/sentence_lines.cpp
     ${CORE_DIR}/text/paragraph_window.cpp
+    ${CORE_DIR}/text/roman_numerals.cpp
     ${CORE_DIR}/text/symbol_words.cpp
     ${CORE_DIR}/text/text_decoder.cpp
     ${CORE_DIR}/text/line_input.cpp

@@ -87,7 +87,12 @@ const char* verse_after_label() {
 // as it is; a user's text goes through the text layer, which normalises it
 // and hands it to the line speaker in lines of at most 1023 characters.
 
+// Set where a user's pending verse has been spoken before the text waited:
+// there is nothing to speak until the next line begins a pending text.
+bool pending_spoken = false;
+
 void speak_pending() {
+    if (pending_spoken) return;
     if (text_source == USER_TEXT)
         paragraph_window_end(false);
     else
@@ -95,6 +100,7 @@ void speak_pending() {
 }
 
 void begin_pending(const char* text) {
+    pending_spoken = false;
     if (text_source == USER_TEXT) {
         paragraph_window_begin(LINE_PER_VERSE);
         paragraph_window_add(text, length_of(text));
@@ -110,6 +116,7 @@ void begin_pending(const char* text) {
 // lost.
 void append_continuation(bool line_goes_on) {
     if (text_source == USER_TEXT) {
+        pending_spoken = false;
         if (!line_goes_on) paragraph_window_add(" ", 1);
         paragraph_window_add(line_text, line_text_length);
         return;
@@ -197,6 +204,11 @@ void read_verses(int16_t end) {
             append_continuation(false);
         }
         goes_on = cut;
+        if (text_source == USER_TEXT && !goes_on && next_line_would_wait()) {
+            speak_pending();
+            begin_pending("");
+            pending_spoken = true;
+        }
         end = read_line();
     }
     speak_pending();
@@ -232,11 +244,23 @@ void read_prose_line(const char* line, uint16_t line_length, bool line_goes_on, 
     paragraph_begun = true;
 }
 
+// The first line spoken alone, as prose, in cut lines as prose has them.
+void speak_first_line() {
+    paragraph_window_begin(LINE_PER_SENTENCE);
+    paragraph_window_add(verse_text, without_line_end(verse_text, length_of(verse_text)));
+    paragraph_window_end(false);
+}
+
 // A user's text: its first line, and the first line after it that holds
 // more than its line end, tell whether it is laid out as the book is (the
 // title, then a heading or a verse line). The title is then spoken as a
 // stored title is, with a phrase end for its line end. Any other text is
 // prose, read from its first line (kept in verse_text meanwhile).
+//
+// A text that comes as it is typed is spoken as it comes: where the next
+// line would wait, what has come is spoken first, the first line as prose
+// (the layout is still decided by the line after it), a paragraph up to
+// there, a pending verse. A file never waits, and reads as it always has.
 void read_user_text() {
     line_input_start();
     int16_t end = read_nonempty_line();
@@ -244,7 +268,12 @@ void read_user_text() {
     copy_text(verse_text, line_text);
     const bool title_cut = text_line_cut;
     bool empty_lines = false;
+    bool first_spoken = false;
     for (;;) {
+        if (!title_cut && !first_spoken && start_chapter == 0 && next_line_would_wait()) {
+            speak_first_line();
+            first_spoken = true;
+        }
         end = read_line();
         if (title_cut || end || line_text[0] != '\n') break;
         if (key_in_silence()) return;
@@ -253,7 +282,7 @@ void read_user_text() {
     const bool body_cut = text_line_cut;
     if (!body_cut) trim_line();
     if (!title_cut && !end && opens_book_layout()) {
-        if (start_chapter == 0) {
+        if (start_chapter == 0 && !first_spoken) {
             paragraph_window_begin(LINE_PER_VERSE);
             paragraph_window_add(verse_text, without_line_end(verse_text, length_of(verse_text)));
             paragraph_window_end(true);
@@ -267,13 +296,18 @@ void read_user_text() {
 
     paragraph_window_begin(LINE_PER_SENTENCE);
     bool paragraph_begun = false;
-    read_prose_line(verse_text, length_of(verse_text), false, paragraph_begun);
+    if (!first_spoken) read_prose_line(verse_text, length_of(verse_text), false, paragraph_begun);
     if (empty_lines) read_prose_line("", 0, false, paragraph_begun);
     bool goes_on = title_cut;
     while (!end && !reading_stopped) {
         if (has_no_letter_or_digit(line_text, line_text_length) && key_in_silence()) break;
         read_prose_line(line_text, line_text_length, goes_on, paragraph_begun);
         goes_on = text_line_cut;
+        if (paragraph_begun && !goes_on && next_line_would_wait()) {
+            paragraph_window_end(false);
+            paragraph_window_begin(LINE_PER_SENTENCE);
+            paragraph_begun = false;
+        }
         end = read_line();
     }
     if (paragraph_begun) paragraph_window_end(false);

@@ -82,6 +82,12 @@ std::vector<uint8_t> VgmEncoder::header() const {
     return bytes;
 }
 
+std::vector<uint8_t> VgmEncoder::streamed_header() {
+    std::vector<uint8_t> bytes = VgmEncoder().header();
+    put_u32(bytes, AT_EOF_OFFSET, 0);
+    return bytes;
+}
+
 void VgmEncoder::register_written(uint64_t clock_ns, uint8_t reg, uint8_t value) {
     const uint64_t due = vgm_sample_at(clock_ns);
     if (due >= logged_samples_ + SHORTEST_WAIT) wait_until(due);

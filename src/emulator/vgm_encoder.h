@@ -20,6 +20,9 @@ public:
     // The header for the log as it stands: its size and samples so far, and
     // the GD3 tag once finished.
     std::vector<uint8_t> header() const;
+    // The header of a log that cannot be gone back to, as on a pipe: its
+    // EOF offset 0, which players take as the file's end, and no counts.
+    static std::vector<uint8_t> streamed_header();
 
     void register_written(uint64_t clock_ns, uint8_t reg, uint8_t value);
 

@@ -63,4 +63,11 @@ void probe_wait();
 // read before is still spoken.
 size_t text_read(char* buffer, size_t size);
 
+// 1 when text_read would have to wait for the user's next bytes (a
+// terminal, or a pipe whose writer has not written them yet); 0 when it
+// would return at once, with bytes or at the end, as a file's always does.
+// Called by the text input between lines only, so that what has come is
+// spoken before the wait.
+int text_would_wait();
+
 #endif

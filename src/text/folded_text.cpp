@@ -21,13 +21,15 @@ bool written_with(const char* written, uint32_t code_point) {
     return false;
 }
 
-// Whether a table of counted or symbol words writes a form with it (€, °,
-// ², ...), so that the character must reach the normaliser.
+// Whether a table of counted, symbol or fraction words writes a form with
+// it (€, °, ², ½, ...), so that the character must reach the normaliser.
 bool is_table_symbol(uint32_t code_point) {
     for (uint16_t row = 0; row < COUNTED_WORD_COUNT; ++row)
         if (written_with(COUNTED_WORDS[row].written, code_point)) return true;
     for (uint16_t row = 0; row < SYMBOL_WORD_COUNT; ++row)
         if (written_with(SYMBOL_WORDS[row].written, code_point)) return true;
+    for (uint16_t row = 0; row < FRACTION_WORD_COUNT; ++row)
+        if (written_with(FRACTION_WORDS[row].written, code_point)) return true;
     return false;
 }
 

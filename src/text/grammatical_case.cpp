@@ -25,6 +25,9 @@ bool is_front_vowel(char c) {
 
 bool is_vowel(char c) { return is_back_vowel(c) || is_front_vowel(c) || c == 'e' || c == 'i'; }
 
+// The longest ending after a colon that is read as one (5:ltä, XII:sta).
+const uint16_t COLON_ENDING_MAX = 6;
+
 bool is_vowel_or_n(char c) { return is_vowel(c) || c == 'n'; }
 
 uint16_t vowels_in(const char* word, uint16_t length) {
@@ -45,8 +48,9 @@ bool ends_with(const char* word, uint16_t length, const char* ending, bool back,
 }
 
 // The endings a noun after a number shows, those that could be another's
-// tail first: ssA before sA would be, stA before tA. ttA is the partitive
-// (vuotta, astetta) far more often than the abessive.
+// tail first: ssA before sA would be, stA before tA, and before stA the
+// partitive of a noun in -us or -ys (kirjoitusta, linkitystä). ttA is the
+// partitive (vuotta, astetta) far more often than the abessive.
 struct NounEnding {
     const char* ending;
     GrammaticalCase grammatical_case;
@@ -54,7 +58,7 @@ struct NounEnding {
 
 // clang-format off
 const NounEnding HARMONIC_ENDINGS[] = {
-    {"ssA", INESSIVE}, {"stA", ELATIVE}, {"llA", ADESSIVE}, {"ltA", ABLATIVE},
+    {"tUstA", PARTITIVE}, {"ssA", INESSIVE}, {"stA", ELATIVE}, {"llA", ADESSIVE}, {"ltA", ABLATIVE},
     {"lle", ALLATIVE}, {"ksi", TRANSLATIVE}, {"ttA", PARTITIVE},
 };
 // clang-format on
@@ -95,6 +99,21 @@ char letter_before(const char* word, uint16_t end, uint16_t& start) {
     return c;
 }
 
+// A verb's past passive, not an illative: tiin after h, ttiin after a
+// short vowel (jaettiin, tehtiin; but minuuttiin, prosenttiin).
+bool is_passive(const char* word, uint16_t length) {
+    uint16_t at;
+    const char n = letter_before(word, length, at);
+    const char long_vowel = letter_before(word, at, at);
+    if (n != 'n' || letter_before(word, at, at) != long_vowel) return false;
+    const char t = letter_before(word, at, at);
+    const char before_t = letter_before(word, at, at);
+    if (long_vowel != 'i' || t != 't') return false;
+    if (before_t == 'h') return true;
+    const char vowel = letter_before(word, at, at);
+    return before_t == 't' && is_vowel(vowel) && letter_before(word, at, at) != vowel;
+}
+
 // The illative of a stem ending in a vowel: the vowel long and n (taloon,
 // päivään), after a long vowel h, the vowel and n (maahan, työhön), after a
 // long e seen (huoneeseen). A long e and n is most often a genitive
@@ -117,9 +136,6 @@ bool is_illative(const char* word, uint16_t length) {
 // The case of a word without a possessive suffix.
 GrammaticalCase case_without_suffix(const char* word, uint16_t length) {
     uint16_t used;
-    // The partitive of a noun in -us or -ys (kirjoitusta, linkitystä), not
-    // an elative.
-    if (has_harmonic_ending(word, length, "tUstA", used)) return PARTITIVE;
     for (const NounEnding& row : HARMONIC_ENDINGS)
         if (has_harmonic_ending(word, length, row.ending, used)) return row.grammatical_case;
     if (is_illative(word, length)) return ILLATIVE;
@@ -128,8 +144,9 @@ GrammaticalCase case_without_suffix(const char* word, uint16_t length) {
     uint16_t before_at;
     const char last = letter_before(word, length, at);
     const char before = letter_before(word, at, before_at);
-    // nA after a vowel or n: päivänä, vuonna.
-    if (has_harmonic_ending(word, length, "nA", used) && is_vowel_or_n(letter_before(word, length - used, at)))
+    // nA after a vowel or n: päivänä, vuonna; not aina.
+    if (has_harmonic_ending(word, length, "nA", used) && length - used > 2 &&
+        is_vowel_or_n(letter_before(word, length - used, at)))
         return ESSIVE;
     // n after a vowel, but the nen of a nominative (ihminen, toinen).
     if (last == 'n' && is_vowel(before) && vowels_in(word, at) >= 2) {
@@ -154,7 +171,89 @@ GrammaticalCase case_without_suffix(const char* word, uint16_t length) {
     return sonorant && vowels_in(word, stem) >= 2 ? PARTITIVE : NOMINATIVE;
 }
 
+// A case's ending after the stem it takes. In the endings A is a or ä by
+// the word's harmony, V the stem's last vowel again (kolme-en, sata-an; see
+// after a long one: astee-seen), J
+// the plural's i as j between vowels (sato-ja, not satoia), H an h before
+// the illative's ending after a diphthong (satoi-hin, but yksi-in).
+// Comitative and instructive are made from the plural stem in both numbers,
+// as Finnish has them (kaksine, sadoin).
+struct CaseEnding {
+    StemKind stem;
+    const char* ending;
+};
+
+// clang-format off
+const CaseEnding CASE_ENDINGS[2][CASE_COUNT] = {
+    {
+        {NOMINATIVE_STEM, ""}, {WEAK, "n"}, {PARTITIVE_STEM, "A"}, {STRONG, "nA"}, {WEAK, "ksi"},
+        {WEAK, "ssA"}, {WEAK, "stA"}, {STRONG, "Vn"}, {WEAK, "llA"}, {WEAK, "ltA"}, {WEAK, "lle"},
+        {WEAK, "ttA"}, {PLURAL_STEM, "ne"}, {PLURAL_WEAK, "n"},
+    },
+    {
+        {WEAK, "t"}, {PLURAL_GENITIVE, "en"}, {PLURAL_STEM, "JA"}, {PLURAL_STEM, "nA"}, {PLURAL_WEAK, "ksi"},
+        {PLURAL_WEAK, "ssA"}, {PLURAL_WEAK, "stA"}, {PLURAL_STEM, "Hin"}, {PLURAL_WEAK, "llA"},
+        {PLURAL_WEAK, "ltA"}, {PLURAL_WEAK, "lle"}, {PLURAL_WEAK, "ttA"}, {PLURAL_STEM, "ne"},
+        {PLURAL_WEAK, "n"},
+    },
+};
+
+char* append(char* out, const char* text) {
+    while (*text != 0) *out++ = *text++;
+    return out;
+}
+
+bool is_vowel_byte(char c) {
+    return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u' || c == 'y' || static_cast<uint8_t>(c) >= 0x80;
+}
+
+// A stem that ends in a long vowel takes the illative's seen (asteeseen).
+bool ends_in_long_vowel(const char* start, const char* end) {
+    return end - start >= 2 && end[-1] == end[-2] && is_vowel_byte(end[-1]) && static_cast<uint8_t>(end[-1]) < 0x80;
+}
+
+
 }  // namespace
+
+const char* stem_of(const char* stems, StemKind kind, uint16_t& length) {
+    const char* stem = stems;
+    length = 0;
+    for (uint16_t k = 0; k <= kind && *stems != 0; ++k) {
+        const char* field = stems;
+        while (*stems != 0 && *stems != '/') ++stems;
+        if (stems != field) stem = field, length = static_cast<uint16_t>(stems - field);
+        if (*stems == '/') ++stems;
+    }
+    return stem;
+}
+
+char* put_inflected(char* out, const char* base, const char* stems, GrammaticalCase grammatical_case,
+                    GrammaticalNumber number, bool back) {
+    const CaseEnding& ending = CASE_ENDINGS[number][grammatical_case];
+    char* const start = out;
+    out = append(out, base);
+    uint16_t length;
+    const char* stem = stem_of(stems, ending.stem, length);
+    for (uint16_t i = 0; i < length; ++i) *out++ = stem[i];
+    for (const char* e = ending.ending; *e != 0; ++e) {
+        const bool after_diphthong = out - start >= 2 && out[-1] == 'i' && is_vowel_byte(out[-2]);
+        if (*e == 'V' && ends_in_long_vowel(start, out)) {
+            out = append(out, "see");
+        } else if (*e == 'V') {
+            const uint16_t size = static_cast<uint8_t>(out[-1]) >= 0x80 ? 2 : 1;
+            for (uint16_t i = 0; i < size; ++i) out[i] = out[i - size];
+            out += size;
+        } else if (*e == 'J') {
+            if (after_diphthong) out[-1] = 'j';
+        } else if (*e == 'H') {
+            if (after_diphthong) *out++ = 'h';
+        } else {
+            const char piece[2] = {*e, 0};
+            out = put_ending(out, piece, back);
+        }
+    }
+    return out;
+}
 
 bool takes_back_endings(const char* word, uint16_t length) {
     for (uint16_t at = length; at-- > 0;) {
@@ -189,6 +288,7 @@ char* put_ending(char* out, const char* ending, bool back) {
 const char* const POSSESSIVE_SUFFIXES[] = {"nsA", "An"};
 
 GrammaticalCase case_of_word(const char* word, uint16_t length) {
+    if (is_passive(word, length)) return NOMINATIVE;
     // A possessive suffix after a case (kerrallaan, alihakemistoonsa).
     uint16_t used;
     for (const char* suffix : POSSESSIVE_SUFFIXES) {
@@ -197,31 +297,29 @@ GrammaticalCase case_of_word(const char* word, uint16_t length) {
         const bool after_a = letter_before(word, static_cast<uint16_t>(length - used), at) ==
                              lower(word, static_cast<uint16_t>(length - 2));
         if (suffix[0] == 'A' && !after_a) continue;
-        const GrammaticalCase before = case_without_suffix(word, static_cast<uint16_t>(length - used));
+        const uint16_t stem = static_cast<uint16_t>(length - used);
+        // -nsA takes the illative's n: taloo-nsa.
+        const char last = letter_before(word, stem, at);
+        if (suffix[0] == 'n' && is_vowel(last) && letter_before(word, at, at) == last) return ILLATIVE;
+        const GrammaticalCase before = case_without_suffix(word, stem);
         if (before != NOMINATIVE && before != GENITIVE) return before;
     }
     return case_without_suffix(word, length);
 }
 
 GrammaticalCase case_of_colon_ending(const char* ending, uint16_t length) {
-    uint16_t used;
-    for (const NounEnding& row : HARMONIC_ENDINGS) {
-        for (const bool back : HARMONIES)
-            if (ends_with(ending, length, row.ending, back, used) && used == length) return row.grammatical_case;
-    }
-    if (length == 0) return NOMINATIVE;
+    if (length == 0 || length > COLON_ENDING_MAX) return NOMINATIVE;
+    // n, ien, jen, den, ten: a genitive; any other ending in n (een, iin,
+    // hin, seen) an illative, as the numeral's own stem would show it.
     const char last = lower(ending, static_cast<uint16_t>(length - 1));
-    if (last == 'n') {
-        // n, ien, jen, den, ten: a genitive; any other (een, iin, hin, seen) an
-        // illative.
-        const char before = length >= 3 ? lower(ending, static_cast<uint16_t>(length - 3)) : 0;
-        const bool genitive = length == 1 || (length == 3 && lower(ending, 1) == 'e' &&
-                                              (before == 'i' || before == 'j' || before == 'd' || before == 't'));
-        return genitive ? GENITIVE : ILLATIVE;
-    }
-    for (const bool back : HARMONIES) {
-        if (ends_with(ending, length, "nA", back, used) && used == length) return ESSIVE;
-        if (ends_with(ending, length, "A", back, used)) return PARTITIVE;
-    }
-    return NOMINATIVE;
+    const char before = length == 3 && lower(ending, 1) == 'e' ? lower(ending, 0) : 0;
+    if (last == 'n' && length > 1)
+        return before == 'i' || before == 'j' || before == 'd' || before == 't' ? GENITIVE : ILLATIVE;
+    // Any other after a stem of two vowels in the ending's harmony: aa-lla,
+    // ää-llä, aa-ta.
+    char word[COLON_ENDING_MAX + 4];
+    const bool back = takes_back_endings(ending, length);
+    char* end = put_ending(word, "AA", back);
+    for (uint16_t i = 0; i < length; ++i) *end++ = ending[i];
+    return case_of_word(word, static_cast<uint16_t>(end - word));
 }

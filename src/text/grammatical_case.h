@@ -28,6 +28,24 @@ const uint16_t CASE_COUNT = 14;
 
 enum GrammaticalNumber : uint8_t { SINGULAR, PLURAL };
 
+// The stems a word's forms are made from, as a grammar teaches them: the
+// nominative; the weak grade (yhde-n, kahde-ssa); the strong (yhte-nä,
+// yhte-en); the partitive's (yht-ä, tuhatt-a); the plural's (yksi-nä,
+// sato-ja) and its weak grade (sado-issa); and the plural genitive's
+// (miljardi-en beside miljarde-ja).
+enum StemKind : uint8_t { NOMINATIVE_STEM, WEAK, STRONG, PARTITIVE_STEM, PLURAL_STEM, PLURAL_WEAK, PLURAL_GENITIVE };
+
+// A word's stems are one text, the stems apart by '/' in the order of
+// StemKind; a stem left empty or out is the one before it ("kolme////kolmi":
+// kolme- in the singular, kolmi- in the plural). The stem of kind, its
+// length in length.
+const char* stem_of(const char* stems, StemKind kind, uint16_t& length);
+
+// Writes the word that base and stems make in the case and number, its
+// endings in back harmony or front, and returns the end of what it wrote.
+char* put_inflected(char* out, const char* base, const char* stems, GrammaticalCase grammatical_case,
+                    GrammaticalNumber number, bool back);
+
 // Whether the length bytes at word take back-vowel endings (talossa, not
 // kylässä): the last of a o u or ä ö y decides, as in a compound its last
 // part does; a word of e and i only takes front endings (metrissä).

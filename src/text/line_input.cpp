@@ -12,26 +12,39 @@ bool text_line_cut = false;
 
 namespace {
 
+// A chunk is decoded a piece at a time, so that its UTF-8, up to three bytes
+// a byte, needs room for a piece only: the DOS program's one segment has
+// none to spare.
+const uint16_t DECODE_PIECE = 128;
+
 char chunk[TEXT_CHUNK_SIZE];
-char decoded[3 * TEXT_CHUNK_SIZE + DECODE_SLACK];
+uint16_t chunk_length = 0;
+uint16_t chunk_at = 0;
+char decoded[3 * DECODE_PIECE + DECODE_SLACK];
 uint16_t decoded_length = 0;
 uint16_t decoded_at = 0;
 bool text_ended = false;
 
-// Decodes the next chunk; false once the text has ended and all of it has
-// been taken.
+// Decodes the next piece, reading the next chunk when the last is used up;
+// false once the text has ended and all of it has been taken.
 bool refill() {
     decoded_at = 0;
     decoded_length = 0;
     while (decoded_length == 0) {
-        if (text_ended) return false;
-        const size_t count = text_read(chunk, TEXT_CHUNK_SIZE);
-        if (count == 0) {
-            text_ended = true;
-            decoded_length = decode_end(decoded);
-        } else {
-            decoded_length = decode_bytes(chunk, static_cast<uint16_t>(count), decoded);
+        if (chunk_at == chunk_length) {
+            if (text_ended) return false;
+            chunk_at = 0;
+            chunk_length = static_cast<uint16_t>(text_read(chunk, TEXT_CHUNK_SIZE));
+            if (chunk_length == 0) {
+                text_ended = true;
+                decoded_length = decode_end(decoded);
+                continue;
+            }
         }
+        const uint16_t count =
+            chunk_length - chunk_at < DECODE_PIECE ? static_cast<uint16_t>(chunk_length - chunk_at) : DECODE_PIECE;
+        decoded_length = decode_bytes(chunk + chunk_at, count, decoded);
+        chunk_at = static_cast<uint16_t>(chunk_at + count);
     }
     return true;
 }
@@ -42,13 +55,19 @@ void line_input_start() {
     decoder_start();
     for (char& c : chunk) c = 0;
     for (char& c : decoded) c = 0;
+    chunk_length = 0;
+    chunk_at = 0;
     decoded_length = 0;
     decoded_at = 0;
     text_ended = false;
     text_line_cut = false;
 }
 
-// The decoder writes every character whole within one chunk's output, so a
+bool next_line_would_wait() {
+    return decoded_at == decoded_length && chunk_at == chunk_length && !text_ended && text_would_wait();
+}
+
+// The decoder writes every character whole within one piece's output, so a
 // character never straddles two refills. Only the end of the text leaves a
 // line empty: a line holds its LF at least.
 uint16_t read_text_line(char* line, uint16_t capacity) {

@@ -20,6 +20,10 @@ void line_input_start();
 // are nothing).
 uint16_t read_text_line(char* line, uint16_t capacity);
 
+// Whether reading the next line would wait for bytes that have not come
+// (text_would_wait): nothing of it is held yet, and the text goes on.
+bool next_line_would_wait();
+
 // Whether the last line read was cut where its buffer was full: its rest
 // comes as the next line.
 extern bool text_line_cut;

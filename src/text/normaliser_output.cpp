@@ -105,9 +105,12 @@ void output_sentence_end() { sentence_ended = true; }
 
 void output_pause() { pause_pending = true; }
 
+// Kello at a sentence's start is written with its capital.
 bool after_clock_word() {
     const uint16_t length = sizeof CLOCK_WORD - 1;
-    return last_word_length == length && is_written_as(block + block_length - length, length, CLOCK_WORD);
+    if (last_word_length != length) return false;
+    const char* word = block + block_length - length;
+    return (word[0] | 0x20) == CLOCK_WORD[0] && is_written_as(word + 1, length - 1, CLOCK_WORD + 1);
 }
 
 void output_end() {

@@ -1,6 +1,8 @@
 #include "text/number_reader.h"
 
+#include "text/date_reader.h"
 #include "text/normaliser_output.h"
+#include "text/number_case.h"
 #include "text/number_words.h"
 #include "text/symbol_words.h"
 #include "text/text_scan.h"
@@ -25,23 +27,7 @@ uint16_t value_of(const char* digits, uint16_t count) {
 }
 
 void output_digit_names(const char* digits, uint16_t count) {
-    for (uint16_t i = 0; i < count; ++i) output_words(digit_name(digits[i]));
-}
-
-void output_ordinal(const char* digits, uint16_t count) {
-    char words[NUMBER_WORDS_SIZE];
-    const uint16_t length = ordinal_words(digits, count, words);
-    if (length > 0)
-        output_word(words, length);
-    else
-        output_cardinal(digits, count);
-}
-
-// An hour is read without its leading zero, its minutes with theirs (08.05:
-// kahdeksan nolla viisi).
-void output_without_zeros(const char* digits, uint16_t count) {
-    char words[NUMBER_WORDS_SIZE];
-    output_word(words, cardinal_words(digits, count, words));
+    for (uint16_t i = 0; i < count; ++i) output_numeral(digits + i, 1, CARDINAL_NOMINATIVE);
 }
 
 // The minutes or seconds of a time: "00" is not read.
@@ -49,17 +35,27 @@ void output_minutes(uint16_t at) {
     if (char_at(at) != '0' || char_at(at + 1) != '0') output_cardinal(at_text(at), 2);
 }
 
-// A decimal's fraction: one or two digits as a number (3,25: kolme pilkku
-// kaksikymmentäviisi), more digit by digit (3,14159).
-void output_fraction(uint16_t at, uint16_t end) {
+// A decimal's fraction: one or two digits as a number in the number's form
+// (3,25: kolme pilkku kaksikymmentäviisi; 3,5 %:lla: kolmella pilkku
+// viidellä prosentilla), more digit by digit (3,14159).
+void output_fraction(uint16_t at, uint16_t end, NumeralForm form) {
     if (end - at <= 2)
-        output_cardinal(at_text(at), static_cast<uint16_t>(end - at));
+        output_numeral(at_text(at), static_cast<uint16_t>(end - at), form);
     else
         output_digit_names(at_text(at), static_cast<uint16_t>(end - at));
 }
 
+// Full stops between thousands groups, as some texts write them: two groups
+// or more (1.000.000), or one before a decimal comma (1.234,56).
+bool dotted_thousands_at(uint16_t end) {
+    uint16_t groups = 0;
+    while (char_at(end) == '.' && digits_end(end + 1) == end + 4) end = static_cast<uint16_t>(end + 4), ++groups;
+    return groups >= 2 || (groups == 1 && char_at(end) == ',' && is_digit_at(end + 1));
+}
+
 // The digits at at, with thousands groups: one to three digits without a
-// leading zero, then groups of exactly three after single spaces. A longer
+// leading zero, then groups of exactly three after single spaces (or full
+// stops, where they are thousands separators). A longer
 // run than RUN_DIGITS_MAX, or more than NUMBER_DIGITS_MAX digits, leave
 // count past NUMBER_DIGITS_MAX. Returns the end.
 uint16_t read_digits(uint16_t at, Digits& number) {
@@ -72,7 +68,8 @@ uint16_t read_digits(uint16_t at, Digits& number) {
     }
     for (uint16_t i = at; i < end; ++i) number.digits[number.count++] = char_at(i);
     if (first > 3 || char_at(at) == '0') return end;
-    while (char_at(end) == ' ' && digits_end(end + 1) == end + 4) {
+    const char separator = dotted_thousands_at(end) ? '.' : ' ';
+    while (char_at(end) == separator && digits_end(end + 1) == end + 4) {
         for (uint16_t i = end + 1; i < end + 4; ++i) {
             if (number.count < NUMBER_DIGITS_MAX) number.digits[number.count] = char_at(i);
             ++number.count;
@@ -83,10 +80,10 @@ uint16_t read_digits(uint16_t at, Digits& number) {
 }
 
 // A number too long for words is read from the text, digit by digit.
-void output_number(uint16_t at, uint16_t end, const Digits& number) {
-    if (number.count <= NUMBER_DIGITS_MAX) return output_cardinal(number.digits, number.count);
+void output_number(uint16_t at, uint16_t end, const Digits& number, NumeralForm form) {
+    if (number.count <= NUMBER_DIGITS_MAX) return output_numeral(number.digits, number.count, form);
     for (; at < end; ++at)
-        if (is_digit_at(at)) output_words(digit_name(char_at(at)));
+        if (is_digit_at(at)) output_numeral(at_text(at), 1, CARDINAL_NOMINATIVE);
 }
 
 bool is_one(const Digits& number) {
@@ -128,43 +125,61 @@ const CountedWord* currency_at(uint16_t at, uint16_t& length) {
     return nullptr;
 }
 
-// A case ending after a colon (5 km:n, 2026:n) is not read.
+// A case ending after a colon (5 km:n, 2026:n) is not read: it has given
+// the number its case.
 uint16_t skip_case_ending(uint16_t at) {
-    if (char_at(at) != ':' || !is_letter_at(at + 1)) return at;
-    ++at;
-    while (is_letter_at(at)) at = static_cast<uint16_t>(at + character_size_at(at));
-    return at;
+    uint16_t end;
+    colon_case_at(at, end);
+    return end;
 }
 
-// The symbol or unit after a number, directly or after one space, in the
-// form the number asks: after 1 the singular, after any other the
-// partitive. A written form with a full stop (v., milj.) keeps it as the
-// sentence's end where one follows. What a multiple written so counts
-// comes after it in the partitive: 1 milj. € is "yksi miljoona euroa".
-uint16_t read_counted_word(uint16_t at, bool one, bool counted_may_follow) {
+// The form of a counted word after a number in grammatical_case: in the
+// nominative after 1 the nominative, after any other the partitive; in
+// every other case that case (viidellä kilometrillä).
+void output_counted_word(const CountedWord& word, GrammaticalCase grammatical_case, bool one) {
+    char words[COUNTED_WORD_SIZE];
+    if (grammatical_case == NOMINATIVE || grammatical_case == PARTITIVE)
+        grammatical_case = one ? NOMINATIVE : PARTITIVE;
+    output_word(words, counted_word_form(word, grammatical_case, SINGULAR, words));
+}
+
+// The symbol or unit at at, right after a number or after one space, and
+// where it ends; nullptr where there is none.
+const CountedWord* unit_after(uint16_t at, uint16_t& end) {
     const uint16_t unit_at = char_at(at) == ' ' ? static_cast<uint16_t>(at + 1) : at;
     uint16_t length;
     const CountedWord* word = counted_word_at(unit_at, length);
+    end = word != nullptr ? static_cast<uint16_t>(unit_at + length) : at;
+    return word;
+}
+
+// A unit of time after a slash (€/kk, km/h): its "per" word.
+uint16_t read_per_unit(uint16_t at) {
+    if (char_at(at) != '/' || !is_letter_at(at + 1)) return at;
+    const uint16_t end = letters_end(static_cast<uint16_t>(at + 1));
+    const char* word = per_unit_word(at_text(at + 1), static_cast<uint16_t>(end - at - 1));
+    if (word == nullptr || is_digit_at(end)) return at;
+    output_words(word);
+    return end;
+}
+
+// The symbol or unit after a number, directly or after one space, in the
+// form the number's case asks. A written form with a full stop (v., milj.)
+// keeps it as the sentence's end where one follows. What a multiple
+// written so counts comes after it: 1 milj. € is "yksi miljoona euroa".
+uint16_t read_counted_word(uint16_t at, bool one, bool counted_may_follow, GrammaticalCase grammatical_case) {
+    uint16_t end;
+    const CountedWord* word = unit_after(at, end);
     if (word == nullptr) return skip_case_ending(at);
-    output_words(one ? word->one : word->many);
-    const uint16_t end = static_cast<uint16_t>(unit_at + length);
+    output_counted_word(*word, grammatical_case, one);
     if (char_at(end - 1) == '.' && sentence_follows(end)) {
         output_mark('.');
         output_sentence_end();
         return end;
     }
     const bool multiple = char_at(end - 1) == '.';
-    return counted_may_follow && multiple ? read_counted_word(end, false, false) : skip_case_ending(end);
-}
-
-bool is_day(uint16_t at, uint16_t end) {
-    const uint16_t value = value_of(at_text(at), static_cast<uint16_t>(end - at));
-    return end - at <= 2 && value >= 1 && value <= 31;
-}
-
-bool is_month(uint16_t at, uint16_t end) {
-    const uint16_t value = value_of(at_text(at), static_cast<uint16_t>(end - at));
-    return end - at <= 2 && value >= 1 && value <= 12;
+    if (counted_may_follow && multiple) return read_counted_word(end, false, false, grammatical_case);
+    return skip_case_ending(read_per_unit(end));
 }
 
 bool is_hour(uint16_t at, uint16_t end) {
@@ -173,32 +188,12 @@ bool is_hour(uint16_t at, uint16_t end) {
 
 bool is_minute(uint16_t at, uint16_t end) { return end - at == 2 && char_at(at) <= '5'; }
 
-// The full stop of a date that ends a sentence is the sentence's too.
-uint16_t end_date(uint16_t end) {
-    if (sentence_follows(end)) {
-        output_mark('.');
-        output_sentence_end();
-    }
-    return end;
-}
-
-// d.m.yyyy and d.m.: the day and the month as ordinals, the year as a
-// cardinal (24.12.2026: kahdeskymmenesneljäs kahdestoista
-// kaksituhattakaksikymmentäkuusi; a two-digit year as written).
-uint16_t read_date(uint16_t day, uint16_t day_end, uint16_t month_end) {
-    const uint16_t month = static_cast<uint16_t>(day_end + 1);
-    output_ordinal(at_text(day), static_cast<uint16_t>(day_end - day));
-    output_ordinal(at_text(month), static_cast<uint16_t>(month_end - month));
-    const uint16_t year = static_cast<uint16_t>(month_end + 1);
-    const uint16_t year_end = digits_end(year);
-    if (year_end == year) return end_date(year);
-    output_cardinal(at_text(year), static_cast<uint16_t>(year_end - year));
-    return year_end;
-}
-
-// h.mm, h:mm and h:mm:ss: kello kaksitoista kolmekymmentä.
+// h.mm, h:mm and h:mm:ss: kello kaksitoista kolmekymmentä. An hour is read
+// without its leading zero, its minutes with theirs (08.05: kahdeksan nolla
+// viisi).
 uint16_t read_time(uint16_t hour, uint16_t hour_end) {
-    output_without_zeros(at_text(hour), static_cast<uint16_t>(hour_end - hour));
+    if (char_at(hour) == '0' && hour_end - hour == 2) ++hour;
+    output_numeral(at_text(hour), static_cast<uint16_t>(hour_end - hour), CARDINAL_NOMINATIVE);
     uint16_t end = hour_end;
     while ((char_at(end) == '.' || char_at(end) == ':') && is_minute(end + 1, digits_end(end + 1))) {
         output_minutes(end + 1);
@@ -223,12 +218,12 @@ uint16_t read_dotted(uint16_t at) {
 
 // Digits with a full stop and more digits behind: a date, a time or a
 // dotted number.
-uint16_t read_dotted_digits(uint16_t at) {
+uint16_t read_dotted_digits(uint16_t start, uint16_t at) {
     const uint16_t first_end = digits_end(at);
     const uint16_t second_end = digits_end(first_end + 1);
-    const bool dated = is_day(at, first_end) && is_month(first_end + 1, second_end) && char_at(second_end) == '.';
     const bool timed = is_hour(at, first_end) && is_minute(first_end + 1, second_end);
-    if (dated && !(timed && after_clock_word())) return read_date(at, first_end, second_end);
+    if (date_at(start, at) && !(timed && after_clock_word())) return read_date(start, at);
+    if (label_before(start) && !clock_before(start)) return read_dotted(at);
     if (timed) return read_time(at, first_end);
     return read_dotted(at);
 }
@@ -243,7 +238,82 @@ bool ordinal_follows(uint16_t at) {
     return is_digit_at(at) || (is_letter_at(at) && !is_upper_at(at));
 }
 
+// A fraction written as one character at at, its length in length.
+const char* fraction_at(uint16_t at, uint16_t& length) {
+    length = character_size_at(at);
+    return static_cast<uint8_t>(char_at(at)) >= 0x80 ? fraction_word(at_text(at), length) : nullptr;
+}
+
+// Digits read digit by digit in their groups, apart by spaces or dashes: a
+// telephone number (+358 40 123 4567, 040-1234567) or a postcode.
+uint16_t read_phone_number(uint16_t at) {
+    uint16_t end = at;
+    do {
+        const uint16_t group_end = digits_end(end);
+        output_digit_names(at_text(end), static_cast<uint16_t>(group_end - end));
+        end = static_cast<uint16_t>(group_end + 1);
+    } while ((char_at(end - 1) == ' ' || char_at(end - 1) == '-') && is_digit_at(end));
+    return static_cast<uint16_t>(end - 1);
+}
+
+// A digit over a greater one and a word after (3/4 äänestäjistä): a
+// fraction, not a date or a ratio (24/7).
+bool is_fraction(uint16_t at, uint16_t end) {
+    const char numerator = char_at(at);
+    const char denominator = char_at(end + 1);
+    return end - at == 1 && denominator > numerator && numerator > '0' && char_at(end + 2) == ' ' &&
+           is_letter_at(end + 3);
+}
+
+// n/d as Finnish says it: puoli, kolme neljäsosaa, yksi kolmasosa.
+uint16_t read_fraction(uint16_t end) {
+    const char numerator = char_at(end - 1);
+    const char denominator = char_at(end + 1);
+    if (denominator == '2') {
+        output_words(FRACTION_WORDS[0].spoken);
+    } else {
+        if (numerator > '1') output_numeral(at_text(end - 1), 1, CARDINAL_NOMINATIVE);
+        output_numeral(at_text(end + 1), 1, ORDINAL_NOMINATIVE);
+        const bool many = numerator > '1';
+        output_word_continued(PARTS_WORD, many ? sizeof PARTS_WORD - 1 : sizeof PARTS_WORD - 2);
+    }
+    return read_counted_word(static_cast<uint16_t>(end + 2), false, true, NOMINATIVE);
+}
+
+// A range of counts (5-10 henkeä, klo 9-17) as Finnish says it: from the
+// first, in the elative, to the second, in the illative (viidestä kymmeneen
+// henkeä); where the noun after gives a case of its own, both in it with a
+// pause between (viiden-kymmenen kilometrin). Years (1939-1945) and
+// labels (sivut 5-10) are read as they stand, with the pause.
+uint16_t read_range(uint16_t start, uint16_t at, uint16_t end, const Digits& first) {
+    Digits second;
+    const uint16_t second_at = static_cast<uint16_t>(end + 1);
+    const uint16_t second_end = read_digits(second_at, second);
+    uint16_t unit_end;
+    const CountedWord* unit = unit_after(second_end, unit_end);
+    uint16_t colon_end;
+    const GrammaticalCase grammatical_case =
+        unit != nullptr ? colon_case_at(unit_end, colon_end) : case_after_number(second_end);
+    const bool years = first.count == 4 && second.count == 4;
+    const bool from_to = grammatical_case == NOMINATIVE || grammatical_case == PARTITIVE;
+    const bool decimal = (char_at(second_end) == ',' || char_at(second_end) == '.') && is_digit_at(second_end + 1);
+    if (years || (label_before(start) && !clock_before(start)) || !from_to || decimal) {
+        output_number(at, end, first, {false, from_to ? NOMINATIVE : grammatical_case, SINGULAR});
+        output_mark('-');
+        return second_at;
+    }
+    output_number(at, end, first, {false, ELATIVE, SINGULAR});
+    output_number(second_at, second_end, second, {false, ILLATIVE, SINGULAR});
+    return read_counted_word(second_end, false, true, NOMINATIVE);
+}
+
 }  // namespace
+
+void output_numeral(const char* digits, uint16_t count, NumeralForm form) {
+    if (count > NUMBER_DIGITS_MAX || (count > 1 && digits[0] == '0')) return output_digit_names(digits, count);
+    char words[NUMBER_WORDS_SIZE];
+    output_word(words, numeral_words(digits, count, form, words));
+}
 
 void output_cardinal(const char* digits, uint16_t count) {
     if (count > NUMBER_DIGITS_MAX || (count > 1 && digits[0] == '0')) return output_digit_names(digits, count);
@@ -254,14 +324,19 @@ void output_cardinal(const char* digits, uint16_t count) {
 bool number_starts_at(uint16_t at) {
     if (is_digit_at(at)) return true;
     uint16_t length;
-    if (currency_at(at, length) != nullptr) return true;
+    if (currency_at(at, length) != nullptr || fraction_at(at, length) != nullptr) return true;
     const char c = char_at(at);
     if ((c != '-' && c != '+') || !is_digit_at(at + 1)) return false;
     return at == 0 || is_space_at(at - 1) || char_at(at - 1) == '(' || is_quote_at(at - 1);
 }
 
 uint16_t read_number(uint16_t at) {
+    const uint16_t start = at;
     uint16_t length = 0;
+    if (const char* fraction = fraction_at(at, length)) {
+        output_words(fraction);
+        return read_counted_word(static_cast<uint16_t>(at + length), false, true, NOMINATIVE);
+    }
     const CountedWord* currency = currency_at(at, length);
     if (currency != nullptr) {
         at = static_cast<uint16_t>(at + length);
@@ -271,7 +346,11 @@ uint16_t read_number(uint16_t at) {
     }
 
     const uint16_t run_end = digits_end(at);
-    if (char_at(run_end) == '.' && is_digit_at(run_end + 1) && currency == nullptr) return read_dotted_digits(at);
+    // +358 40 ...: a country's code before a number's groups.
+    if (char_at(start) == '+' && run_end - at >= 3 && char_at(run_end) == ' ' && is_digit_at(run_end + 1))
+        return read_phone_number(at);
+    if (char_at(run_end) == '.' && is_digit_at(run_end + 1) && currency == nullptr && !dotted_thousands_at(run_end))
+        return read_dotted_digits(start, at);
     // h:mm is written only for a time of day, which is said with kello
     // before it (18:45: kello kahdeksantoista neljäkymmentäviisi).
     if (char_at(run_end) == ':' && is_hour(at, run_end) && is_minute(run_end + 1, digits_end(run_end + 1))) {
@@ -279,45 +358,75 @@ uint16_t read_number(uint16_t at) {
         return read_time(at, run_end);
     }
 
+    const uint16_t day_range_end = read_day_range(start, at);
+    if (day_range_end != at) return day_range_end;
     Digits number;
     uint16_t end = read_digits(at, number);
-    if (char_at(end) == '.' && currency == nullptr && ordinal_follows(end + 1)) {
+    const bool labelled = label_before(start);
+    // A year's full stop before a number ends a sentence (1945. 1950-luvulla).
+    const bool before_number = is_digit_at(end + 2) && number.count >= 4;
+    if (char_at(end) == '.' && currency == nullptr && ordinal_follows(end + 1) && !before_number) {
         if (number.count <= NUMBER_DIGITS_MAX) {
-            output_ordinal(number.digits, number.count);
+            const GrammaticalCase grammatical_case = labelled ? NOMINATIVE : case_after_number(end + 1);
+            output_numeral(number.digits, number.count, {true, grammatical_case, SINGULAR});
             return static_cast<uint16_t>(end + 1);
         }
     }
-    output_number(at, end, number);
-    // A number with a leading zero is a telephone number, whose groups after
-    // it are read digit by digit too (040 123 4567).
-    if (number.count > 1 && char_at(at) == '0') {
-        while (char_at(end) == ' ' && is_digit_at(end + 1)) {
-            const uint16_t group_end = digits_end(end + 1);
-            output_digit_names(at_text(end + 1), static_cast<uint16_t>(group_end - end - 1));
-            end = group_end;
+    // A number with a leading zero is a telephone number (040 123 4567,
+    // 040-1234567); five digits before a name a postcode (33100 Tampere).
+    const bool postcode = end - at == 5 && number.count == 5 && char_at(end) == ' ' && is_upper_at(end + 1);
+    if ((number.count > 1 && char_at(at) == '0') || postcode) return read_phone_number(at);
+    if (char_at(end) == '/' && is_fraction(at, end)) return read_fraction(end);
+    if (const char* fraction = fraction_at(end, length)) {
+        // 1½ is puolitoista, 2½ kaksi ja puoli.
+        if (is_one(number) && fraction == FRACTION_WORDS[0].spoken) {
+            output_words(HALF_PAST_ONE_WORD);
+        } else {
+            output_number(at, end, number, CARDINAL_NOMINATIVE);
+            output_words(AND_WORD);
+            output_words(fraction);
         }
-        return end;
+        return read_counted_word(static_cast<uint16_t>(end + length), false, true, NOMINATIVE);
     }
+    if (char_at(end) == '-' && is_digit_at(end + 1) && currency == nullptr) return read_range(start, at, end, number);
     bool one = is_one(number);
+    const uint16_t number_end = end;
+    uint16_t fraction_end = end;
     if (char_at(end) == ',' && is_digit_at(end + 1)) {
-        const uint16_t fraction_end = digits_end(end + 1);
-        output_words(DECIMAL_COMMA_WORD);
-        output_fraction(static_cast<uint16_t>(end + 1), fraction_end);
-        end = fraction_end;
+        fraction_end = digits_end(end + 1);
         one = false;
     }
-    if (currency != nullptr) {
-        output_words(one ? currency->one : currency->many);
-        return skip_case_ending(end);
+
+    // The case from what follows: a unit's colon ending (40 km:n), the
+    // number's own (5:llä), or the word after it.
+    uint16_t unit_end;
+    const CountedWord* unit = currency != nullptr ? currency : unit_after(fraction_end, unit_end);
+    GrammaticalCase grammatical_case = NOMINATIVE;
+    uint16_t colon_end;
+    if (unit != nullptr)
+        grammatical_case = colon_case_at(currency != nullptr ? fraction_end : unit_end, colon_end);
+    else if (labelled)
+        grammatical_case = colon_case_at(fraction_end, colon_end);
+    else
+        grammatical_case = case_after_number(fraction_end);
+    // § numbers a section: 2 § is toinen pykälä, 12 §:n kahdennentoista
+    // pykälän.
+    const bool section = unit != nullptr && unit == find_counted_word("§", sizeof "§" - 1) && currency == nullptr;
+    const NumeralForm form = {section, grammatical_case == PARTITIVE && !section ? NOMINATIVE : grammatical_case,
+                              SINGULAR};
+    output_number(at, number_end, number, form);
+    end = fraction_end;
+    if (fraction_end != number_end) {
+        output_words(DECIMAL_COMMA_WORD);
+        output_fraction(static_cast<uint16_t>(number_end + 1), fraction_end, form);
     }
-    // A range (5-10) is read with a pause where the dash is.
-    if (char_at(end) == '-' && is_digit_at(end + 1)) {
-        output_mark('-');
-        return static_cast<uint16_t>(end + 1);
+    if (currency != nullptr) {
+        output_counted_word(*currency, grammatical_case, one);
+        return skip_case_ending(read_per_unit(end));
     }
     if (char_at(end) == '-' && is_letter_at(end + 1)) {
         output_space();
         return static_cast<uint16_t>(end + 1);
     }
-    return read_counted_word(end, one, true);
+    return read_counted_word(end, one || section, true, grammatical_case);
 }

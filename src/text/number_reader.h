@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "text/number_words.h"
+
 // Whether a number begins at at: a digit, or a sign or a currency symbol
 // right before one (a sign only where no word or number is right before).
 bool number_starts_at(uint16_t at);
@@ -13,6 +15,10 @@ bool number_starts_at(uint16_t at);
 // Reads the number at at and what belongs to it; returns where the text
 // goes on.
 uint16_t read_number(uint16_t at);
+
+// count digits as one number in form: words of up to NUMBER_DIGITS_MAX
+// digits, a longer run or one with a leading zero digit by digit.
+void output_numeral(const char* digits, uint16_t count, NumeralForm form);
 
 // count digits as one number: a cardinal of up to twelve digits; a longer
 // run, or one with a leading zero (a telephone number, a postcode, the

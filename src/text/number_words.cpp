@@ -2,77 +2,38 @@
 
 namespace {
 
-// The stems a numeral's forms are made from, as a grammar teaches them:
-// the nominative; the weak grade (yhde-n, kahde-ssa); the strong (yhte-nä,
-// yhte-en); the partitive's (yht-ä, tuhatt-a); the plural's (yksi-nä,
-// sato-ja) and its weak grade (sado-issa); and the plural genitive's
-// (miljardi-en beside miljarde-ja). nullptr is the stem before it.
-enum StemKind : uint8_t { NOMINATIVE_STEM, WEAK, STRONG, PARTITIVE_STEM, PLURAL_STEM, PLURAL_WEAK, PLURAL_GENITIVE };
-
-const uint16_t STEM_KINDS = 7;
-
-struct Stems {
-    const char* of[STEM_KINDS];
-};
-
 // A numeral word: a base and what each stem adds to it.
 struct NumeralWord {
     const char* base;
-    const Stems* stems;
+    const char* stems;
 };
 
 // The cardinals, each of its own inflection, as Finnish grammars give them
 // (and Voikko's lexicon analyses them).
 // clang-format off
-const Stems NOLLA     = {{"nolla",     "nolla",    "nolla",    "nolla",    "nolli",     nullptr,  nullptr}};
-const Stems YKSI      = {{"yksi",      "yhde",     "yhte",     "yht",      "yksi",      nullptr,  nullptr}};
-const Stems KAKSI     = {{"kaksi",     "kahde",    "kahte",    "kaht",     "kaksi",     nullptr,  nullptr}};
-const Stems KOLME     = {{"kolme",     "kolme",    "kolme",    "kolme",    "kolmi",     nullptr,  nullptr}};
-const Stems NELJA     = {{"neljä",     "neljä",    "neljä",    "neljä",    "nelji",     nullptr,  nullptr}};
-const Stems VIISI     = {{"viisi",     "viide",    "viite",    "viitt",    "viisi",     nullptr,  nullptr}};
-const Stems KUUSI     = {{"kuusi",     "kuude",    "kuute",    "kuutt",    "kuusi",     nullptr,  nullptr}};
-const Stems SEITSEMAN = {{"seitsemän", "seitsemä", "seitsemä", "seitsemä", "seitsemi",  nullptr,  nullptr}};
-const Stems KAHDEKSAN = {{"kahdeksan", "kahdeksa", "kahdeksa", "kahdeksa", "kahdeksi",  nullptr,  nullptr}};
-const Stems YHDEKSAN  = {{"yhdeksän",  "yhdeksä",  "yhdeksä",  "yhdeksä",  "yhdeksi",   nullptr,  nullptr}};
-const Stems KYMMENEN  = {{"kymmenen",  "kymmene",  "kymmene",  "kymment",  "kymmeni",   nullptr,  nullptr}};
-const Stems SATA      = {{"sata",      "sada",     "sata",     "sata",     "satoi",     "sadoi",  "satoj"}};
-const Stems TUHAT     = {{"tuhat",     "tuhanne",  "tuhante",  "tuhatt",   "tuhansi",   nullptr,  nullptr}};
-const Stems MILJOONA  = {{"miljoona",  "miljoona", "miljoona", "miljoona", "miljooni",  nullptr,  nullptr}};
-const Stems MILJARDI  = {{"miljardi",  "miljardi", "miljardi", "miljardi", "miljardei", nullptr,  "miljardi"}};
-const Stems BILJOONA  = {{"biljoona",  "biljoona", "biljoona", "biljoona", "biljooni",  nullptr,  nullptr}};
+const char NOLLA[] = "nolla////nolli";
+const char YKSI[] = "yksi/yhde/yhte/yht/yksi";
+const char KAKSI[] = "kaksi/kahde/kahte/kaht/kaksi";
+const char KOLME[] = "kolme////kolmi";
+const char NELJA[] = "neljä////nelji";
+const char VIISI[] = "viisi/viide/viite/viitt/viisi";
+const char KUUSI[] = "kuusi/kuude/kuute/kuutt/kuusi";
+const char SEITSEMAN[] = "seitsemän/seitsemä///seitsemi";
+const char KAHDEKSAN[] = "kahdeksan/kahdeksa///kahdeksi";
+const char YHDEKSAN[] = "yhdeksän/yhdeksä///yhdeksi";
+const char KYMMENEN[] = "kymmenen/kymmene//kymment/kymmeni";
+const char SATA[] = "sata/sada/sata//satoi/sadoi/satoj";
+const char TUHAT[] = "tuhat/tuhanne/tuhante/tuhatt/tuhansi";
+const char MILJOONA[] = "miljoona////miljooni";
+const char MILJARDI[] = "miljardi////miljardei//miljardi";
+const char BILJOONA[] = "biljoona////biljooni";
 // The ordinals in -s (kolmas, kolmannen, kolmatta, kolmantena, kolmansia),
 // those whose partitive keeps the nne (sadas, sadannetta; miljoonas) and
 // those in -nen (toinen, toisen, toista, toisena, toisia).
-const Stems S_ORDINAL = {{"s",         "nne",      "nte",      "tt",       "nsi",       nullptr,  nullptr}};
-const Stems SCALE_ORDINAL = {{"s",     "nne",      "nte",      "nnett",    "nsi",       nullptr,  nullptr}};
-const Stems NEN_ORDINAL = {{"nen",     "se",       "se",       "st",       "si",        nullptr,  nullptr}};
+const char S_ORDINAL[] = "s/nne/nte/tt/nsi";
+const char SCALE_ORDINAL[] = "s/nne/nte/nnett/nsi";
+const char NEN_ORDINAL[] = "nen/se//st/si";
 // clang-format on
-
-// A case's ending after the stem it takes. In the endings A is a or ä by
-// the word's harmony, V the stem's last vowel again (kolme-en, sata-an), J
-// the plural's i as j between vowels (sato-ja, not satoia), H an h before
-// the illative's ending after a diphthong (satoi-hin, but yksi-in).
-// Comitative and instructive are made from the plural stem in both numbers,
-// as Finnish has them (kaksine, sadoin).
-struct CaseEnding {
-    StemKind stem;
-    const char* ending;
-};
-
-// clang-format off
-const CaseEnding CASE_ENDINGS[2][CASE_COUNT] = {
-    {
-        {NOMINATIVE_STEM, ""}, {WEAK, "n"}, {PARTITIVE_STEM, "A"}, {STRONG, "nA"}, {WEAK, "ksi"},
-        {WEAK, "ssA"}, {WEAK, "stA"}, {STRONG, "Vn"}, {WEAK, "llA"}, {WEAK, "ltA"}, {WEAK, "lle"},
-        {WEAK, "ttA"}, {PLURAL_STEM, "ne"}, {PLURAL_WEAK, "n"},
-    },
-    {
-        {WEAK, "t"}, {PLURAL_GENITIVE, "en"}, {PLURAL_STEM, "JA"}, {PLURAL_STEM, "nA"}, {PLURAL_WEAK, "ksi"},
-        {PLURAL_WEAK, "ssA"}, {PLURAL_WEAK, "stA"}, {PLURAL_STEM, "Hin"}, {PLURAL_WEAK, "llA"},
-        {PLURAL_WEAK, "ltA"}, {PLURAL_WEAK, "lle"}, {PLURAL_WEAK, "ttA"}, {PLURAL_STEM, "ne"},
-        {PLURAL_WEAK, "n"},
-    },
-};
 
 // The words of one kind of number. A unit has two forms: the multiplier
 // (before kymmenen, sata, tuhat, ... and before toista) and the last unit
@@ -89,18 +50,37 @@ struct NumberForms {
 };
 
 const NumberForms CARDINAL = {
-    {{"", &NOLLA}, {"", &YKSI}, {"", &KAKSI}, {"", &KOLME}, {"", &NELJA}, {"", &VIISI}, {"", &KUUSI},
-     {"", &SEITSEMAN}, {"", &KAHDEKSAN}, {"", &YHDEKSAN}},
-    {{"", &YKSI}, {"", &KAKSI}},
-    {{"", &KYMMENEN}, {"", &SATA}, {"", &TUHAT}, {"", &MILJOONA}, {"", &MILJARDI}, {"", &BILJOONA}},
+    {{"", NOLLA},
+     {"", YKSI},
+     {"", KAKSI},
+     {"", KOLME},
+     {"", NELJA},
+     {"", VIISI},
+     {"", KUUSI},
+     {"", SEITSEMAN},
+     {"", KAHDEKSAN},
+     {"", YHDEKSAN}},
+    {{"", YKSI}, {"", KAKSI}},
+    {{"", KYMMENEN}, {"", SATA}, {"", TUHAT}, {"", MILJOONA}, {"", MILJARDI}, {"", BILJOONA}},
 };
 const NumberForms ORDINAL = {
-    {{"nolla", &S_ORDINAL}, {"yhde", &S_ORDINAL}, {"kahde", &S_ORDINAL}, {"kolma", &S_ORDINAL},
-     {"neljä", &S_ORDINAL}, {"viide", &S_ORDINAL}, {"kuude", &S_ORDINAL}, {"seitsemä", &S_ORDINAL},
-     {"kahdeksa", &S_ORDINAL}, {"yhdeksä", &S_ORDINAL}},
-    {{"ensimmäi", &NEN_ORDINAL}, {"toi", &NEN_ORDINAL}},
-    {{"kymmene", &S_ORDINAL}, {"sada", &SCALE_ORDINAL}, {"tuhanne", &S_ORDINAL}, {"miljoona", &SCALE_ORDINAL},
-     {"miljardi", &SCALE_ORDINAL}, {"biljoona", &SCALE_ORDINAL}},
+    {{"nolla", S_ORDINAL},
+     {"yhde", S_ORDINAL},
+     {"kahde", S_ORDINAL},
+     {"kolma", S_ORDINAL},
+     {"neljä", S_ORDINAL},
+     {"viide", S_ORDINAL},
+     {"kuude", S_ORDINAL},
+     {"seitsemä", S_ORDINAL},
+     {"kahdeksa", S_ORDINAL},
+     {"yhdeksä", S_ORDINAL}},
+    {{"ensimmäi", NEN_ORDINAL}, {"toi", NEN_ORDINAL}},
+    {{"kymmene", S_ORDINAL},
+     {"sada", SCALE_ORDINAL},
+     {"tuhanne", S_ORDINAL},
+     {"miljoona", SCALE_ORDINAL},
+     {"miljardi", SCALE_ORDINAL},
+     {"biljoona", SCALE_ORDINAL}},
 };
 // clang-format on
 
@@ -120,42 +100,12 @@ char* append(char* out, const char* word) {
     return out;
 }
 
-bool is_vowel_byte(char c) {
-    return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u' || c == 'y' || static_cast<uint8_t>(c) >= 0x80;
-}
-
-const char* stem_of(const NumeralWord& word, StemKind kind) {
-    for (uint16_t k = kind; k > 0; --k)
-        if (word.stems->of[k] != nullptr) return word.stems->of[k];
-    return word.stems->of[0];
-}
-
-// The word in the case and number; a scale after a multiplier in the
-// nominative singular of a cardinal is the partitive (kaksikymmentä).
+// The word in the case and number, in the harmony of its nominative.
 char* put_word(char* out, const NumeralWord& word, GrammaticalCase grammatical_case, GrammaticalNumber number) {
-    char nominative[24];
-    const uint16_t nominative_length =
-        static_cast<uint16_t>(append(append(nominative, word.base), word.stems->of[NOMINATIVE_STEM]) - nominative);
-    const bool back = takes_back_endings(nominative, nominative_length);
-    const CaseEnding& ending = CASE_ENDINGS[number][grammatical_case];
-    char* const start = out;
-    out = append(append(out, word.base), stem_of(word, ending.stem));
-    for (const char* e = ending.ending; *e != 0; ++e) {
-        const bool after_diphthong = out - start >= 2 && out[-1] == 'i' && is_vowel_byte(out[-2]);
-        if (*e == 'V') {
-            const uint16_t size = static_cast<uint8_t>(out[-1]) >= 0x80 ? 2 : 1;
-            for (uint16_t i = 0; i < size; ++i) out[i] = out[i - size];
-            out += size;
-        } else if (*e == 'J') {
-            if (after_diphthong) out[-1] = 'j';
-        } else if (*e == 'H') {
-            if (after_diphthong) *out++ = 'h';
-        } else {
-            const char piece[2] = {*e, 0};
-            out = put_ending(out, piece, back);
-        }
-    }
-    return out;
+    char nominative[16];
+    const uint16_t length = static_cast<uint16_t>(
+        put_inflected(nominative, word.base, word.stems, NOMINATIVE, SINGULAR, false) - nominative);
+    return put_inflected(out, word.base, word.stems, grammatical_case, number, takes_back_endings(nominative, length));
 }
 
 // The numeral's form for each part of it: in the nominative singular of a
@@ -251,9 +201,4 @@ uint16_t cardinal_words(const char* digits, uint16_t count, char* out) {
 
 uint16_t ordinal_words(const char* digits, uint16_t count, char* out) {
     return numeral_words(digits, count, ORDINAL_NOMINATIVE, out);
-}
-
-const char* digit_name(char digit) {
-    if (digit < '0' || digit > '9') return nullptr;
-    return CARDINAL.multipliers[digit - '0'].stems->of[NOMINATIVE_STEM];
 }

@@ -41,14 +41,17 @@ uint16_t numeral_words(const char* digits, uint16_t count, NumeralForm form, cha
 uint16_t cardinal_words(const char* digits, uint16_t count, char* out);
 uint16_t ordinal_words(const char* digits, uint16_t count, char* out);
 
-// The name of a digit for reading digit by digit ("nolla" for '0'), or
-// nullptr for a byte that is not a digit.
-const char* digit_name(char digit);
-
 // The words the number readers put around numbers: a minus sign before
-// one, a decimal comma inside one, and the word before a time of day.
+// one, a decimal comma inside one, the word before a time of day.
 inline constexpr char MINUS_WORD[] = "miinus";
 inline constexpr char DECIMAL_COMMA_WORD[] = "pilkku";
 inline constexpr char CLOCK_WORD[] = "kello";
+
+// The words of fractions: ja before one after a whole number (kaksi ja
+// puoli), 1½ as one word, and the parts that an ordinal's fraction names,
+// the last letter left out for one (neljäsosa, kolme neljäsosaa).
+inline constexpr char AND_WORD[] = "ja";
+inline constexpr char HALF_PAST_ONE_WORD[] = "puolitoista";
+inline constexpr char PARTS_WORD[] = "osaa";
 
 #endif

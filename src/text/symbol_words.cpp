@@ -3,60 +3,104 @@
 #include "text/byte_classes.h"
 #include "text/written_form.h"
 
+namespace {
+
+// The stems of the counted words by their classes, as the inflection of
+// Finnish nouns groups them: kilometri (kilometrin, kilometriä), prosentti
+// (prosentin), tunti (tunnin), gramma, markka (markan), punta (punnan),
+// euro, megatavu, pykälä, aste (asteen, astetta), promille (promillen,
+// promillea), vuosi (vuoden, vuotta).
+// clang-format off
+const char I_WORD[] = "i////ei//i";
+const char TTI_WORD[] = "tti/ti/tti//ttei/tei/tti";
+const char NTI_WORD[] = "nti/nni/nti//ntei/nnei/nti";
+const char A_WORD[] = "a////oi//oj";
+const char KKA_WORD[] = "kka/ka/kka//kkoi/koi/kkoj";
+const char NTA_WORD[] = "nta/nna/nta//nti/nni";
+const char O_WORD[] = "o////oi//oj";
+const char U_WORD[] = "u////ui//uj";
+const char AE_WORD[] = "ä////i";
+const char E_WORD[] = "e/ee//ett/ei";
+const char LOAN_E[] = "e////ei";
+const char SI_WORD[] = "si/de/te/tt/si";
+const char OONA[] = "a////i";
+// clang-format on
+
+}  // namespace
+
 // Units in their standard Finnish names (kilogramma, not the everyday
-// kilo; neliömetri for m²), currencies with the cent as sentti, the
+// kilo; neliömetri for m² and m2), currencies with the cent as sentti, the
 // markka of older texts and the codes EUR and USD, and v. as "vuotta"
-// after a number (5 v.), where the abbreviation before a year is
-// "vuonna". milj. and mrd. are counted here, since they only follow
-// numbers.
+// after a number (5 v.), where the abbreviation before a year is "vuonna". milj. and mrd. are counted
+// here, since they only follow numbers. Mt and Gt are the megatonni and
+// gigatonni of emissions.
 // clang-format off
 const CountedWord COUNTED_WORDS[] = {
-    {"%",     "prosentti",          "prosenttia"},
-    {"‰",     "promille",           "promillea"},
-    {"€",     "euro",               "euroa"},
-    {"EUR",   "euro",               "euroa"},
-    {"snt",   "sentti",             "senttiä"},
-    {"$",     "dollari",            "dollaria"},
-    {"USD",   "dollari",            "dollaria"},
-    {"£",     "punta",              "puntaa"},
-    {"mk",    "markka",             "markkaa"},
-    {"°",     "aste",               "astetta"},
-    {"°C",    "celsiusaste",        "celsiusastetta"},
-    {"§",     "pykälä",             "pykälää"},
-    {"km",    "kilometri",          "kilometriä"},
-    {"m",     "metri",              "metriä"},
-    {"cm",    "senttimetri",        "senttimetriä"},
-    {"mm",    "millimetri",         "millimetriä"},
-    {"m²",    "neliömetri",         "neliömetriä"},
-    {"m³",    "kuutiometri",        "kuutiometriä"},
-    {"ha",    "hehtaari",           "hehtaaria"},
-    {"km/h",  "kilometri tunnissa", "kilometriä tunnissa"},
-    {"m/s",   "metri sekunnissa",   "metriä sekunnissa"},
-    {"kg",    "kilogramma",         "kilogrammaa"},
-    {"g",     "gramma",             "grammaa"},
-    {"mg",    "milligramma",        "milligrammaa"},
-    {"t",     "tonni",              "tonnia"},
-    {"l",     "litra",              "litraa"},
-    {"dl",    "desilitra",          "desilitraa"},
-    {"cl",    "senttilitra",        "senttilitraa"},
-    {"ml",    "millilitra",         "millilitraa"},
-    {"h",     "tunti",              "tuntia"},
-    {"min",   "minuutti",           "minuuttia"},
-    {"s",     "sekunti",            "sekuntia"},
-    {"ms",    "millisekunti",       "millisekuntia"},
-    {"vrk",   "vuorokausi",         "vuorokautta"},
-    {"kk",    "kuukausi",           "kuukautta"},
-    {"v.",    "vuosi",              "vuotta"},
-    {"kpl",   "kappale",            "kappaletta"},
-    {"kcal",  "kilokalori",         "kilokaloria"},
-    {"kW",    "kilowatti",          "kilowattia"},
-    {"kWh",   "kilowattitunti",     "kilowattituntia"},
-    {"Hz",    "hertsi",             "hertsiä"},
-    {"kHz",   "kilohertsi",         "kilohertsiä"},
-    {"MB",    "megatavu",           "megatavua"},
-    {"GB",    "gigatavu",           "gigatavua"},
-    {"milj.", "miljoona",           "miljoonaa"},
-    {"mrd.",  "miljardi",           "miljardia"},
+    {"%",     "prosentti",          TTI_WORD},
+    {"‰",     "promille",           LOAN_E},
+    {"€",     "euro",               O_WORD},
+    {"EUR",   "euro",               O_WORD},
+    {"snt",   "sentti",             TTI_WORD},
+    {"$",     "dollari",            I_WORD},
+    {"USD",   "dollari",            I_WORD},
+    {"£",     "punta",              NTA_WORD},
+    {"mk",    "markka",             KKA_WORD},
+    {"°",     "aste",               E_WORD},
+    {"°C",    "celsiusaste",        E_WORD},
+    {"§",     "pykälä",             AE_WORD},
+    {"km",    "kilometri",          I_WORD},
+    {"m",     "metri",              I_WORD},
+    {"cm",    "senttimetri",        I_WORD},
+    {"mm",    "millimetri",         I_WORD},
+    {"m²",    "neliömetri",         I_WORD},
+    {"m2",    "neliömetri",         I_WORD},
+    {"km²",   "neliökilometri",     I_WORD},
+    {"m³",    "kuutiometri",        I_WORD},
+    {"ha",    "hehtaari",           I_WORD},
+    {"kg",    "kilogramma",         A_WORD},
+    {"g",     "gramma",             A_WORD},
+    {"mg",    "milligramma",        A_WORD},
+    {"t",     "tonni",              I_WORD},
+    {"Mt",    "megatonni",          I_WORD},
+    {"Gt",    "gigatonni",          I_WORD},
+    {"l",     "litra",              A_WORD},
+    {"dl",    "desilitra",          A_WORD},
+    {"cl",    "senttilitra",        A_WORD},
+    {"ml",    "millilitra",         A_WORD},
+    {"h",     "tunti",              NTI_WORD},
+    {"min",   "minuutti",           TTI_WORD},
+    {"s",     "sekunti",            NTI_WORD},
+    {"ms",    "millisekunti",       NTI_WORD},
+    {"vrk",   "vuorokausi",         SI_WORD},
+    {"kk",    "kuukausi",           SI_WORD},
+    {"v.",    "vuosi",              SI_WORD},
+    {"kpl",   "kappale",            E_WORD},
+    {"kcal",  "kilokalori",         I_WORD},
+    {"V",     "voltti",             TTI_WORD},
+    {"W",     "watti",              TTI_WORD},
+    {"kW",    "kilowatti",          TTI_WORD},
+    {"kWh",   "kilowattitunti",     NTI_WORD},
+    {"hv",    "hevosvoima",         A_WORD},
+    {"Hz",    "hertsi",             I_WORD},
+    {"kHz",   "kilohertsi",         I_WORD},
+    {"kB",    "kilotavu",           U_WORD},
+    {"MB",    "megatavu",           U_WORD},
+    {"GB",    "gigatavu",           U_WORD},
+    {"milj.", "miljoona",           OONA},
+    {"mrd.",  "miljardi",           I_WORD},
+};
+
+// A unit of time after a slash, in the inessive that Finnish says "per"
+// with: 80 km/h is "kahdeksankymmentä kilometriä tunnissa".
+const SymbolWord PER_UNIT_WORDS[] = {
+    {"h",   "tunnissa"},
+    {"s",   "sekunnissa"},
+    {"min", "minuutissa"},
+    {"vrk", "vuorokaudessa"},
+    {"kk",  "kuukaudessa"},
+    {"vk",  "viikossa"},
+    {"vko", "viikossa"},
+    {"v",   "vuodessa"},
 };
 
 // Symbols read in running text. = is "on yhtä kuin", as it is read aloud
@@ -67,6 +111,28 @@ const SymbolWord SYMBOL_WORDS[] = {
     {"=", "on yhtä kuin"},
     {"@", "ät"},
     {"#", "risuaita"},
+    {"×", "kertaa"},
+    {"÷", "jaettuna"},
+    {"±", "plus miinus"},
+    {"~", "noin"},
+    {"≈", "noin"},
+    {"<", "pienempi kuin"},
+    {">", "suurempi kuin"},
+    {"≤", "pienempi tai yhtä suuri kuin"},
+    {"≥", "suurempi tai yhtä suuri kuin"},
+};
+
+// The fractions that Unicode writes as one character, as Finnish says them
+// alone or before a unit (½ dl: puoli desilitraa); after a whole number
+// joined by ja (2½: kaksi ja puoli).
+const SymbolWord FRACTION_WORDS[] = {
+    {"½", "puoli"},
+    {"¼", "neljäsosa"},
+    {"¾", "kolme neljäsosaa"},
+    {"⅓", "kolmasosa"},
+    {"⅔", "kaksi kolmasosaa"},
+    {"⅕", "viidesosa"},
+    {"⅛", "kahdeksasosa"},
 };
 
 // The marks of an address by their names.
@@ -84,6 +150,8 @@ const SymbolWord ADDRESS_WORDS[] = {
 const uint16_t COUNTED_WORD_COUNT = sizeof COUNTED_WORDS / sizeof COUNTED_WORDS[0];
 const uint16_t SYMBOL_WORD_COUNT = sizeof SYMBOL_WORDS / sizeof SYMBOL_WORDS[0];
 const uint16_t ADDRESS_WORD_COUNT = sizeof ADDRESS_WORDS / sizeof ADDRESS_WORDS[0];
+const uint16_t FRACTION_WORD_COUNT = sizeof FRACTION_WORDS / sizeof FRACTION_WORDS[0];
+const uint16_t PER_UNIT_WORD_COUNT = sizeof PER_UNIT_WORDS / sizeof PER_UNIT_WORDS[0];
 
 namespace {
 
@@ -92,6 +160,23 @@ const char* spoken_in(const SymbolWord* table, uint16_t count, const char* text,
         if (is_written_as(text, length, table[row].written)) return table[row].spoken;
     }
     return nullptr;
+}
+
+// A unit's prefixes leave its harmony to the unit they join: kilometriä as
+// metriä.
+const char* const UNIT_PREFIXES[] = {"kilo", "milli", "sentti", "desi", "mega", "giga", "neliö", "kuutio"};
+
+uint16_t unit_start(const char* spoken) {
+    uint16_t start = 0;
+    for (bool found = true; found;) {
+        found = false;
+        for (const char* prefix : UNIT_PREFIXES) {
+            uint16_t i = 0;
+            while (prefix[i] != 0 && prefix[i] == spoken[start + i]) ++i;
+            if (prefix[i] == 0) start = static_cast<uint16_t>(start + i), found = true;
+        }
+    }
+    return start;
 }
 
 }  // namespace
@@ -103,16 +188,43 @@ const CountedWord* find_counted_word(const char* text, uint16_t length) {
     return nullptr;
 }
 
+const char* fraction_word(const char* text, uint16_t length) {
+    return spoken_in(FRACTION_WORDS, FRACTION_WORD_COUNT, text, length);
+}
+
 const char* symbol_word(const char* text, uint16_t length) {
     const char* spoken = spoken_in(SYMBOL_WORDS, SYMBOL_WORD_COUNT, text, length);
+    if (spoken == nullptr) spoken = fraction_word(text, length);
     if (spoken != nullptr) return spoken;
-    // Units are letters; a counted word that is not reads as its singular.
+    // Units are letters; a counted word that is not reads as its nominative.
     const CountedWord* counted = find_counted_word(text, length);
-    if (counted != nullptr && !is_ascii_letter(counted->written[0])) return counted->one;
+    if (counted != nullptr && !is_ascii_letter(counted->written[0])) return counted->spoken;
     return nullptr;
 }
 
 const char* address_word(char mark) {
     const char* spoken = spoken_in(ADDRESS_WORDS, ADDRESS_WORD_COUNT, &mark, 1);
     return spoken != nullptr ? spoken : symbol_word(&mark, 1);
+}
+
+uint16_t counted_word_form(const CountedWord& word, GrammaticalCase grammatical_case, GrammaticalNumber number,
+                           char* out) {
+    uint16_t first_end = 0;
+    while (word.spoken[first_end] != 0 && word.spoken[first_end] != ' ') ++first_end;
+    uint16_t tail;
+    stem_of(word.stems, NOMINATIVE_STEM, tail);
+    char base[COUNTED_WORD_SIZE];
+    const uint16_t base_length = static_cast<uint16_t>(first_end - tail);
+    for (uint16_t i = 0; i < base_length; ++i) base[i] = word.spoken[i];
+    base[base_length] = 0;
+    const uint16_t unit = unit_start(word.spoken);
+    const bool back = takes_back_endings(word.spoken + unit, static_cast<uint16_t>(first_end - unit));
+    char* end = put_inflected(out, base, word.stems, grammatical_case, number, back);
+    for (const char* rest = word.spoken + first_end; *rest != 0;) *end++ = *rest++;
+    *end = 0;
+    return static_cast<uint16_t>(end - out);
+}
+
+const char* per_unit_word(const char* text, uint16_t length) {
+    return spoken_in(PER_UNIT_WORDS, PER_UNIT_WORD_COUNT, text, length);
 }

@@ -5,14 +5,31 @@
 
 #include <cstdint>
 
-// A symbol or unit and its word after the number 1 (nominative singular)
-// and after any other number (partitive): "1 km" is "yksi kilometri",
-// "5 km" is "viisi kilometriä".
+#include "text/grammatical_case.h"
+
+// A symbol or unit and its word: its nominative singular, whose first word
+// inflects by its stems (the stems' nominative is the word's tail that they
+// replace), and any words after it unchanged ("kilometri tunnissa").
 struct CountedWord {
     const char* written;
-    const char* one;
-    const char* many;
+    const char* spoken;
+    const char* stems;
 };
+
+// The longest form of a counted word and its terminator.
+const uint16_t COUNTED_WORD_SIZE = 48;
+
+// The counted word's words in the case and number, into out
+// (COUNTED_WORD_SIZE bytes), terminated; returns the length. After 1 a
+// counted word is the nominative singular ("1 km" is "yksi kilometri"),
+// after any other number in the nominative the partitive ("5 km" is "viisi
+// kilometriä"), otherwise in the number's case (viidellä kilometrillä).
+uint16_t counted_word_form(const CountedWord& word, GrammaticalCase grammatical_case, GrammaticalNumber number,
+                           char* out);
+
+// A unit of time after a slash, "per" that unit (€/kk: euroa kuukaudessa),
+// the length bytes at text; nullptr where it is none.
+const char* per_unit_word(const char* text, uint16_t length);
 
 extern const CountedWord COUNTED_WORDS[];
 extern const uint16_t COUNTED_WORD_COUNT;
@@ -25,6 +42,8 @@ struct SymbolWord {
 
 extern const SymbolWord SYMBOL_WORDS[];
 extern const uint16_t SYMBOL_WORD_COUNT;
+extern const SymbolWord FRACTION_WORDS[];
+extern const uint16_t FRACTION_WORD_COUNT;
 extern const SymbolWord ADDRESS_WORDS[];
 extern const uint16_t ADDRESS_WORD_COUNT;
 
@@ -32,8 +51,12 @@ extern const uint16_t ADDRESS_WORD_COUNT;
 // "°C", "€"), or nullptr.
 const CountedWord* find_counted_word(const char* text, uint16_t length);
 
+// The words of a fraction written as one character (½: "puoli"), the
+// length bytes at text, or nullptr.
+const char* fraction_word(const char* text, uint16_t length);
+
 // The word for a symbol standing in running text with no number ("&":
-// "ja"; a counted symbol as its singular, "%": "prosentti"), or nullptr.
+// "ja"; a counted symbol as its nominative, "%": "prosentti"), or nullptr.
 const char* symbol_word(const char* text, uint16_t length);
 
 // The word for a mark inside an address ('.': "piste", '/':

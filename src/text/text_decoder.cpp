@@ -6,11 +6,20 @@
 
 namespace {
 
-enum Encoding : uint8_t { UNDECIDED, UTF_8, SINGLE_BYTE };
+enum Encoding : uint8_t { UNDECIDED, UTF_8, SINGLE_BYTE, UTF_16_LE, UTF_16_BE };
 
 Encoding encoding = UNDECIDED;
 bool at_text_start = true;
 bool carriage_return_pending = false;
+
+// UTF-16, known by its byte order mark, FF FE (little-endian, as Windows
+// writes "Unicode") or FE FF: the first byte of the mark while the second
+// has not come, the first byte of a code unit, and a high surrogate waiting
+// for its low one.
+uint8_t mark_byte = 0;
+bool unit_begun = false;
+uint8_t unit_first = 0;
+uint16_t high_surrogate = 0;
 
 // The sequence being read: its bytes so far, how many are still to come,
 // the range its second byte must lie in, and the code point's bits.
@@ -22,6 +31,7 @@ uint8_t second_high = 0;
 uint32_t sequence_bits = 0;
 
 const uint32_t BYTE_ORDER_MARK = 0xFEFF;
+const uint32_t REPLACEMENT_CHARACTER = 0xFFFD;  // a surrogate without its pair, a last lone byte
 const uint32_t LINE_SEPARATOR = 0x2028;
 const uint32_t PARAGRAPH_SEPARATOR = 0x2029;
 
@@ -112,6 +122,52 @@ char* decode_byte(char* out, uint8_t byte) {
     return put_code_point(out, sequence_bits);
 }
 
+bool is_high_surrogate(uint16_t unit) { return unit >= 0xD800 && unit < 0xDC00; }
+bool is_low_surrogate(uint16_t unit) { return unit >= 0xDC00 && unit < 0xE000; }
+
+char* decode_utf16_byte(char* out, uint8_t byte) {
+    if (!unit_begun) {
+        unit_first = byte;
+        unit_begun = true;
+        return out;
+    }
+    unit_begun = false;
+    const uint16_t unit = encoding == UTF_16_LE ? static_cast<uint16_t>(unit_first | byte << 8)
+                                                : static_cast<uint16_t>(unit_first << 8 | byte);
+    if (high_surrogate != 0) {
+        const uint16_t high = high_surrogate;
+        high_surrogate = 0;
+        if (is_low_surrogate(unit))
+            return put_code_point(out, 0x10000 + ((uint32_t(high) - 0xD800) << 10) + (unit - 0xDC00u));
+        out = put_code_point(out, REPLACEMENT_CHARACTER);
+    }
+    if (is_high_surrogate(unit)) {
+        high_surrogate = unit;
+        return out;
+    }
+    return put_code_point(out, is_low_surrogate(unit) ? REPLACEMENT_CHARACTER : unit);
+}
+
+// The text's first byte may begin a UTF-16 byte order mark; the byte after
+// it tells. Anything else is read as it would have been.
+char* decode_first_bytes(char* out, uint8_t byte) {
+    if (mark_byte == 0) {
+        mark_byte = byte;
+        return out;
+    }
+    const uint8_t first = mark_byte;
+    mark_byte = 0;
+    if (first == 0xFF && byte == 0xFE) encoding = UTF_16_LE;
+    if (first == 0xFE && byte == 0xFF) encoding = UTF_16_BE;
+    if (encoding != UNDECIDED) {
+        at_text_start = false;
+        return out;
+    }
+    return decode_byte(decode_byte(out, first), byte);
+}
+
+bool is_utf16_mark_byte(uint8_t byte) { return byte == 0xFF || byte == 0xFE; }
+
 }  // namespace
 
 void decoder_start() {
@@ -124,11 +180,26 @@ void decoder_start() {
     carriage_return_pending = false;
     sequence_length = 0;
     bytes_to_come = 0;
+    mark_byte = 0;
+    unit_begun = false;
+    unit_first = 0;
+    high_surrogate = 0;
 }
 
 uint16_t decode_bytes(const char* bytes, uint16_t count, char* out) {
     char* end = out;
     for (uint16_t i = 0; i < count;) {
+        const uint8_t next = static_cast<uint8_t>(bytes[i]);
+        if (encoding == UTF_16_LE || encoding == UTF_16_BE) {
+            end = decode_utf16_byte(end, next);
+            ++i;
+            continue;
+        }
+        if (mark_byte != 0 || (at_text_start && is_utf16_mark_byte(next))) {
+            end = decode_first_bytes(end, next);
+            ++i;
+            continue;
+        }
         // Between characters, the bulk of a text as it is: printable ASCII,
         // TAB and LF, and in a UTF-8 text its two-byte letters (ä, ö; not
         // the C1 controls, C2 80 to C2 9F).
@@ -160,6 +231,14 @@ uint16_t decode_bytes(const char* bytes, uint16_t count, char* out) {
 
 uint16_t decode_end(char* out) {
     char* end = out;
+    if (mark_byte != 0) {
+        end = decode_byte(end, mark_byte);
+        mark_byte = 0;
+    }
+    if (high_surrogate != 0) end = put_code_point(end, REPLACEMENT_CHARACTER);
+    if (unit_begun) end = put_code_point(end, REPLACEMENT_CHARACTER);
+    high_surrogate = 0;
+    unit_begun = false;
     if (bytes_to_come > 0) end = reject_sequence(end);
     if (carriage_return_pending) {
         carriage_return_pending = false;

@@ -1,8 +1,11 @@
-// The user's bytes as UTF-8, decoded as they stream in. The first sequence
-// beyond ASCII decides the text's encoding: a valid UTF-8 one makes it UTF-8,
-// in which a later byte that belongs to no valid sequence is read alone in
-// the fallback encoding; an invalid one makes the whole text single-byte, in
-// the fallback encoding. A byte order mark at the start is skipped.
+// The user's bytes as UTF-8, decoded as they stream in. A UTF-16 byte order
+// mark at the start (FF FE or FE FF) makes the text UTF-16, little- or
+// big-endian, surrogate pairs and all; a surrogate without its pair and an
+// odd last byte read as U+FFFD. Otherwise the first sequence beyond ASCII
+// decides the text's encoding: a valid UTF-8 one makes it UTF-8, in which a
+// later byte that belongs to no valid sequence is read alone in the fallback
+// encoding; an invalid one makes the whole text single-byte, in the fallback
+// encoding. A UTF-8 byte order mark at the start is skipped.
 //
 // What comes out is valid UTF-8 with no control character but TAB and LF:
 // other controls (C0, DEL, C1, the zero byte) come out as a space; CR LF

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -68,15 +69,43 @@ std::string run_batch(const std::string& command, const std::string& out, const 
 // as standard input, gives the echo that speak-trace text gives for it.
 // (DOSBox's shell has no pipes, so TYPE X.TXT | FMLUKIJA - is left to a
 // real DOS; it hands the program the same standard input.)
+// The same text in UTF-16LE, with its byte order mark, as Notepad saves
+// "Unicode", reads as the UTF-8 does.
+std::string utf16_of(const std::string& utf8) {
+    std::string out = "\xFF\xFE";
+    const auto put = [&out](uint32_t unit) { out += {static_cast<char>(unit & 0xFF), static_cast<char>(unit >> 8)}; };
+    for (size_t i = 0; i < utf8.size();) {
+        const auto byte = [&](size_t at) { return static_cast<uint32_t>(static_cast<unsigned char>(utf8[at])); };
+        const uint32_t lead = byte(i);
+        const size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        uint32_t code_point = length == 1 ? lead : lead & (0x7Fu >> length);
+        for (size_t k = 1; k < length; ++k) code_point = code_point << 6 | (byte(i + k) & 0x3Fu);
+        i += length;
+        if (code_point < 0x10000) {
+            put(code_point);
+        } else {
+            put(0xD800 + ((code_point - 0x10000) >> 10));
+            put(0xDC00 + ((code_point - 0x10000) & 0x3FF));
+        }
+    }
+    return out;
+}
+
 TEST(Dosbox, ReadsAUsersTextAsSpeakTraceTextDoes) {
-    const DosboxRun run = run_in_dosbox(
-        "user_text",
-        std::string("@echo off\n") + run_batch("FMLUKIJA.COM KOKOUS.TXT", "OUT.TXT", "LEVEL.TXT") +
-            run_batch("FMLUKIJA.COM - < LYHYT.TXT", "STDIN.TXT", "STDINLVL.TXT"),
-        RUN_BOUND_S, false, {{"KOKOUS.TXT", file_bytes(MEETING_TEXT)}, {"LYHYT.TXT", "Kala ui 5 m.\r\n"}});
+    const DosboxRun run =
+        run_in_dosbox("user_text",
+                      std::string("@echo off\n") + run_batch("FMLUKIJA.COM KOKOUS.TXT", "OUT.TXT", "LEVEL.TXT") +
+                          run_batch("FMLUKIJA.COM KOKOUS16.TXT", "OUT16.TXT", "LEVEL16.TXT") +
+                          run_batch("FMLUKIJA.COM - < LYHYT.TXT", "STDIN.TXT", "STDINLVL.TXT"),
+                      RUN_BOUND_S, false,
+                      {{"KOKOUS.TXT", file_bytes(MEETING_TEXT)},
+                       {"KOKOUS16.TXT", utf16_of(file_bytes(MEETING_TEXT))},
+                       {"LYHYT.TXT", "Kala ui 5 m.\r\n"}});
     ASSERT_EQ(run.status, 0) << "DOSBox did not finish; see " << run.work;
     EXPECT_EQ(run.drive_file("OUT.TXT"), traced_dos_stdout_of_text(MEETING_TEXT).bytes);
     EXPECT_EQ(run.drive_file("LEVEL.TXT"), "errorlevel 0\r\n");
+    EXPECT_EQ(run.drive_file("OUT16.TXT"), run.drive_file("OUT.TXT"));
+    EXPECT_EQ(run.drive_file("LEVEL16.TXT"), "errorlevel 0\r\n");
     EXPECT_EQ(run.drive_file("STDIN.TXT"), "KALAUIVIISIMETRI\x8E -\r\n");
     EXPECT_EQ(run.drive_file("STDINLVL.TXT"), "errorlevel 0\r\n");
     EXPECT_EQ(run.log().find("Illegal"), std::string::npos);
@@ -110,20 +139,40 @@ TEST(Dosbox, AKeyEndsAMegabyteOfLinesThatSpeakNothing) {
     }
 }
 
-// A file that cannot be opened: one line naming it, in DOS's words, and
-// errorlevel 2. /? prints the usage and exits 0.
-TEST(Dosbox, NamesAFileItCannotOpenAndPrintsItsUsage) {
+// Numbers inflected in their noun's case, a date, a Roman numeral, a range
+// and fractions; acronyms, letters, weekdays and endings in their harmony:
+// the .COM holds the same rules and says the same words.
+TEST(Dosbox, InflectsNumbersAndReadsWordsAsSpeakTraceTextDoes) {
+    const DosboxRun run =
+        run_in_dosbox("inflected_numbers",
+                      std::string("@echo off\n") + run_batch("FMLUKIJA.COM LUVUT.TXT", "OUT.TXT", "LEVEL.TXT") +
+                          run_batch("FMLUKIJA.COM SANAT.TXT", "SANAT.OUT", "SANATLVL.TXT"),
+                      RUN_BOUND_S, false,
+                      {{"LUVUT.TXT", file_bytes(INFLECTED_NUMBERS_TEXT)}, {"SANAT.TXT", file_bytes(WORD_RULES_TEXT)}});
+    ASSERT_EQ(run.status, 0) << "DOSBox did not finish; see " << run.work;
+    EXPECT_EQ(run.drive_file("OUT.TXT"), traced_dos_stdout_of_text(INFLECTED_NUMBERS_TEXT).bytes);
+    EXPECT_EQ(run.drive_file("LEVEL.TXT"), "errorlevel 0\r\n");
+    EXPECT_EQ(run.drive_file("SANAT.OUT"), traced_dos_stdout_of_text(WORD_RULES_TEXT).bytes);
+    EXPECT_EQ(run.drive_file("SANATLVL.TXT"), "errorlevel 0\r\n");
+}
+
+// A file that cannot be opened, a second argument and an unknown option:
+// errorlevel 2, and the line that says why on standard error, handle 2, the
+// screen, which a redirection of the output does not hide. /? prints the
+// usage and exits 0.
+TEST(Dosbox, RefusesWhatItCannotReadAndPrintsItsUsage) {
     const DosboxRun run =
         run_in_dosbox("cannot_open",
                       std::string("@echo off\n") + run_batch("FMLUKIJA.COM EIOLE.TXT", "OUT.TXT", "LEVEL.TXT") +
                           run_batch("FMLUKIJA.COM EIOLE\\X.TXT", "PATH.TXT", "PATHLVL.TXT") +
+                          run_batch("FMLUKIJA.COM A.TXT B.TXT", "TWO.TXT", "TWOLVL.TXT") +
+                          run_batch("FMLUKIJA.COM /Q", "OPTION.TXT", "OPTLVL.TXT") +
                           run_batch("FMLUKIJA.COM /?", "USAGE.TXT", "USAGELVL.TXT"),
-                      RUN_BOUND_S, false);
+                      RUN_BOUND_S, false, {{"A.TXT", "Kala ui.\r\n"}, {"B.TXT", "Lintu lensi.\r\n"}});
     ASSERT_EQ(run.status, 0) << "DOSBox did not finish; see " << run.work;
-    EXPECT_EQ(run.drive_file("OUT.TXT"), "FMLUKIJA: EIOLE.TXT: file not found\r\n");
-    EXPECT_EQ(run.drive_file("LEVEL.TXT"), "errorlevel 2\r\n");
-    EXPECT_EQ(run.drive_file("PATH.TXT"), "FMLUKIJA: EIOLE\\X.TXT: path not found\r\n");
-    EXPECT_EQ(run.drive_file("PATHLVL.TXT"), "errorlevel 2\r\n");
+    for (const char* out : {"OUT.TXT", "PATH.TXT", "TWO.TXT", "OPTION.TXT"}) EXPECT_EQ(run.drive_file(out), "") << out;
+    for (const char* level : {"LEVEL.TXT", "PATHLVL.TXT", "TWOLVL.TXT", "OPTLVL.TXT"})
+        EXPECT_EQ(run.drive_file(level), "errorlevel 2\r\n") << level;
     EXPECT_EQ(run.drive_file("USAGE.TXT").substr(0, 21), "FMLUKIJA [FILE | -]\r\n");
     EXPECT_EQ(run.drive_file("USAGELVL.TXT"), "errorlevel 0\r\n");
 }

@@ -16,6 +16,7 @@
 namespace {
 
 std::vector<std::string> spoken;
+std::vector<size_t> read_when_spoken;  // how much of a user's text text_read had handed over
 
 }  // namespace
 
@@ -25,6 +26,7 @@ char speech_text[SPEECH_TEXT_SIZE] = "";
 
 void speak_line(const char* text) {
     spoken.emplace_back(text);
+    read_when_spoken.push_back(recording.text_at);
     wait_ms(1);
 }
 
@@ -195,6 +197,46 @@ TEST(UserText, TheTitleAndAHeadingOrAVerseLineAfterItMakeTheBooksLayout) {
         {"", {}},
     };
     for (const auto& c : cases) EXPECT_EQ(read_user_text(c.text), c.spoken) << c.text;
+}
+
+// A text that comes as it is typed, its writer pausing after lines: what has
+// come is spoken before the reading waits for more, each text when no more
+// of the text than before the pause has been read.
+TEST(UserText, WhatHasComeIsSpokenBeforeTheTextWaits) {
+    const struct {
+        const char* what;
+        std::string text;
+        std::vector<size_t> pauses;
+        Texts spoken;
+        std::vector<size_t> read;
+    } cases[] = {
+        {"prose, a line at a time",
+         "Kala ui.\nKissa istui\npihalla.\n",
+         {9, 21},
+         {"Kala ui.", "Kissa istui", "pihalla."},
+         {9, 21, 30}},
+        {"prose, a paragraph at a time",
+         "Kala ui.\nKissa istui\npihalla.\n\nLintu lensi.\n",
+         {30},
+         {"Kala ui.", "Kissa istui pihalla.", "Lintu lensi."},
+         {30, 30, 44}},
+        {"the first line, then the book's layout",
+         "Otsikko\n\n1:1 Alku\njatkuu.\n1:2 Loppu.\n",
+         {8, 18, 26},
+         {"Otsikko", "", "Alku", "jatkuu.", "Loppu."},
+         {8, 18, 18, 26, 37}},
+        {"no pause, as a file", "Otsikko\n\n1:1 Alku\njatkuu.\n", {}, {"Otsikko.", "", "Alku jatkuu."}, {26, 26, 26}},
+    };
+    for (const auto& c : cases) {
+        reset_recording();
+        recording.text = c.text;
+        recording.text_pauses = c.pauses;
+        spoken.clear();
+        read_when_spoken.clear();
+        run_reading_loop(USER_TEXT);
+        EXPECT_EQ(spoken, c.spoken) << c.what;
+        EXPECT_EQ(read_when_spoken, c.read) << c.what;
+    }
 }
 
 TEST(UserText, ProseIsOneTextPerSentenceInParagraphsOfJoinedLines) {

@@ -45,3 +45,5 @@ size_t text_read(char* buffer, size_t size) {
     fuzz_text_size -= size;
     return size;
 }
+
+int text_would_wait() { return 0; }

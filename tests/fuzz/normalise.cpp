@@ -34,9 +34,12 @@ size_t growth_max() {
     };
     for (uint16_t i = 0; i < SYMBOL_WORD_COUNT; ++i) take(SYMBOL_WORDS[i].written, SYMBOL_WORDS[i].spoken);
     for (uint16_t i = 0; i < ADDRESS_WORD_COUNT; ++i) take(ADDRESS_WORDS[i].written, ADDRESS_WORDS[i].spoken);
+    char form[COUNTED_WORD_SIZE];
     for (uint16_t i = 0; i < COUNTED_WORD_COUNT; ++i) {
-        take(COUNTED_WORDS[i].written, COUNTED_WORDS[i].one);
-        take(COUNTED_WORDS[i].written, COUNTED_WORDS[i].many);
+        for (uint16_t c = 0; c < CASE_COUNT; ++c) {
+            counted_word_form(COUNTED_WORDS[i], static_cast<GrammaticalCase>(c), SINGULAR, form);
+            take(COUNTED_WORDS[i].written, form);
+        }
     }
     for (uint16_t i = 0; i < ABBREVIATION_COUNT; ++i) take(ABBREVIATIONS[i].written, ABBREVIATIONS[i].spoken);
     for (const char* name : LETTER_NAMES) take("A", name);

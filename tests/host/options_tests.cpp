@@ -3,6 +3,7 @@
 // written.
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -50,6 +51,7 @@ TEST(Options, RefusalsSayOneLineAndWriteNothing) {
     const std::string from = "option --from takes CHAPTER or CHAPTER:VERSE, numbers from 1 to 32767, not ";
     const std::string formats = ": the name must end in .wav, .flac, .ogg, .opus or .mp3";
     const std::string ports = "--ports plays on the card itself, without -o, --wav, --vgm, --core or --gain";
+    const std::string words = "--words prints the words and sounds nothing, without -o, --wav, --vgm or --ports";
     const Case cases[] = {
         {{"--loud"}, "unknown option '--loud'"},
         {{"--loud=3"}, "unknown option '--loud'"},
@@ -106,12 +108,24 @@ TEST(Options, RefusalsSayOneLineAndWriteNothing) {
 
         {{"--wav", "D/a.wav", "--wav", "D/b.wav"}, "option --wav given twice"},
         {{"-o", "D/a.wav", "--output", "D/b.wav"}, "option --output given twice"},
-        {{"-q", "--quiet"}, "option --quiet given twice"},
-        {{"-r", "100", "--rate=200"}, "option --rate given twice"},
+        {{"--vgm", "D/a.vgm", "--vgm", "D/b.vgm"}, "option --vgm given twice"},
+        {{"--vgm", "D/x.wav"}, "--vgm D/x.wav: --vgm writes a VGM log; -o writes the format the name asks for"},
+        {{"--vgm", "D/x.Flac"}, "--vgm D/x.Flac: --vgm writes a VGM log; -o writes the format the name asks for"},
+        {{""}, "the FILE name is empty"},
+        {{"D/Hyv\xC3\xA4\xC3\xA4 y\xC3\xB6t\xC3\xA4"},
+         "D/Hyv\xC3\xA4\xC3\xA4 y\xC3\xB6t\xC3\xA4: No such file or directory (to read words, give --text)",
+         false},
+        {{"D/eiole.txt"}, "D/eiole.txt: No such file or directory", false},
+        {{"-q", "--", ""}, "the FILE name is empty"},
+        {{"--words", "-o", "D/x.wav"}, words},
+        {{"--vgm", "D/x.vgm", "--words"}, words},
+        {{"--words", "--ports"}, words},
 
-        {{"--vgm", "D/x.wav", "--wav", "D/x.wav"}, "--wav D/x.wav and --vgm D/x.wav name the same file", false},
+        {{"--vgm", "D/x.log", "--wav", "D/x.log"}, "--wav D/x.log and --vgm D/x.log name the same file", false},
         {{"-o", "D/x.wav", "--wav", "D/./x.wav"}, "-o D/x.wav and --wav D/./x.wav name the same file", false},
-        {{"-o", "D/sub/../x.wav", "--vgm", "D/x.wav"}, "-o D/sub/../x.wav and --vgm D/x.wav name the same file", false},
+        {{"--wav", "D/sub/../x.log", "--vgm", "D/x.log"},
+         "--wav D/sub/../x.log and --vgm D/x.log name the same file",
+         false},
         {{"-o", "-", "--wav", "-"}, "-o - and --wav - name the same file", false},
         {{"--wav", "D/hard-link.wav", "--vgm", "D/book.vgm"},
          "--wav D/hard-link.wav and --vgm D/book.vgm name the same file",
@@ -178,6 +192,27 @@ TEST(Options, TakeTheirValuesInEveryForm) {
         ASSERT_EQ(files.size(), 1u) << shown;
         EXPECT_GT(files.begin()->second, 1000u) << shown;
     }
+}
+
+// An option given again overrides the first, as an alias's own options are
+// overridden on its command line: the rate that counts is the last one.
+TEST(Options, TheLastOfAnOptionGivenAgainCounts) {
+    Scratch scratch;
+    const auto log_of = [&](std::vector<std::string> arguments) {
+        const std::string path = scratch.path("out.vgm");
+        arguments.insert(arguments.end(), {"-q", "--vgm", path});
+        const ProgramResult result = run_program(arguments, NO_AUDIO);
+        EXPECT_EQ(result.err, "");
+        EXPECT_EQ(result.status, 0);
+        std::ifstream file(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    };
+    const std::string fast = log_of({"-r", "200"});
+    EXPECT_NE(log_of({"-r", "120"}), fast);
+    EXPECT_EQ(log_of({"-r", "120", "--rate=200"}), fast);
+    EXPECT_EQ(log_of({"--rate", "150", "-q", "-r200", "--quiet"}), fast);
+    EXPECT_EQ(log_of({"--text", "Talo.", "--text", "Kala ui.", "-r", "200"}),
+              log_of({"--text", "Kala ui.", "-r", "200"}));
 }
 
 }  // namespace

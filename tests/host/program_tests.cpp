@@ -6,9 +6,13 @@
 #include <utility>
 #include <vector>
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "host/audio_measures.h"
+#include "host/book_trace.h"
 #include "host/run_program.h"
 #include "host/scratch.h"
 #include "host/vgm_file.h"
@@ -173,6 +177,39 @@ TEST(Program, StandardOutputThatCannotBeWrittenIsNamedAndExits2) {
         EXPECT_EQ(result.status, 2);
         EXPECT_EQ(contents(wav), "an older file") << line;
     }
+}
+
+// A render's echo reaches standard output a line at a time, not a letter at
+// a time: a pipe read as fast as it fills holds whole lines only, since a
+// write of up to a page reaches a pipe whole. The one exception is the
+// start of the title, written alone as the sound begins.
+TEST(Program, ARendersEchoIsWrittenALineAtATime) {
+    Scratch scratch;
+    int out_pipe[2];
+    ASSERT_EQ(::pipe(out_pipe), 0);
+    ProgramCommand command({"--wav", scratch.path("out.wav")}, NO_AUDIO);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::setsid();  // no controlling terminal: the whole echo goes to standard output
+        ::dup2(::open("/dev/null", O_RDWR), STDIN_FILENO);
+        ::dup2(out_pipe[1], STDOUT_FILENO);
+        command.exec();
+    }
+    ::close(out_pipe[1]);
+    std::string out;
+    size_t reads = 0, cut_lines = 0;
+    char buffer[1 << 16];
+    for (ssize_t n; (n = ::read(out_pipe[0], buffer, sizeof buffer)) > 0;) {
+        out.append(buffer, static_cast<size_t>(n));
+        if (reads++ > 0 && out.back() != '\n') ++cut_lines;
+    }
+    ::close(out_pipe[0]);
+    int status = -1;
+    ::waitpid(pid, &status, 0);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(out, book_echo());
+    EXPECT_GT(reads, 0u);
+    EXPECT_EQ(cut_lines, 0u) << "of " << reads << " reads";
 }
 
 // Root writes wherever permission bits say no: a read-only file system

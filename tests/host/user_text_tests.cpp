@@ -1,6 +1,7 @@
 // A user's text on the host: FILE, - and --text through the real binary, the
 // texts that cannot be read, the untrusted bytes of a file, and the host's
 // reader itself.
+#include <chrono>
 #include <csignal>
 #include <fstream>
 #include <iterator>
@@ -10,6 +11,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <pty.h>
 #include <sys/stat.h>
 #include <termios.h>
@@ -22,6 +24,7 @@
 #include "host/run_program.h"
 #include "host/scratch.h"
 #include "platform/host/user_text.h"
+#include "support/program_trace.h"
 
 namespace {
 
@@ -128,10 +131,8 @@ TEST(UserText, StandardInputIsTheTextAndTheTerminalTheKeys) {
 
 // A reading that waits for more of its text, blocked in a read of a FIFO
 // whose writer pauses: Ctrl-Z stops and fg continues it, after which the read
-// goes on; an ending signal ends it there, its file complete. The first
-// paragraph is spoken only once a second one has shown that the text is
-// prose, and the second once its empty line has come: only then is the
-// program waiting.
+// goes on; an ending signal ends it there, its file complete. What has come
+// is spoken before the program waits for more.
 TEST(UserText, AReadThatWaitsForTheTextTakesSignalsAsEveryWaitDoes) {
     for (const bool suspend : {true, false}) {
         Scratch scratch;
@@ -191,6 +192,164 @@ TEST(UserText, ATextTypedOnTheTerminalIsReadAsTyped) {
     EXPECT_TRUE(run.modes_kept);
     EXPECT_NE(run.screen.find("PU"), std::string::npos) << run.screen;
     EXPECT_NE(run.screen.find("NEN -"), std::string::npos) << run.screen;
+}
+
+// A typed line is spoken as soon as it has been typed, before the next.
+TEST(UserText, ATextTypedOnTheTerminalIsSpokenLineByLine) {
+    const std::vector<TerminalAction> actions = {
+        {"", "Talo on punainen.\n"},
+        {"NEN -", "Kissa nukkuu.\n"},
+        {"KUU -", "\x04"},
+    };
+    const TerminalRun run = run_in_terminal({{"-", "--vgm", "/dev/null"}, NO_AUDIO}, actions);
+    EXPECT_TRUE(run.acted) << run.screen;
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+}
+
+// A pipe whose writer pauses, here standard input with no FILE named: each
+// line written is spoken before the next comes, and the whole reads as the
+// same text from a file does. The writer waits for the echo of each line,
+// as long as the machine may take, and writes the next line only then; a
+// program that waits for later lines sees one only at that limit.
+TEST(UserText, APipeIsSpokenAsItComes) {
+    const std::vector<std::pair<std::string, std::string>> lines = {
+        {"Kala ui.\n", "UI -"},
+        {"Lintu lensi\n", "LEN"},
+        {"korkealla.\n", "ALLA -"},
+    };
+    Scratch scratch;
+    const std::string echo_fifo = scratch.path("echo.fifo");
+    ASSERT_EQ(::mkfifo(echo_fifo.c_str(), 0600), 0);
+    int text[2];
+    ASSERT_EQ(::pipe2(text, O_CLOEXEC), 0);
+    ProgramCommand command({"--vgm", "/dev/null"}, NO_AUDIO);
+    command.input_from(text[0]);
+    command.output_to(echo_fifo);
+    ProgramResult result{};
+    std::thread program([&] { result = run_program(command); });
+    const int echo = ::open(echo_fifo.c_str(), O_RDONLY);
+    std::string shown;
+    bool each_before_the_next = true;
+    for (const auto& [line, cue] : lines) {
+        ASSERT_EQ(::write(text[1], line.data(), line.size()), static_cast<ssize_t>(line.size()));
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (shown.find(cue) == std::string::npos && std::chrono::steady_clock::now() < limit) {
+            pollfd out{echo, POLLIN, 0};
+            if (::poll(&out, 1, 100) <= 0) continue;
+            char buffer[256];
+            const ssize_t n = ::read(echo, buffer, sizeof buffer);
+            if (n <= 0) break;
+            shown.append(buffer, static_cast<size_t>(n));
+        }
+        each_before_the_next = each_before_the_next && shown.find(cue) != std::string::npos;
+    }
+    ::close(text[1]);
+    for (char buffer[256]; ::read(echo, buffer, sizeof buffer) > 0;) {
+    }
+    program.join();
+    ::close(text[0]);
+    ::close(echo);
+    EXPECT_TRUE(each_before_the_next) << shown;
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err, "");
+}
+
+// Standard input is the text when it is a pipe or a file and no FILE or
+// --text is given, as "-" makes it; a terminal or /dev/null leaves the
+// stored book.
+TEST(UserText, StandardInputThatHoldsATextIsReadWithoutADash) {
+    Scratch scratch;
+    const std::string prose = scratch.path("proosa.txt");
+    write_file(prose, PROSE);
+    const auto echo_of = [&](const std::vector<std::string>& arguments, const std::string& input) {
+        std::vector<std::string> all = arguments;
+        all.insert(all.end(), {"--vgm", "/dev/null"});
+        ProgramCommand command(all, NO_AUDIO);
+        if (!input.empty()) command.input_from(input);
+        const ProgramResult result = run_program(command);
+        EXPECT_EQ(result.err, "");
+        EXPECT_EQ(result.status, 0);
+        return result.out;
+    };
+    const std::string prose_echo = echo_of({prose}, "");
+    EXPECT_NE(prose_echo.find("KIR"), std::string::npos);
+    EXPECT_EQ(echo_of({}, prose), prose_echo);
+    EXPECT_EQ(echo_of({"-"}, prose), prose_echo);
+    EXPECT_EQ(echo_of({}, "/dev/null"), book_echo());
+    EXPECT_EQ(echo_of({"-"}, "/dev/null"), "");
+
+    int pipe_ends[2];
+    ASSERT_EQ(::pipe(pipe_ends), 0);
+    ASSERT_EQ(::write(pipe_ends[1], PROSE, sizeof PROSE - 1), static_cast<ssize_t>(sizeof PROSE - 1));
+    ::close(pipe_ends[1]);
+    ProgramCommand piped({"--vgm", "/dev/null"}, NO_AUDIO);
+    piped.input_from(pipe_ends[0]);
+    const ProgramResult result = run_program(piped);
+    ::close(pipe_ends[0]);
+    EXPECT_EQ(result.out, prose_echo);
+
+    TerminalAction action;
+    action.cue = "JOONA";
+    action.keys = "x";
+    const TerminalRun run = run_in_terminal({{"--vgm", "/dev/null"}, NO_AUDIO}, action);
+    EXPECT_TRUE(run.acted) << run.screen;
+    EXPECT_EQ(run.status, 0);
+}
+
+// Notepad's "Unicode": UTF-16 with a byte order mark, little- or big-endian,
+// reads as the same text in UTF-8 does.
+TEST(UserText, UTF16WithAByteOrderMarkReadsAsUTF8Does) {
+    Scratch scratch;
+    const std::string utf8 = scratch.path("utf8.txt");
+    write_file(utf8, PROSE);
+    std::string little = "\xFF\xFE";
+    std::string big = "\xFE\xFF";
+    for (size_t i = 0; i < sizeof PROSE - 1;) {
+        const unsigned char c = static_cast<unsigned char>(PROSE[i]);
+        // PROSE holds ASCII and the two-byte letters ä and ö.
+        const unsigned unit = c < 0x80 ? c : (c & 0x1Fu) << 6 | (static_cast<unsigned char>(PROSE[i + 1]) & 0x3Fu);
+        i += c < 0x80 ? 1 : 2;
+        little += {static_cast<char>(unit & 0xFF), static_cast<char>(unit >> 8)};
+        big += {static_cast<char>(unit >> 8), static_cast<char>(unit & 0xFF)};
+    }
+    write_file(scratch.path("little.txt"), little);
+    write_file(scratch.path("big.txt"), big);
+    const ProgramResult expected = run_program({utf8, "--vgm", "/dev/null"}, NO_AUDIO);
+    EXPECT_NE(expected.out.find("SYV"), std::string::npos);
+    for (const char* name : {"little.txt", "big.txt"}) {
+        const ProgramResult result = run_program({scratch.path(name), "--vgm", "/dev/null"}, NO_AUDIO);
+        EXPECT_EQ(result.out, expected.out) << name;
+        EXPECT_EQ(result.status, 0) << name;
+    }
+}
+
+// --words prints what the line speaker would be handed, as speak-trace
+// words does, and sounds nothing: for a file, a text given, and the stored
+// book, whose words are those of the book as a text.
+TEST(UserText, WordsPrintsTheWordsToBeSpokenAndExits) {
+    Scratch scratch;
+    const std::string prose = scratch.path("proosa.txt");
+    write_file(prose, PROSE);
+    const std::string book = scratch.path("joona.txt");
+    write_file(book, std::string(EmbeddedText, EMBEDDED_TEXT_SIZE - 1));
+    const ProgramResult words = run_program({"--words", prose}, NO_AUDIO);
+    EXPECT_EQ(words.out,
+              "Kala ui syv\xC3\xA4ll\xC3\xA4 vedess\xC3\xA4.\nLintu lent\xC3\xA4\xC3\xA4 korkealla.\n"
+              "Aamulla satoi lunta, ja lapset juoksivat pihalle.\nIllalla taivas oli kirkas.\n");
+    EXPECT_EQ(words.out, words_of_text(prose));
+    EXPECT_EQ(words.err, "");
+    EXPECT_EQ(words.status, 0);
+    const ProgramResult given = run_program({"--words", "--text", "Kokous on 3.5. klo 14."}, NO_AUDIO);
+    EXPECT_EQ(given.out, "Kokous on kolmas toukokuuta kello nelj\xC3\xA4toista.\n");
+    const ProgramResult stored = run_program({"--words"}, NO_AUDIO);
+    EXPECT_EQ(stored.out, words_of_text(book));
+    EXPECT_GT(stored.out.size(), 5000u);
+    EXPECT_EQ(stored.status, 0);
+    ProgramCommand piped({"--words", "--from", "4"}, NO_AUDIO);
+    piped.input_from(book);
+    const ProgramResult from = run_program(piped);
+    EXPECT_EQ(from.out.rfind("nelj\xC3\xA4s luku.\n", 0), 0u) << from.out.substr(0, 100);
 }
 
 // A file that may not be read, as anyone but root finds it.

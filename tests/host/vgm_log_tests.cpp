@@ -1,3 +1,5 @@
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "host/capture_sink.h"
+#include "host/run_program.h"
 #include "host/scratch.h"
 #include "host/test_chip.h"
 #include "host/vgm_file.h"
@@ -119,6 +122,35 @@ TEST(VgmLog, LibadplugsPlayerTakesTheFile) {
     ASSERT_TRUE(player.load(notes.path, CProvider_Filesystem()));
     EXPECT_EQ(player.gettitle(), "JOONA");
     EXPECT_EQ(player.gettype(), "Video Game Music 1.51 (OPL2)");
+}
+
+// --vgm - writes the log to standard output: into a file, the log that
+// --vgm FILE writes; through a pipe, the same bytes but for the header's
+// counts, which cannot be gone back to: its EOF offset, GD3 offset and
+// sample count are 0.
+TEST(VgmLog, StandardOutputTakesTheLog) {
+    Scratch scratch;
+    const auto bytes_of = [](const std::string& path) {
+        std::ifstream file(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    };
+    const std::string file = scratch.path("file.vgm");
+    ASSERT_EQ(run_program({"--vgm", file}, NO_AUDIO).status, 0);
+    const std::string log = bytes_of(file);
+    ProgramCommand redirected({"--vgm", "-"}, NO_AUDIO);
+    redirected.output_to(scratch.path("redirected.vgm"));
+    const ProgramResult into_file = run_program(redirected);
+    EXPECT_EQ(into_file.status, 0);
+    EXPECT_EQ(into_file.err, "");
+    EXPECT_EQ(bytes_of(scratch.path("redirected.vgm")), log);
+
+    const ProgramResult piped = run_program({"--vgm", "-"}, NO_AUDIO);
+    EXPECT_EQ(piped.status, 0);
+    EXPECT_EQ(piped.err, "");
+    ASSERT_EQ(piped.out.size(), log.size());
+    std::string expected = log;
+    for (size_t at : {0x04, 0x14, 0x18}) expected.replace(at, 4, 4, '\0');
+    EXPECT_EQ(piped.out, expected);
 }
 
 }  // namespace

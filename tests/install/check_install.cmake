@@ -1,11 +1,12 @@
 # Installs the build into a staging folder, as `make install DESTDIR=...`
-# does, and checks what arrives: the three files, each as built, and an
+# does, and checks what arrives: the three files, the program stripped, the
+# DOS program as built, the manual naming it under the prefix given, and an
 # installed program that runs. Run with -D BUILD_DIR, SOURCE_DIR, STAGE and
 # VERSION.
 file(REMOVE_RECURSE ${STAGE})
 set(ENV{DESTDIR} ${STAGE})
-set(PREFIX /usr/local)
-execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
+set(PREFIX /opt/lukija)
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX} --strip
                 RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "cmake --install failed: ${output}")
@@ -18,16 +19,23 @@ set(expected bin/fm-lukija share/fm-lukija/fm-lukija.com share/man/man1/fm-lukij
 if(NOT installed STREQUAL expected)
     message(FATAL_ERROR "installed: ${installed}; expected: ${expected}")
 endif()
-foreach(pair "bin/fm-lukija=${BUILD_DIR}/fm-lukija" "share/fm-lukija/fm-lukija.com=${BUILD_DIR}/fm-lukija.com"
-             "share/man/man1/fm-lukija.1=${SOURCE_DIR}/doc/fm-lukija.1")
-    string(REPLACE "=" ";" pair ${pair})
-    list(GET pair 0 file)
-    list(GET pair 1 built)
-    execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${root}/${file} ${built} RESULT_VARIABLE differ)
-    if(differ)
-        message(FATAL_ERROR "${file} is not the one built, ${built}")
-    endif()
-endforeach()
+execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${root}/share/fm-lukija/fm-lukija.com
+                        ${BUILD_DIR}/fm-lukija.com RESULT_VARIABLE differ)
+if(differ)
+    message(FATAL_ERROR "fm-lukija.com is not the one built")
+endif()
+
+execute_process(COMMAND readelf -S ${root}/bin/fm-lukija OUTPUT_VARIABLE sections COMMAND_ERROR_IS_FATAL ANY)
+if(sections MATCHES "\\.(debug|symtab)")
+    message(FATAL_ERROR "bin/fm-lukija is not stripped: ${sections}")
+endif()
+
+file(READ ${SOURCE_DIR}/doc/fm-lukija.1 page)
+file(READ ${root}/share/man/man1/fm-lukija.1 installed_page)
+string(REPLACE "/usr/local/share/fm-lukija/" "${PREFIX}/share/fm-lukija/" expected_page "${page}")
+if(NOT installed_page STREQUAL expected_page OR installed_page STREQUAL page)
+    message(FATAL_ERROR "the installed manual does not name ${PREFIX}/share/fm-lukija/fm-lukija.com")
+endif()
 
 execute_process(COMMAND ${root}/bin/fm-lukija --version RESULT_VARIABLE status OUTPUT_VARIABLE version)
 if(NOT status EQUAL 0 OR NOT version STREQUAL "fm-lukija ${VERSION}\n")

@@ -46,3 +46,13 @@ ProgramTrace trace_program(const std::string& arguments) { return trace_of("prog
 ProgramTrace trace_text(const std::string& path, const std::string& arguments) {
     return trace_of("text " + arguments + " < '" + path + "'");
 }
+
+std::string words_of_text(const std::string& path) {
+    std::string words;
+    FILE* pipe = ::popen((std::string(SPEAK_TRACE) + " words < '" + path + "'").c_str(), "r");
+    if (pipe == nullptr) return words;
+    char buffer[4096];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) words.append(buffer, n);
+    ::pclose(pipe);
+    return words;
+}

@@ -35,4 +35,8 @@ ProgramTrace trace_program(const std::string& arguments = "");
 // The same with the user's text, the file at path, through speak-trace text.
 ProgramTrace trace_text(const std::string& path, const std::string& arguments = "");
 
+// What speak-trace words prints for the file at path: each text handed to
+// the line speaker, a line each.
+std::string words_of_text(const std::string& path);
+
 #endif

@@ -25,7 +25,8 @@ TEST(PlainText, KeepsFoldsOrLeavesOutEachCharacter) {
         {0x2013, "-"},  {0x2212, "-"}, {0x2026, "..."},                // – − …
         {0xA0, " "},    {0x2009, " "}, {0xAD, ""},                     // no-break, thin, soft hyphen
         {0x20AC, "€"},  {0xB0, "°"},   {0xA7, "§"},     {0xB2, "²"},   // the tables' symbols
-        {0xD7, ""},     {0x3B1, ""},   {0x434, ""},     {0x4E2D, ""},  // × α д 中
+        {0xD7, "×"},    {0xBD, "½"},   {0x3B1, ""},     {0x434, ""},   // × ½ α д
+        {0x4E2D, ""},                                                  // 中
         {0x1F600, ""},  {0xFEFF, ""},                                  // an emoji, a byte order mark
     };
     for (const auto& c : cases) EXPECT_EQ(plain(c.code_point), c.plain) << std::hex << c.code_point;

@@ -72,6 +72,15 @@ TEST(GrammaticalCase, TheEndingOfANounGivesItsCase) {
         {"kulta", NOMINATIVE},
         {"kerta", NOMINATIVE},
         {"kana", NOMINATIVE},
+        {"aina", NOMINATIVE},
+        // A verb's past passive is no illative.
+        {"jaettiin", NOMINATIVE},
+        {"tehtiin", NOMINATIVE},
+        {"minuuttiin", ILLATIVE},
+        {"kertaan", ILLATIVE},
+        // A possessive suffix after the case.
+        {"kerrallaan", ADESSIVE},
+        {"alihakemistoonsa", ILLATIVE},
         // An ending against the word's harmony is no ending.
         {"talossä", NOMINATIVE},
     };

@@ -62,13 +62,13 @@ TEST(Normaliser, ReadsSignsDecimalsAndRanges) {
         {"Arvo on 0,05.", "Arvo on nolla pilkku nolla viisi.\n"},
         {"Arvo on 3,14159.", "Arvo on kolme pilkku yksi neljä yksi viisi yhdeksän.\n"},
         // A range is read with the pause of its dash.
-        {"Tulijoita oli 5-10.", "Tulijoita oli viisi-kymmenen.\n"},
+        {"Tulijoita oli 5-10.", "Tulijoita oli viidestä kymmeneen.\n"},
         {"Se oli 10-luvulla.", "Se oli kymmenen luvulla.\n"},
         {"Se oli 1960- ja 1970-luvuilla.",
          "Se oli tuhatyhdeksänsataakuusikymmentä ja tuhatyhdeksänsataaseitsemänkymmentä luvuilla.\n"},
         {"Auki 1.3.\xE2\x80\x93"
          "31.10. joka vuosi.",
-         "Auki ensimmäinen kolmas-kolmaskymmenesensimmäinen kymmenes joka vuosi.\n"},
+         "Auki ensimmäisestä maaliskuuta kolmanteenkymmenenteenensimmäiseen lokakuuta joka vuosi.\n"},
         {"Versio 1.5 ilmestyi.", "Versio yksi piste viisi ilmestyi.\n"},
     });
 }
@@ -78,17 +78,17 @@ TEST(Normaliser, ReadsOrdinalsAndDates) {
         {"3. luku alkaa.", "kolmas luku alkaa.\n"},
         {"Se oli 21. p\xC3\xA4iv\xC3\xA4.", "Se oli kahdeskymmenesensimmäinen päivä.\n"},
         {"Sijat 1., 2. ja 3. jaettiin.", "Sijat ensimmäinen, toinen ja kolmas jaettiin.\n"},
-        {"Asun 2. kerroksessa.", "Asun toinen kerroksessa.\n"},
+        {"Asun 2. kerroksessa.", "Asun toisessa kerroksessa.\n"},
         // A number whose full stop ends the sentence stays a cardinal, also
         // before a capitalised word.
         {"Joukkueita oli 12. Kaikki pelasivat.", "Joukkueita oli kaksitoista.\nKaikki pelasivat.\n"},
         {"Aatto on 24.12.2026 taas.",
-         "Aatto on kahdeskymmenesneljäs kahdestoista kaksituhattakaksikymmentäkuusi taas.\n"},
-        {"Juhla on 1.5. puistossa.", "Juhla on ensimmäinen viides puistossa.\n"},
-        {"Auki 6.12. alkaen.", "Auki kuudes kahdestoista alkaen.\n"},
-        {"Juhla on 6.12. Tervetuloa.", "Juhla on kuudes kahdestoista.\nTervetuloa.\n"},
-        {"Aatto oli 24.12.26 silloin.", "Aatto oli kahdeskymmenesneljäs kahdestoista kaksikymmentäkuusi silloin.\n"},
-        {"Alkaa 05.06.2026 klo 8.", "Alkaa viides kuudes kaksituhattakaksikymmentäkuusi kello kahdeksan.\n"},
+         "Aatto on kahdeskymmenesneljäs joulukuuta kaksituhattakaksikymmentäkuusi taas.\n"},
+        {"Juhla on 1.5. puistossa.", "Juhla on ensimmäinen toukokuuta puistossa.\n"},
+        {"Auki 6.12. alkaen.", "Auki kuudennesta joulukuuta alkaen.\n"},
+        {"Juhla on 6.12. Tervetuloa.", "Juhla on kuudes joulukuuta.\nTervetuloa.\n"},
+        {"Aatto oli 24.12.26 silloin.", "Aatto oli kahdeskymmenesneljäs joulukuuta kaksikymmentäkuusi silloin.\n"},
+        {"Alkaa 05.06.2026 klo 8.", "Alkaa viidentenä kesäkuuta kaksituhattakaksikymmentäkuusi kello kahdeksan.\n"},
     });
 }
 
@@ -137,14 +137,14 @@ TEST(Normaliser, ReadsSymbolsAndUnitsInTheFormTheNumberAsks) {
          "5 tai $1 tai \xC2\xA3"
          "3.",
          "Hinta viisi euroa tai yksi dollari tai kolme puntaa.\n"},
-        {"Katso \xC2\xA7 14 ja 14 \xC2\xA7.", "Katso pykälä neljätoista ja neljätoista pykälää.\n"},
+        {"Katso \xC2\xA7 14 ja 14 \xC2\xA7.", "Katso pykälä neljätoista ja neljästoista pykälä.\n"},
         {"Ulkona 20 \xC2\xB0"
          "C ja 1 \xC2\xB0"
          "C.",
          "Ulkona kaksikymmentä celsiusastetta ja yksi celsiusaste.\n"},
         {"Ulkona -18 \xC2\xB0"
          "C:ssa.",
-         "Ulkona miinus kahdeksantoista celsiusastetta.\n"},
+         "Ulkona miinus kahdeksassatoista celsiusasteessa.\n"},
         {"Kulma 90 \xC2\xB0.", "Kulma yhdeksänkymmentä astetta.\n"},
         {"Matka 1 km ja 5 km.", "Matka yksi kilometri ja viisi kilometriä.\n"},
         // A decimal counts as many, 1,5 as 5 does.

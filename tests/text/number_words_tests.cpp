@@ -236,11 +236,4 @@ TEST(NumberWords, SizeHoldsTheLongestNumber) {
     EXPECT_EQ(longest + 1, NUMBER_WORDS_SIZE);
 }
 
-TEST(DigitName, EachDigitAndNothingElse) {
-    const char* const names[] = {"nolla", "yksi",  "kaksi",     "kolme",     "neljä",
-                                 "viisi", "kuusi", "seitsemän", "kahdeksan", "yhdeksän"};
-    for (char digit = '0'; digit <= '9'; ++digit) EXPECT_STREQ(digit_name(digit), names[digit - '0']);
-    for (char other : {'/', ':', 'a', ' ', '\0'}) EXPECT_EQ(digit_name(other), nullptr) << int(other);
-}
-
 }  // namespace

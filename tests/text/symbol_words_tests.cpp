@@ -14,30 +14,38 @@ const char* symbol(const std::string& written) {
     return symbol_word(written.data(), static_cast<uint16_t>(written.size()));
 }
 
-TEST(FindCountedWord, FormsAfterOneAndAfterFive) {
+std::string form_of(const char* written, GrammaticalCase grammatical_case) {
+    const CountedWord* found = find(written);
+    if (found == nullptr) return "(none)";
+    char out[COUNTED_WORD_SIZE];
+    counted_word_form(*found, grammatical_case, SINGULAR, out);
+    return out;
+}
+
+// Each class of stems by a word of it, in the cases that tell them apart.
+TEST(FindCountedWord, FormsInTheNumbersCase) {
     const struct {
         const char* written;
-        const char* after_one;
-        const char* after_five;
+        GrammaticalCase grammatical_case;
+        const char* form;
     } cases[] = {
-        {"%", "prosentti", "prosenttia"},
-        {"€", "euro", "euroa"},
-        {"°", "aste", "astetta"},
-        {"°C", "celsiusaste", "celsiusastetta"},
-        {"km", "kilometri", "kilometriä"},
-        {"km/h", "kilometri tunnissa", "kilometriä tunnissa"},
-        {"m²", "neliömetri", "neliömetriä"},
-        {"kpl", "kappale", "kappaletta"},
-        {"kk", "kuukausi", "kuukautta"},
-        {"v.", "vuosi", "vuotta"},
-        {"kW", "kilowatti", "kilowattia"},
+        {"%", NOMINATIVE, "prosentti"},   {"%", PARTITIVE, "prosenttia"},    {"%", ADESSIVE, "prosentilla"},
+        {"%", ILLATIVE, "prosenttiin"},   {"€", GENITIVE, "euron"},          {"€", PARTITIVE, "euroa"},
+        {"°", PARTITIVE, "astetta"},      {"°", GENITIVE, "asteen"},         {"°C", ILLATIVE, "celsiusasteeseen"},
+        {"km", GENITIVE, "kilometrin"},   {"km", PARTITIVE, "kilometriä"},   {"m²", INESSIVE, "neliömetrissä"},
+        {"kpl", PARTITIVE, "kappaletta"}, {"kk", PARTITIVE, "kuukautta"},    {"kk", INESSIVE, "kuukaudessa"},
+        {"v.", GENITIVE, "vuoden"},       {"h", GENITIVE, "tunnin"},         {"h", ESSIVE, "tuntina"},
+        {"mk", GENITIVE, "markan"},       {"£", ADESSIVE, "punnalla"},       {"§", GENITIVE, "pykälän"},
+        {"‰", PARTITIVE, "promillea"},    {"kW", PARTITIVE, "kilowattia"},   {"MB", ELATIVE, "megatavusta"},
+        {"milj.", GENITIVE, "miljoonan"}, {"kg", ALLATIVE, "kilogrammalle"},
     };
-    for (const auto& c : cases) {
-        const CountedWord* found = find(c.written);
-        ASSERT_NE(found, nullptr) << c.written;
-        EXPECT_STREQ(found->one, c.after_one) << c.written;
-        EXPECT_STREQ(found->many, c.after_five) << c.written;
-    }
+    for (const auto& c : cases) EXPECT_EQ(form_of(c.written, c.grammatical_case), c.form) << c.written;
+}
+
+TEST(PerUnitWord, UnitsOfTimeAfterASlash) {
+    EXPECT_STREQ(per_unit_word("h", 1), "tunnissa");
+    EXPECT_STREQ(per_unit_word("kk", 2), "kuukaudessa");
+    EXPECT_EQ(per_unit_word("km", 2), nullptr);
 }
 
 TEST(FindCountedWord, OnlyTheExactForm) {

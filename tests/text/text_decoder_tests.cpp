@@ -66,6 +66,26 @@ TEST(TextDecoder, DecodesByteStringsWholeOrSplit) {
          "b\xE2\x80\xA9"
          "c",
          "a\nb\n\nc"},
+        {"UTF-16LE, CR LF and all", std::string("\xFF\xFEK\0\xE4\0\r\0\n\0\x20\x20", 12), "K\xC3\xA4\n\xE2\x80\xA0"},
+        {"UTF-16BE", std::string("\xFE\xFF\0K\0\xE4\x20\x20", 8), "K\xC3\xA4\xE2\x80\xA0"},
+        {"a surrogate pair", std::string("\xFF\xFE\x3D\xD8\x00\xDE!\0", 8), "\xF0\x9F\x98\x80!"},
+        {"a surrogate without its pair, and an odd last byte",
+         std::string("\xFF\xFE\x3D\xD8"
+                     "a\0\x00\xDE"
+                     "b\0\x3D\xD8"
+                     "c",
+                     13),
+         "\xEF\xBF\xBD"
+         "a\xEF\xBF\xBD"
+         "b\xEF\xBF\xBD\xEF\xBF\xBD"},
+        {"a control character in UTF-16", std::string("\xFE\xFF\0a\0\0\0b", 8), "a b"},
+        {"FF or FE alone at the start is a letter",
+         "\xFF"
+         "A\xFE",
+         "\xC3\xBF"
+         "A\xC3\xBE"},
+        {"FF FE later is no mark", "a\xFF\xFE", "a\xC3\xBF\xC3\xBE"},
+        {"a text of FF alone", "\xFF", "\xC3\xBF"},
         {"nothing", "", ""},
     };
     for (const Decoding& decoding : decodings) {

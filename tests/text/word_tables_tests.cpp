@@ -32,14 +32,18 @@ bool is_finnish_words(const std::string& text) {
 TEST(WordTables, EverySpokenFormIsFinnishWords) {
     std::vector<std::string> spoken = {MINUS_WORD, DECIMAL_COMMA_WORD, CLOCK_WORD};
     for (uint16_t row = 0; row < ABBREVIATION_COUNT; ++row) spoken.push_back(ABBREVIATIONS[row].spoken);
+    char form[COUNTED_WORD_SIZE];
     for (uint16_t row = 0; row < COUNTED_WORD_COUNT; ++row) {
-        spoken.push_back(COUNTED_WORDS[row].one);
-        spoken.push_back(COUNTED_WORDS[row].many);
+        for (uint16_t c = 0; c < CASE_COUNT; ++c) {
+            for (const GrammaticalNumber number : {SINGULAR, PLURAL}) {
+                counted_word_form(COUNTED_WORDS[row], static_cast<GrammaticalCase>(c), number, form);
+                spoken.push_back(form);
+            }
+        }
     }
     for (uint16_t row = 0; row < SYMBOL_WORD_COUNT; ++row) spoken.push_back(SYMBOL_WORDS[row].spoken);
     for (uint16_t row = 0; row < ADDRESS_WORD_COUNT; ++row) spoken.push_back(ADDRESS_WORDS[row].spoken);
     for (const char* name : LETTER_NAMES) spoken.push_back(name);
-    for (char digit = '0'; digit <= '9'; ++digit) spoken.push_back(digit_name(digit));
     for (const std::string& words : spoken) EXPECT_TRUE(is_finnish_words(words)) << '"' << words << '"';
 }
 
@@ -83,9 +87,23 @@ TEST(WordTables, AbbreviationRowsKeepTheirRules) {
     }
 }
 
-TEST(WordTables, CountedFormsDiffer) {
+// Each counted word ends in the nominative of its stems' class, which its
+// forms replace; its nominative and partitive differ.
+TEST(WordTables, CountedWordsFitTheirStems) {
+    char nominative[COUNTED_WORD_SIZE];
+    char partitive[COUNTED_WORD_SIZE];
     for (uint16_t row = 0; row < COUNTED_WORD_COUNT; ++row) {
-        EXPECT_STRNE(COUNTED_WORDS[row].one, COUNTED_WORDS[row].many) << COUNTED_WORDS[row].written;
+        const CountedWord& word = COUNTED_WORDS[row];
+        const std::string spoken = word.spoken;
+        const std::string first = spoken.substr(0, spoken.find(' '));
+        uint16_t tail_length;
+        const char* tail_stem = stem_of(word.stems, NOMINATIVE_STEM, tail_length);
+        const std::string tail(tail_stem, tail_length);
+        EXPECT_EQ(first.substr(first.size() - tail.size()), tail) << word.written;
+        counted_word_form(word, NOMINATIVE, SINGULAR, nominative);
+        counted_word_form(word, PARTITIVE, SINGULAR, partitive);
+        EXPECT_EQ(nominative, spoken) << word.written;
+        EXPECT_STRNE(nominative, partitive) << word.written;
     }
 }
 

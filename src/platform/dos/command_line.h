@@ -7,8 +7,9 @@
 
 // Reads the command tail from the PSP (offset 0x80: its length, then the
 // text, ended by CR) and opens the text it names. The usage ends the program
-// with errorlevel 0; a file that cannot be opened, with one line naming it
-// and errorlevel 2.
+// with errorlevel 0; more than one argument or an unknown option, with the
+// usage line on standard error and errorlevel 2; a file that cannot be
+// opened, with one line naming it there and errorlevel 2.
 TextSource text_source_from_command_line();
 
 #endif

@@ -13,7 +13,7 @@ asm(R"(
     .text
 ctrl_break_handler:
     movb $1, %cs:ctrl_break_flag
-    iret
+    iretw
 )");
 
 void install_ctrl_break_handler() {

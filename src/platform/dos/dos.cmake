@@ -2,9 +2,11 @@
 # linked flat at 0x100. -m16 is 32-bit code with operand and address
 # prefixes, so they need a 386. There is no libgcc for such code: a 64-bit
 # division fails the link. Stack slots of 4 bytes are all that the 386 needs.
+# Link-time optimisation drops and merges across the core's files what the
+# one 64 KiB segment cannot afford to hold twice.
 set(DOS_LINKER_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/dos.ld)
 set(DOS_PRINT_SIZE ${CMAKE_CURRENT_LIST_DIR}/print_size.cmake)
-set(DOS_TARGET_OPTIONS -m16 -march=i386 -Os -ffreestanding -nostdlib -fno-pie -fno-pic)
+set(DOS_TARGET_OPTIONS -m16 -march=i386 -Os -flto -mregparm=3 -ffreestanding -nostdlib -fno-pie -fno-pic)
 
 # Makes NAME (for example fm-lukija.com) in the current binary folder from
 # the sources that follow. The target NAME.elf links NAME.elf, which keeps
@@ -53,3 +55,6 @@ add_dos_com(fm-lukija.com
     src/platform/dos/wait.cpp
 )
 target_include_directories(fm-lukija.com.elf PRIVATE src)
+# The start-up's assembly measures its sections, which the assembler can do
+# only in a file of its own, outside the link-time optimisation.
+set_source_files_properties(src/platform/dos/startup.cpp PROPERTIES COMPILE_OPTIONS -fno-lto)

@@ -1,5 +1,6 @@
 #include "platform/dos/text_file.h"
 
+#include "platform/dos/standard_output.h"
 #include "platform/platform.h"
 
 namespace {
@@ -57,10 +58,24 @@ size_t text_read(char* buffer, size_t size) {
                  : "b"(text_handle), "c"(static_cast<uint16_t>(size)), "d"(offset_of(buffer))
                  : "memory");
     if (!failed) return ax;
-    stdout_print("FMLUKIJA: the text cannot be read on: ");
-    stdout_print(dos_error_words(ax));
-    stdout_print("\n");
+    stderr_print("FMLUKIJA: the text cannot be read on: ");
+    stderr_print(dos_error_words(ax));
+    stderr_print("\n");
     read_failed = true;
     text_handle = NO_HANDLE;
     return 0;
+}
+
+// A file never waits; a device, the console above all, waits until a line
+// is typed. INT 21h AX=4400h gives the handle's device information in DX
+// (bit 7: a device), AX=4406h its input status in AL (0xFF: ready).
+int text_would_wait() {
+    if (text_handle == NO_HANDLE) return 0;
+    uint16_t ax = 0x4400;
+    uint16_t dx = 0;
+    asm volatile("int $0x21" : "+a"(ax), "=d"(dx) : "b"(text_handle) : "cc");
+    if ((dx & 0x80) == 0) return 0;
+    ax = 0x4406;
+    asm volatile("int $0x21" : "+a"(ax) : "b"(text_handle) : "cc");
+    return (ax & 0xFF) == 0 ? 1 : 0;
 }

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -11,6 +12,10 @@
 #include "platform/host/descriptor_write.h"
 
 namespace {
+
+// A line for the line speaker is at most 1023 letters, up to three bytes
+// each in UTF-8.
+const size_t LONGEST_HELD_BYTES = 4096;
 
 void write_all(int fd, const std::string& text, const char* what) {
     if (const int error = write_fully(fd, text.data(), text.size()))
@@ -39,27 +44,58 @@ HostConsole::~HostConsole() {
     if (tty_fd_ >= 0) ::close(tty_fd_);
 }
 
+// The terminal is closed whatever the last line's write does; a failure of
+// that write is the one named.
 void HostConsole::close() {
     restore();
-    const int fd = tty_fd_;
-    tty_fd_ = -1;
+    try {
+        flush();
+    } catch (const ConsoleError&) {
+        if (tty_fd_ >= 0) ::close(std::exchange(tty_fd_, -1));
+        throw;
+    }
+    const int fd = std::exchange(tty_fd_, -1);
     if (fd >= 0 && ::close(fd) != 0) throw ConsoleError(std::string("the terminal: ") + std::strerror(errno));
+}
+
+void HostConsole::hold_lines() {
+    holding_ = true;
+    stdout_is_terminal_ = tty_fd_ >= 0 && ::tcgetsid(STDOUT_FILENO) == ::getsid(0);
 }
 
 void HostConsole::write_stdout(const char* bytes, size_t count) {
     if (echo_ == Echo::standard_output)
-        write_all(STDOUT_FILENO, cp437_to_utf8(bytes, count), "standard output");
+        put(STDOUT_FILENO, "standard output", bytes, count);
     else if (echo_ == Echo::terminal && tty_fd_ >= 0)
-        write_all(tty_fd_, cp437_to_utf8(bytes, count), "the terminal");
+        put(tty_fd_, "the terminal", bytes, count);
 }
 
 // With no terminal, the direct console's bytes go to standard output with
 // the rest of the echo.
 void HostConsole::put_direct(char c) {
-    if (echo_ != Echo::none && tty_fd_ >= 0)
-        write_all(tty_fd_, cp437_to_utf8(&c, 1), "the terminal");
-    else if (echo_ == Echo::standard_output)
-        write_all(STDOUT_FILENO, cp437_to_utf8(&c, 1), "standard output");
+    if (echo_ == Echo::standard_output && (tty_fd_ < 0 || (holding_ && stdout_is_terminal_)))
+        put(STDOUT_FILENO, "standard output", &c, 1);
+    else if (echo_ != Echo::none && tty_fd_ >= 0)
+        put(tty_fd_, "the terminal", &c, 1);
+}
+
+void HostConsole::put(int fd, const char* what, const char* bytes, size_t count) {
+    const std::string text = cp437_to_utf8(bytes, count);
+    if (!holding_) return write_all(fd, text, what);
+    if (fd != held_fd_) flush();
+    held_fd_ = fd;
+    held_what_ = what;
+    held_ += text;
+    if (text.find('\n') != std::string::npos || held_.size() >= LONGEST_HELD_BYTES) flush();
+}
+
+// What is held is let go before it is written: a write that fails is not
+// tried again as the program ends.
+void HostConsole::flush() {
+    if (held_.empty()) return;
+    const std::string text = std::move(held_);
+    held_.clear();
+    write_all(held_fd_, text, held_what_);
 }
 
 bool HostConsole::key_waiting() {

@@ -6,6 +6,7 @@
 #define FM_LUKIJA_CONSOLE_H
 
 #include <cstddef>
+#include <string>
 
 #include <termios.h>
 
@@ -31,6 +32,13 @@ public:
     void put_direct(char c);
 
     void set_echo(Echo echo) { echo_ = echo; }
+    // The echo held back and written a line at a time, for a reading that
+    // nothing plays live: the terminal then takes a write a line instead of
+    // one a byte. A live reading's echo goes out as it is made, each letter
+    // with its sound.
+    void hold_lines();
+    // Writes what is held now; throws ConsoleError as the writes do.
+    void flush();
     // False when the echo reaches no one: quiet, or meant for a terminal
     // that the program does not have.
     bool echo_shown() const { return echo_ == Echo::standard_output || (echo_ == Echo::terminal && tty_fd_ >= 0); }
@@ -56,11 +64,22 @@ public:
     bool in_foreground() const;
 
 private:
+    void put(int fd, const char* what, const char* bytes, size_t count);
+
     Echo echo_ = Echo::standard_output;
     int tty_fd_ = -1;        // the controlling terminal
     bool keyboard_ = false;  // its keys are taken
     bool saved_ = false;
     termios saved_modes_{};
+    bool holding_ = false;
+    // What is held back, for one descriptor at a time: a write to the other
+    // sends it first, so that the two keep their order on one screen.
+    std::string held_;
+    int held_fd_ = -1;
+    const char* held_what_ = "";
+    // Standard output is the controlling terminal: the direct console's
+    // bytes go to the same screen through it, in the same line's write.
+    bool stdout_is_terminal_ = false;
 };
 
 // Standard output or the terminal cannot be written; the message says which.

@@ -70,3 +70,7 @@ size_t text_read(char* buffer, size_t size) {
         return session.text ? session.text->read(buffer, size, session.console.keys_fd()) : 0;
     });
 }
+
+int text_would_wait() {
+    return at_safe_point([&] { return host_session->text && host_session->text->would_wait() ? 1 : 0; });
+}

@@ -28,6 +28,10 @@ void HostSession::add_sink(std::unique_ptr<HostSink> sink) {
     sinks_.push_back(std::move(sink));
 }
 
+bool HostSession::live() const {
+    return hardware_ || std::any_of(sinks_.begin(), sinks_.end(), [](const auto& sink) { return sink->live(); });
+}
+
 void HostSession::register_written(uint64_t clock_ns, uint8_t reg, uint8_t value) {
     if (synth_) {
         render_to(EmulatedCard::sample_at(clock_ns));
@@ -63,8 +67,11 @@ void HostSession::probe_wait(uint64_t ns) {
         card.advance_ns(ns);
 }
 
+// The echo held so far goes out first: a standard output that cannot take
+// it ends the program before any file is replaced.
 void HostSession::begin_reading() {
     if (begun_) return;
+    console.flush();
     begun_ = true;
     for (auto& sink : sinks_) sink->begin();
 }

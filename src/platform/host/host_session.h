@@ -36,6 +36,10 @@ public:
 
     void add_sink(std::unique_ptr<HostSink> sink);
 
+    // The reading is heard as it goes: through the speakers, or the card in
+    // the machine.
+    bool live() const;
+
     // The card in the machine from now on, before the reading begins; no
     // sink goes with it.
     void use_hardware_ports() { hardware_ = std::make_unique<HardwarePorts>(); }

@@ -1,8 +1,12 @@
 #include "platform/host/live_audio.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -16,16 +20,26 @@
 
 namespace {
 
-// The backlog left in the device's queue after each wait: small enough that
-// the echo is not seen ahead of the voice and a key silences the voice soon
-// after the step ends (the backlog and one device buffer, about 30 ms),
-// large enough that the device never runs dry while the program renders the
-// next span (well under a millisecond).
-const uint64_t BACKLOG_MS = 20;
-const uint32_t BACKLOG_BYTES = SAMPLE_RATE_HZ * BACKLOG_MS / 1000 * sizeof(int16_t);
+// Some 21 ms per device buffer at 48000 Hz. SDL takes a whole buffer from
+// its queue at a time and plays silence for what the queue lacks.
+const uint16_t DEVICE_BUFFER_SAMPLES = 1024;
 
-// About 10 ms per device buffer at the chip's rate.
-const uint16_t DEVICE_BUFFER_SAMPLES = 512;
+// The backlog left in the device's queue after each wait: more than a
+// device buffer, so that the device never runs dry while the program
+// renders the next span (well under a millisecond), and small enough that
+// the echo is not seen far ahead of the voice and a key silences the voice
+// soon after the step ends, within the backlog and what the device or the
+// sound server holds.
+const uint64_t BACKLOG_MS = 30;
+
+// PulseAudio (and PipeWire's server for it) hold a stream's latency, which
+// SDL sets to one device buffer, and wake for each part of it played. With
+// 10 ms buffers a reading cost the program and the server 2.7 times
+// espeak-ng's CPU; at 50 ms, as espeak-ng's 45, the two cost less than
+// espeak-ng and its server, and the voice still falls silent within 80 ms
+// of the step's end. libpulse takes the latency from its environment; a
+// user's own setting there is kept.
+const char PULSE_LATENCY_MS[] = "50";
 
 // Late by more than this (the program was stopped, or the terminal held it
 // up), the wall clock is taken as it is instead of being caught up with.
@@ -67,6 +81,14 @@ bool find(void* library, const char* name, Function& function) {
     return function != nullptr;
 }
 
+// The resampler's output is of full scale 1, and may overshoot it.
+int16_t to_sample(float value) {
+    const float scaled = value * 32768.0f;
+    if (scaled >= 32767.0f) return 32767;
+    if (scaled <= -32768.0f) return -32768;
+    return static_cast<int16_t>(std::lrint(scaled));
+}
+
 }  // namespace
 
 struct LiveAudio::Sdl {
@@ -80,6 +102,7 @@ struct LiveAudio::Sdl {
     decltype(&SDL_QueueAudio) QueueAudio;
     decltype(&SDL_GetQueuedAudioSize) GetQueuedAudioSize;
     decltype(&SDL_GetAudioDeviceStatus) GetAudioDeviceStatus;
+    decltype(&SDL_GetDefaultAudioInfo) GetDefaultAudioInfo;  // SDL 2.24 on; null before
 };
 
 LiveAudio::LiveAudio() = default;
@@ -102,12 +125,21 @@ std::string LiveAudio::load_sdl() {
         const char* reason = ::dlerror();
         return reason != nullptr ? reason : "libSDL2-2.0.so.0 lacks a function";
     }
+    find(library, "SDL_GetDefaultAudioInfo", sdl->GetDefaultAudioInfo);
     sdl_ = std::move(sdl);
     return {};
 }
 
 void LiveAudio::samples(const int16_t* data, size_t count) {
-    if (device_ != 0) sdl_->QueueAudio(device_, data, static_cast<Uint32>(count * sizeof(int16_t)));
+    if (device_ == 0) return;
+    if (resampler_) return queue(resampler_->resample(data, count));
+    sdl_->QueueAudio(device_, data, static_cast<Uint32>(count * sizeof(int16_t)));
+}
+
+void LiveAudio::queue(const std::vector<float>& resampled) {
+    device_samples_.resize(resampled.size());
+    std::transform(resampled.begin(), resampled.end(), device_samples_.begin(), to_sample);
+    sdl_->QueueAudio(device_, device_samples_.data(), static_cast<Uint32>(device_samples_.size() * sizeof(int16_t)));
 }
 
 void LiveAudio::register_written(uint64_t clock_ns, uint8_t reg, uint8_t) {
@@ -131,11 +163,23 @@ void LiveAudio::open(uint64_t clock_ns) {
     }
 }
 
+// A sound server that names its rate (PulseAudio, PipeWire) gets the sound
+// at that rate, resampled here by libsoxr, so that the server copies what
+// it is given: resampling the chip's 49716 Hz there cost the server more
+// than libsoxr costs the program. A device that names none takes the chip's
+// rate. The threads that SDL starts leave the program's signals to the
+// reading's thread.
 std::string LiveAudio::open_device() {
+    ::setenv("PULSE_LATENCY_MSEC", PULSE_LATENCY_MS, 0);
+    const SignalsHeldBack held;  // SDL's threads start in both calls
     if (sdl_->InitSubSystem(SDL_INIT_AUDIO) != 0) return sdl_->GetError();
+    SDL_AudioSpec device{};
+    device_rate_hz_ = SAMPLE_RATE_HZ;
+    if (sdl_->GetDefaultAudioInfo != nullptr && sdl_->GetDefaultAudioInfo(nullptr, &device, 0) == 0 && device.freq > 0)
+        device_rate_hz_ = static_cast<uint32_t>(device.freq);
     std::string failure;
     SDL_AudioSpec wanted{};
-    wanted.freq = static_cast<int>(SAMPLE_RATE_HZ);
+    wanted.freq = static_cast<int>(device_rate_hz_);
     wanted.format = AUDIO_S16SYS;
     wanted.channels = 1;
     wanted.samples = DEVICE_BUFFER_SAMPLES;
@@ -144,6 +188,8 @@ std::string LiveAudio::open_device() {
     else if ((device_ = sdl_->OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0)) == 0)
         failure = sdl_->GetError();
     if (device_ == 0) sdl_->QuitSubSystem(SDL_INIT_AUDIO);
+    if (device_ != 0 && device_rate_hz_ != SAMPLE_RATE_HZ)
+        resampler_ = std::make_unique<Resampler>(SAMPLE_RATE_HZ, device_rate_hz_);
     return failure;
 }
 
@@ -163,11 +209,12 @@ void LiveAudio::pace(uint64_t clock_ns) {
         start_wall_clock(clock_ns);
     }
     if (device_ == 0) return pace_by_wall_clock(clock_ns);
+    const Uint32 backlog_bytes = static_cast<Uint32>(device_rate_hz_ * BACKLOG_MS / 1000 * sizeof(int16_t));
     for (;;) {
         const Uint32 queued = sdl_->GetQueuedAudioSize(device_);
-        if (queued <= BACKLOG_BYTES || caught_signal() != 0) return;
-        const uint64_t excess_samples = (queued - BACKLOG_BYTES) / sizeof(int16_t);
-        sleep_ns(excess_samples * 1000000000u / SAMPLE_RATE_HZ + 1);
+        if (queued <= backlog_bytes || caught_signal() != 0) return;
+        const uint64_t excess_samples = (queued - backlog_bytes) / sizeof(int16_t);
+        sleep_ns(excess_samples * 1000000000u / device_rate_hz_ + 1);
     }
 }
 
@@ -182,15 +229,17 @@ void LiveAudio::pace_by_wall_clock(uint64_t clock_ns) {
     }
 }
 
-// A finished reading plays out what is queued, and then one device buffer
-// more, which SDL has taken from the queue but the device not yet played.
+// A finished reading plays out what is queued, with what the resampler still
+// holds, and then two device buffers more, which SDL and the device have
+// taken from the queue but not yet played.
 void LiveAudio::finish(uint64_t, Ending ending) {
     if (device_ != 0 && ending == Ending::finished) {
+        if (resampler_) queue(resampler_->drain());
         const auto give_up = std::chrono::steady_clock::now() + LONGEST_DRAIN;
         while (sdl_->GetQueuedAudioSize(device_) > 0 && caught_signal() == 0 &&
                std::chrono::steady_clock::now() < give_up)
             sleep_ns(NS_PER_MS);
-        sleep_ns(2 * DEVICE_BUFFER_SAMPLES * 1000000000ull / SAMPLE_RATE_HZ);
+        sleep_ns(2 * DEVICE_BUFFER_SAMPLES * 1000000000ull / device_rate_hz_);
     }
     close_device();
 }

@@ -1,5 +1,5 @@
-// The speakers: the chip's output at its own rate through SDL2, which
-// converts it to what the device takes. The audio clock paces the reading:
+// The speakers: the chip's output through SDL2, at the rate of the sound
+// server where it names one, else at the chip's own. The audio clock paces the reading:
 // after each wait the program blocks until the device's queue is down to a
 // small backlog, so the echo on the screen stays with the voice and nothing
 // drifts over a whole book. Without an audio device, or when it stops during
@@ -12,6 +12,9 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "platform/host/resampler.h"
 
 #include "platform/host/sink.h"
 
@@ -23,6 +26,7 @@ public:
     LiveAudio& operator=(const LiveAudio&) = delete;
 
     bool takes_audio() const override { return true; }
+    bool live() const override { return true; }
     void samples(const int16_t* data, size_t count) override;
     void register_written(uint64_t clock_ns, uint8_t reg, uint8_t value) override;
     void pace(uint64_t clock_ns) override;
@@ -39,6 +43,8 @@ private:
     std::string open_device();
 
     void open(uint64_t clock_ns);
+    // The resampler's output, to the device's queue.
+    void queue(const std::vector<float>& resampled);
     void start_wall_clock(uint64_t clock_ns);
     void pace_by_wall_clock(uint64_t clock_ns);
     void close_device();
@@ -49,6 +55,9 @@ private:
     bool opened_ = false;
     std::unique_ptr<Sdl> sdl_;
     uint32_t device_ = 0;  // an SDL_AudioDeviceID
+    uint32_t device_rate_hz_ = 0;
+    std::unique_ptr<Resampler> resampler_;  // when the device's rate is not the chip's
+    std::vector<int16_t> device_samples_;   // the resampler's last output, for the queue
 
     // Without a device: the wall-clock time at which the card's clock stood
     // at anchor_clock_ns.

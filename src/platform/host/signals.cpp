@@ -1,10 +1,12 @@
 #include "platform/host/signals.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <ctime>
 
 #include <poll.h>
+#include <pthread.h>
 #include <unistd.h>
 
 #include "platform/host/console.h"
@@ -15,12 +17,28 @@ namespace {
 
 const int ENDING_SIGNALS[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE};
 
-// A signal arriving between the check and the sleep (or the wait for a
-// read) is seen at the latest after this long.
-const uint64_t LONGEST_UNCHECKED_SLEEP_NS = 10000000;
+// A signal arriving between the check and the wait for a read is seen at
+// the latest after this long; one that another thread takes, during a
+// sleep, after the longer. A live reading's pacing sleeps for less.
 const int LONGEST_UNCHECKED_WAIT_MS = 10;
+const uint64_t LONGEST_UNCHECKED_SLEEP_NS = 100000000;
+const uint64_t NS_PER_S = 1000000000;
 
 HostConsole* stopped_console = nullptr;
+
+// The signals whose handlers this program installs.
+void held_signals(sigset_t* set) {
+    sigemptyset(set);
+    for (int signal : ENDING_SIGNALS) sigaddset(set, signal);
+    sigaddset(set, SIGTSTP);
+    sigaddset(set, SIGCONT);
+}
+
+uint64_t monotonic_ns() {
+    timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<uint64_t>(now.tv_sec) * NS_PER_S + static_cast<uint64_t>(now.tv_nsec);
+}
 
 void note(int signal) {
     if (noted_signal == 0) noted_signal = signal;
@@ -99,11 +117,29 @@ bool wait_readable(int fd, int keys_fd) {
     }
 }
 
+// The program's signals are held back from the check to the sleep, which
+// lets them in as it begins: one that comes in between ends the sleep at
+// once. A sleep is one wakeup, where a live reading's pacing used to wake
+// every 10 ms.
 void sleep_ns(uint64_t ns) {
-    while (ns > 0 && noted_signal == 0) {
-        const uint64_t step = ns < LONGEST_UNCHECKED_SLEEP_NS ? ns : LONGEST_UNCHECKED_SLEEP_NS;
-        const timespec span{0, static_cast<long>(step)};
-        nanosleep(&span, nullptr);
-        ns -= step;
+    sigset_t held, before;
+    held_signals(&held);
+    pthread_sigmask(SIG_BLOCK, &held, &before);
+    const uint64_t due = monotonic_ns() + ns;
+    while (noted_signal == 0) {
+        const uint64_t now = monotonic_ns();
+        if (now >= due) break;
+        const uint64_t step = std::min(due - now, LONGEST_UNCHECKED_SLEEP_NS);
+        const timespec span{static_cast<time_t>(step / NS_PER_S), static_cast<long>(step % NS_PER_S)};
+        ppoll(nullptr, 0, &span, &before);
     }
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
 }
+
+SignalsHeldBack::SignalsHeldBack() {
+    sigset_t held;
+    held_signals(&held);
+    pthread_sigmask(SIG_BLOCK, &held, &before_);
+}
+
+SignalsHeldBack::~SignalsHeldBack() { pthread_sigmask(SIG_SETMASK, &before_, nullptr); }

@@ -27,6 +27,21 @@ inline int caught_signal() { return noted_signal; }
 // Sleeps for ns, or less when an ending signal arrives.
 void sleep_ns(uint64_t ns);
 
+// The program's signals held back from the calling thread while this lives,
+// and from each thread started meanwhile, which keeps the mask for good:
+// the signals then reach the reading's thread, whose sleeps and writes they
+// cut short, and not a thread of the audio library or of a sound file.
+class SignalsHeldBack {
+public:
+    SignalsHeldBack();
+    ~SignalsHeldBack();
+    SignalsHeldBack(const SignalsHeldBack&) = delete;
+    SignalsHeldBack& operator=(const SignalsHeldBack&) = delete;
+
+private:
+    sigset_t before_;
+};
+
 // Blocks until fd has something to read (or its end, or an error), a key
 // waits on keys_fd (none for -1), or an ending signal arrives: true for the
 // first, when neither of the others came.

@@ -22,6 +22,10 @@ public:
     // sink nothing is synthesised.
     virtual bool takes_audio() const { return false; }
 
+    // True when the sink plays the reading as it goes, so that the echo has
+    // to keep step with it.
+    virtual bool live() const { return false; }
+
     // The reading has begun: a file sink replaces what its file held and
     // writes its header. Until then a sink keeps its file as it found it,
     // so that a run that fails before it reads anything loses no file.

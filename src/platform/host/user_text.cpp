@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -67,6 +68,12 @@ size_t UserText::read_descriptor(char* buffer, size_t size, int keys_fd) {
         if (caught_signal() == 0) failure_ = name_ + ": " + std::strerror(errno);
         return 0;
     }
+}
+
+bool UserText::would_wait() const {
+    if (fd_ < 0) return false;
+    pollfd text{fd_, POLLIN, 0};
+    return ::poll(&text, 1, 0) == 0;
 }
 
 std::string UserText::title() const { return text_title(head_); }

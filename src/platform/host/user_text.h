@@ -28,6 +28,8 @@ public:
     // does not come, or when an ending signal cut the read short (the next
     // safe point ends the program then).
     size_t read(char* buffer, size_t size, int keys_fd = -1);
+    // Whether read would wait for bytes that have not come yet.
+    bool would_wait() const;
 
     // How messages name the text: its path, "standard input" or "the text
     // given".

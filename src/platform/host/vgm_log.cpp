@@ -4,6 +4,7 @@
 #include <cstring>
 #include <utility>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -14,19 +15,39 @@ const size_t HEADER_UPDATE_BYTES = 16384;
 
 }  // namespace
 
-VgmLog::VgmLog(const std::string& path, Title title) : kept_(path), title_(std::move(title)) {}
+VgmLog::VgmLog(const std::string& path, Title title) : name_(path), title_(std::move(title)) { kept_.emplace(path); }
+
+VgmLog::VgmLog(int fd, const std::string& name, Title title) : name_(name), given_fd_(fd), title_(std::move(title)) {}
 
 // The header is written at once, so that a file that cannot be written is
 // known as the reading begins; its counts are filled in as it grows.
 void VgmLog::begin() {
-    if (!kept_.empty()) fail();
     errno = 0;
-    file_.reset(::fdopen(kept_.fd(), "wb"));
-    if (file_ == nullptr) fail();
-    kept_.release();
-    put(encoder_.header());
+    if (kept_) {
+        if (!kept_->empty()) fail();
+        file_.reset(::fdopen(kept_->fd(), "wb"));
+        if (file_ == nullptr) fail();
+        kept_->release();
+    } else {
+        open_descriptor();
+    }
+    put(streamed_ ? VgmEncoder::streamed_header() : encoder_.header());
     put(encoder_.take());
     if (std::fflush(file_.get()) != 0) fail();
+}
+
+// Standard output stays open for the echo's last bytes, whatever becomes of
+// the log: the log writes through a descriptor of its own.
+void VgmLog::open_descriptor() {
+    header_at_ = ::lseek(given_fd_, 0, SEEK_CUR);
+    streamed_ = header_at_ < 0 || (::fcntl(given_fd_, F_GETFL) & O_APPEND) != 0;
+    const int own = ::fcntl(given_fd_, F_DUPFD_CLOEXEC, 0);
+    if (own < 0) fail();
+    file_.reset(::fdopen(own, "wb"));
+    if (file_ == nullptr) {
+        ::close(own);
+        fail();
+    }
 }
 
 void VgmLog::register_written(uint64_t clock_ns, uint8_t reg, uint8_t value) {
@@ -34,26 +55,33 @@ void VgmLog::register_written(uint64_t clock_ns, uint8_t reg, uint8_t value) {
     encoder_.register_written(clock_ns, reg, value);
     if (file_ == nullptr) return;
     put(encoder_.take());
-    if (unheaded_bytes_ >= HEADER_UPDATE_BYTES) update_header();
+    if (unheaded_bytes_ >= HEADER_UPDATE_BYTES && !streamed_) update_header();
 }
 
 void VgmLog::update_header() {
     errno = 0;
     if (std::fflush(file_.get()) != 0) fail();
     const std::vector<uint8_t> header = encoder_.header();
-    if (::pwrite(::fileno(file_.get()), header.data(), header.size(), 0) != static_cast<ssize_t>(header.size())) fail();
+    if (::pwrite(::fileno(file_.get()), header.data(), header.size(), header_at_) !=
+        static_cast<ssize_t>(header.size()))
+        fail();
     unheaded_bytes_ = 0;
 }
 
 void VgmLog::finish(uint64_t end_ns, Ending ending) {
-    if (ending == Ending::abandoned && file_ == nullptr) return kept_.abandon();
+    if (ending == Ending::abandoned && file_ == nullptr) {
+        if (kept_) kept_->abandon();
+        return;
+    }
     if (file_ == nullptr && !failed_) begin();
     if (file_ == nullptr) return;
     encoder_.finish(end_ns, title_());
     put(encoder_.take());
     errno = 0;
-    if (std::fseek(file_.get(), 0, SEEK_SET) != 0) fail();
-    put(encoder_.header());
+    if (!streamed_) {
+        if (std::fseek(file_.get(), header_at_, SEEK_SET) != 0) fail();
+        put(encoder_.header());
+    }
     if (std::fclose(file_.release()) != 0) fail();
 }
 
@@ -67,7 +95,7 @@ void VgmLog::put(const std::vector<uint8_t>& bytes) {
 // A log that cannot be written is not completed: what reached the file of
 // its last commands is not known. It is closed at once and named once.
 void VgmLog::fail() {
-    const std::string message = kept_.path() + ": " + std::strerror(errno);
+    const std::string message = name_ + ": " + std::strerror(errno);
     file_.reset();
     failed_ = true;
     throw SinkError(message);

@@ -3,7 +3,9 @@
 // emptied and the header written when the reading begins (kept_file.h); the
 // header's counts follow the log every 16 KiB, so that a program killed
 // midway leaves a log that plays up to there, and the header and the GD3 tag
-// are completed when the reading ends, however it ends.
+// are completed when the reading ends, however it ends. On standard output
+// the log is finished as a file's where it can seek back to its header,
+// and streamed where it cannot: its header then keeps no counts.
 #ifndef FM_LUKIJA_VGM_LOG_H
 #define FM_LUKIJA_VGM_LOG_H
 
@@ -11,8 +13,11 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include <sys/types.h>
 
 #include "emulator/vgm_encoder.h"
 #include "platform/host/kept_file.h"
@@ -26,6 +31,8 @@ public:
 
     // Throws SinkError when the file cannot be opened.
     VgmLog(const std::string& path, Title title);
+    // The log on descriptor fd, named name in messages.
+    VgmLog(int fd, const std::string& name, Title title);
     VgmLog(const VgmLog&) = delete;
     VgmLog& operator=(const VgmLog&) = delete;
 
@@ -39,7 +46,13 @@ private:
     void update_header();
     [[noreturn]] void fail();
 
-    KeptFile kept_;
+    void open_descriptor();
+
+    std::optional<KeptFile> kept_;  // none for a descriptor given
+    std::string name_;
+    int given_fd_ = -1;
+    bool streamed_ = false;  // the header cannot be gone back to
+    off_t header_at_ = 0;    // where the header lies in the file
     Title title_;
     VgmEncoder encoder_;
     // Closed by finish, which reports a failure to close; the closer runs

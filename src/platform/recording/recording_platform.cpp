@@ -132,7 +132,16 @@ size_t text_read(char* buffer, size_t size) {
     if (recording.text_chunk != 0 && size > recording.text_chunk) size = recording.text_chunk;
     if (recording.text_file != nullptr) return std::fread(buffer, 1, size, recording.text_file);
     if (size > recording.text.size() - recording.text_at) size = recording.text.size() - recording.text_at;
+    for (size_t pause : recording.text_pauses)
+        if (pause > recording.text_at && pause - recording.text_at < size) size = pause - recording.text_at;
     std::memcpy(buffer, recording.text.data() + recording.text_at, size);
     recording.text_at += size;
     return size;
+}
+
+int text_would_wait() {
+    if (recording.text_file != nullptr || recording.text_at == recording.text.size()) return 0;
+    for (size_t pause : recording.text_pauses)
+        if (pause == recording.text_at) return 1;
+    return 0;
 }

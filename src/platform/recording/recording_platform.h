@@ -51,6 +51,10 @@ struct Recording {
     size_t text_at = 0;
     size_t text_chunk = 0;
     FILE* text_file = nullptr;
+    // Offsets in text where its writer pauses, as a typist does: text_read
+    // hands no bytes across one, and text_would_wait is 1 there until the
+    // next text_read.
+    std::vector<size_t> text_pauses;
 
     // Ports of the last address-port write, for pairing it with its value.
     int address_port = -1;

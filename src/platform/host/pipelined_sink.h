@@ -1,0 +1,52 @@
+// A sound file written on a thread of its own, so that the encoder runs
+// beside the synthesis instead of after it: the chip's output reaches the
+// file in order through a short queue of blocks, which holds the synthesis
+// back when the encoder falls behind, so that memory stays flat. A failure
+// of the file is named at the next block, or when the reading ends.
+//
+// For a sink that takes samples alone and writes to a file, which never
+// blocks for long: a pipe's reader could hold the thread without end.
+#ifndef FM_LUKIJA_PIPELINED_SINK_H
+#define FM_LUKIJA_PIPELINED_SINK_H
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/host/sink.h"
+
+class PipelinedSink : public HostSink {
+public:
+    explicit PipelinedSink(std::unique_ptr<HostSink> sink);
+    ~PipelinedSink() override;
+    PipelinedSink(const PipelinedSink&) = delete;
+    PipelinedSink& operator=(const PipelinedSink&) = delete;
+
+    bool takes_audio() const override { return true; }
+    void begin() override { sink_->begin(); }
+    void samples(const int16_t* data, size_t count) override;
+    void finish(uint64_t end_ns, Ending ending) override;
+
+private:
+    void write_blocks();
+    void stop();
+    // Throws the sink's failure, once.
+    void name_failure();
+
+    std::unique_ptr<HostSink> sink_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<std::vector<int16_t>> queued_;
+    std::vector<std::vector<int16_t>> spare_;  // written blocks, for reuse
+    bool ended_ = false;
+    std::string failure_;  // the sink's error, once it has failed
+    bool failure_named_ = false;
+    std::thread writer_;
+};
+
+#endif

@@ -1,0 +1,138 @@
+#include "text/number_case.h"
+
+#include "text/text_scan.h"
+#include "text/written_form.h"
+
+namespace {
+
+struct Postposition {
+    const char* written;
+    GrammaticalCase governs;
+};
+
+// Postpositions and adverbs after a number that give it its case: the end
+// of a time as an illative (2030 mennessä), its start as an elative (2020
+// alkaen); a genitive before jälkeen and aikana.
+// clang-format off
+const Postposition POSTPOSITIONS[] = {
+    {"mennessä", ILLATIVE}, {"asti", ILLATIVE}, {"saakka", ILLATIVE},
+    {"alkaen", ELATIVE}, {"lähtien", ELATIVE},
+    {"jälkeen", GENITIVE}, {"aikana", GENITIVE}, {"välillä", GENITIVE},
+};
+
+// A word that does not inflect and so leaves the case to the noun after it
+// (5 eri kaupungissa).
+const char UNINFLECTED[] = "eri";
+
+// clang-format on
+
+// The words whose forms label the number after them, by their first
+// letters, apart by '/'; a form may add up to LABEL_ENDING_MAX letters
+// (vuode-sta, sivu-lla). The clock's words first.
+const char CLOCK_STEMS[] = "kello/klo";
+const char LABEL_STEMS[] =
+    "kello/klo/vuonna/vuode/vuote/vuosi/sivu/numero/nro/luku/luvu/kohta/kohda/kuva/taulukko/liite/liitte/"
+    "versio/osa";
+
+const uint16_t LABEL_ENDING_MAX = 6;
+
+bool is_word(uint16_t at, uint16_t end, const char* written) {
+    return is_written_as(scan_text + at, static_cast<uint16_t>(end - at), written);
+}
+
+// The word that ends at end, from its first letter.
+uint16_t word_start_before(uint16_t end) {
+    uint16_t at = end;
+    while (at > 0 && (is_letter_at(at - 1) || static_cast<uint8_t>(char_at(at - 1)) >= 0x80)) --at;
+    return at;
+}
+
+// The word before the number at at, past one space (and the full stop of
+// klo.): its start and end.
+bool word_before(uint16_t at, uint16_t& start, uint16_t& end) {
+    if (at < 2 || !is_space_at(at - 1)) return false;
+    end = static_cast<uint16_t>(at - 1);
+    if (char_at(end - 1) == '.') --end;
+    start = word_start_before(end);
+    return start < end;
+}
+
+// Whether the word from at to end begins with one of stems, a capital
+// first letter as a small one.
+bool starts_with_one_of(uint16_t at, uint16_t end, const char* stems) {
+    while (*stems != 0) {
+        uint16_t i = 0;
+        bool same = true;
+        for (; stems[i] != 0 && stems[i] != '/'; ++i)
+            same = same && at + i < end && static_cast<char>(char_at(at + i) | (i == 0 ? 0x20 : 0)) == stems[i];
+        if (same && end - at - i <= LABEL_ENDING_MAX) return true;
+        stems += stems[i] == '/' ? i + 1 : i;
+    }
+    return false;
+}
+
+// The word in small letters after one space at at: its start and end.
+bool small_word_after(uint16_t at, uint16_t& start, uint16_t& end) {
+    if (char_at(at) != ' ' || !is_letter_at(at + 1) || is_upper_at(at + 1)) return false;
+    start = static_cast<uint16_t>(at + 1);
+    end = letters_end(start);
+    return !is_letter_at(end) && !is_digit_at(end);
+}
+
+}  // namespace
+
+bool word_before_is(uint16_t at, const char* word) {
+    uint16_t start;
+    uint16_t end;
+    if (!word_before(at, start, end)) return false;
+    return word == nullptr || is_word(start, end, word);
+}
+
+GrammaticalCase colon_case_at(uint16_t at, uint16_t& end) {
+    end = at;
+    if (char_at(at) != ':' || !is_letter_at(at + 1)) return NOMINATIVE;
+    end = letters_end(static_cast<uint16_t>(at + 1));
+    return case_of_colon_ending(scan_text + at + 1, static_cast<uint16_t>(end - at - 1));
+}
+
+bool governing_case_after(uint16_t at, GrammaticalCase& governed) {
+    uint16_t end;
+    governed = colon_case_at(at, end);
+    if (end != at) return true;
+    uint16_t start;
+    if (!small_word_after(at, start, end)) return false;
+    for (const Postposition& row : POSTPOSITIONS) {
+        governed = row.governs;
+        if (is_word(start, end, row.written)) return true;
+    }
+    return false;
+}
+
+GrammaticalCase case_after_number(uint16_t at) {
+    GrammaticalCase governed;
+    if (governing_case_after(at, governed)) return governed;
+    uint16_t start;
+    uint16_t end;
+    if (!small_word_after(at, start, end)) return NOMINATIVE;
+    if (is_word(start, end, "ja") && char_at(end) == ' ' && is_digit_at(end + 1))
+        return case_after_number(digits_end(static_cast<uint16_t>(end + 1)));
+    // An uninflected word leaves the case to the noun after it.
+    if (is_word(start, end, UNINFLECTED)) return case_after_number(end);
+    return case_of_word(scan_text + start, static_cast<uint16_t>(end - start));
+}
+
+bool label_before(uint16_t at) {
+    // A number written onto letters is a code's (E18, A4).
+    if (is_letter_at(at - 1)) return true;
+    uint16_t start;
+    uint16_t end;
+    if (!word_before(at, start, end)) return false;
+    return starts_with_one_of(start, end, LABEL_STEMS);
+}
+
+bool clock_before(uint16_t at) {
+    uint16_t start;
+    uint16_t end;
+    if (!word_before(at, start, end)) return false;
+    return starts_with_one_of(start, end, CLOCK_STEMS);
+}

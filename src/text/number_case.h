@@ -1,0 +1,40 @@
+// The case a number takes from the text around it: an ending after a colon
+// (5:llä, 10 %:lla), the noun or adjective after it (5 kilometrin, 3
+// pienessä kylässä), a postposition that governs it (2030 mennessä, 1.5.
+// alkaen); none where a word before makes it a label (vuonna 2020, sivu 5).
+#ifndef FM_LUKIJA_NUMBER_CASE_H
+#define FM_LUKIJA_NUMBER_CASE_H
+
+#include <cstdint>
+
+#include "text/grammatical_case.h"
+
+// The case of an ending after a colon at at (":llä" gives ADESSIVE), past
+// it in end; NOMINATIVE with end at at where none is written.
+GrammaticalCase colon_case_at(uint16_t at, uint16_t& end);
+
+// The case that the text from at, right after a number, gives the number:
+// a colon's ending, or past one space a word in small letters: a
+// postposition by its table, any other word by its ending; "ja" and
+// another number pass it on (5 ja 6 kilometrin). NOMINATIVE where
+// nothing decides.
+GrammaticalCase case_after_number(uint16_t at);
+
+// Whether the text from at, right after a number or a date, governs its
+// case: a colon's ending, or past one space a postposition (2030 mennessä,
+// 1.5. alkaen); the case in governed.
+bool governing_case_after(uint16_t at, GrammaticalCase& governed);
+
+// Whether the word before the number at at, past one space, is word (any
+// word for nullptr).
+bool word_before_is(uint16_t at, const char* word);
+
+// Whether the word before the number at at names what the number labels
+// (vuonna, sivulla, kello, luku), or letters are written onto it (E18):
+// such a number stays in the nominative.
+bool label_before(uint16_t at);
+
+// Whether the word before the number at at is kello or klo.
+bool clock_before(uint16_t at);
+
+#endif

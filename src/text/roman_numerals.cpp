@@ -1,0 +1,87 @@
+#include "text/roman_numerals.h"
+
+#include "text/number_case.h"
+#include "text/number_reader.h"
+#include "text/text_scan.h"
+
+namespace {
+
+// The letters and their values, in the order of value.
+const char ROMAN_LETTERS[] = "IVXL";
+const uint16_t ROMAN_VALUES[] = {1, 5, 10, 50};
+
+int16_t value_of(char letter) {
+    for (uint16_t i = 0; ROMAN_LETTERS[i] != 0; ++i)
+        if (ROMAN_LETTERS[i] == letter) return static_cast<int16_t>(ROMAN_VALUES[i]);
+    return 0;
+}
+
+// The value of the numeral from at to end: a letter before a greater one
+// is taken away (IV, XL), but only I before V and X, X before L (not IL).
+// Values up to 89 are taken.
+uint16_t roman_value(uint16_t at, uint16_t end) {
+    uint16_t value = 0;
+    for (uint16_t i = at; i < end; ++i) {
+        const int16_t letter = value_of(char_at(i));
+        const int16_t next = i + 1 < end ? value_of(char_at(i + 1)) : 0;
+        if (next > 10 * letter) return 0;
+        value = static_cast<uint16_t>(next > letter ? value - letter : value + letter);
+    }
+    return value < 90 ? value : 0;
+}
+
+uint16_t roman_end(uint16_t at) {
+    uint16_t end = at;
+    while (value_of(char_at(end)) != 0) ++end;
+    return end;
+}
+
+// The words a part numbered by a Roman numeral is named by.
+const char* const PART_WORDS[] = {"luku", "Luku", "osa", "Osa", "kappale", "Kappale"};
+
+// A name before: a capital and small letters (Kaarle, Kustaa), no word that
+// labels a number. A name that begins its sentence may be any word (Kävin
+// I kerroksessa), so there a single letter is no numeral.
+bool name_before(uint16_t at, bool single) {
+    if (at < 3 || char_at(at - 1) != ' ') return false;
+    uint16_t start = static_cast<uint16_t>(at - 1);
+    while (start > 0 && (is_letter_at(start - 1) || static_cast<uint8_t>(char_at(start - 1)) >= 0x80)) --start;
+    if (start + 2 > at - 1 || !is_upper_at(start) || is_upper_at(start + 1) || label_before(at)) return false;
+    const bool sentence_start = start < 2 || char_at(start - 2) == '.' || char_at(start - 2) == '!' ||
+                                char_at(start - 2) == '?' || char_at(start - 1) != ' ';
+    return !(single && sentence_start);
+}
+
+bool names_a_part(uint16_t at) {
+    for (const char* word : PART_WORDS)
+        if (word_before_is(at, word)) return true;
+    return false;
+}
+
+}  // namespace
+
+bool roman_numeral_at(uint16_t at) {
+    if (value_of(char_at(at)) == 0 || (at > 0 && is_letter_at(at - 1))) return false;
+    const uint16_t end = roman_end(at);
+    if (is_letter_at(end) || is_digit_at(end) || char_at(end) == '-' || roman_value(at, end) == 0) return false;
+    if (names_a_part(at) || name_before(at, end - at == 1)) return true;
+    // Before a noun, two letters or more of I, V and X: a single one is a
+    // letter, and XL a size.
+    for (uint16_t i = at; i < end; ++i)
+        if (char_at(i) == 'L') return false;
+    return end - at >= 2 && char_at(end) == ' ' && is_letter_at(end + 1) && !is_upper_at(end + 1);
+}
+
+uint16_t read_roman_numeral(uint16_t at) {
+    const uint16_t end = roman_end(at);
+    const uint16_t value = roman_value(at, end);
+    const char digits[2] = {static_cast<char>('0' + value / 10), static_cast<char>('0' + value % 10)};
+    // After a name or a part's word the numeral is in the name's case,
+    // written after a colon (Kaarle XII:n); before a noun in the noun's.
+    uint16_t colon_end;
+    const bool named = names_a_part(at) || name_before(at, end - at == 1);
+    const GrammaticalCase colon = colon_case_at(end, colon_end);
+    const GrammaticalCase grammatical_case = named ? colon : case_after_number(end);
+    output_numeral(value >= 10 ? digits : digits + 1, value >= 10 ? 2 : 1, {true, grammatical_case, SINGULAR});
+    return colon_end;
+}
