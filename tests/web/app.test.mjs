@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
 import {
-    SAMPLE_RATE_HZ, hostFiles, openBrowser, readingOver, screenText, statusSays, traceProgram,
+    SAMPLE_RATE_HZ, hostFiles, openBrowser, readingOver, screenText, statusSays, traceProgram, wavSamplesAt,
 } from './browser.mjs';
 
 let browser;
@@ -56,7 +56,7 @@ test('the rate changed while reading takes effect from the next line', async () 
     const page = await browser.newPage();
     await page.evaluate((count) => {
         window.fmLukija.captureSamples = count;
-    }, (host.wav.length - 44) / 2);
+    }, (host.wav.length - wavSamplesAt(host.wav)) / 2);
     await page.getByRole('textbox', { name: 'Text to read' }).fill(TWO_LINES);
     await page.getByRole('button', { name: 'Read' }).click();
     await screenHolds(page, 5);
@@ -70,7 +70,7 @@ test('the rate changed while reading takes effect from the next line', async () 
     }));
     assert.ok(rate > 350, `the rate ${rate}`);
     assert.equal(echo, screenText(traceProgram(null, bytes).screen));
-    const expected = new Int16Array(host.wav.buffer.slice(44));
+    const expected = new Int16Array(host.wav.buffer.slice(host.wav.byteOffset + wavSamplesAt(host.wav)));
     const first = captured.findIndex((sample, i) => sample !== expected[i]);
     assert.ok(first >= lineEnd, `the sound differs from sample ${first}, before the line's end at ${lineEnd}`);
     assert.ok(captured.length < expected.length - SAMPLE_RATE_HZ / 2, `${captured.length} samples`);

@@ -119,6 +119,23 @@ export function screenText(events) {
     }).join('');
 }
 
+// Where a WAV's samples begin: after its data chunk's header, the chunks
+// before it (the format, the INFO tags) walked from the first.
+export function wavSamplesAt(wav) {
+    const view = new DataView(wav.buffer, wav.byteOffset, wav.byteLength);
+    let at = 12;
+    while (String.fromCharCode(...wav.subarray(at, at + 4)) !== 'data') {
+        const size = view.getUint32(at + 4, true);
+        at += 8 + size + (size % 2);
+    }
+    return at + 8;
+}
+
+// The bytes of a WAV's samples.
+export function wavSamples(wav) {
+    return wav.subarray(wavSamplesAt(wav));
+}
+
 // fm-lukija --wav X --vgm Y in a scratch folder, of the stored book or of
 // text (UTF-8 bytes, read from a file), with the options in `extra`: both
 // files' bytes.
@@ -166,7 +183,8 @@ export function assertBytesEqual(actual, expected) {
     assert.equal(first, -1, `first difference at byte ${first}`);
 }
 
-// A FLAC file decoded by flac, as a WAV file's bytes.
+// A FLAC file decoded by flac: the bytes of its samples, as a WAV holds them.
 export function decodedFlac(bytes) {
-    return new Uint8Array(execFileSync('flac', ['--decode', '--silent', '--stdout', '-'], { input: bytes, maxBuffer: 1 << 30 }));
+    return wavSamples(new Uint8Array(execFileSync('flac', ['--decode', '--silent', '--stdout', '-'],
+                                                  { input: bytes, maxBuffer: 1 << 30 })));
 }

@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
 import {
-    assertBytesEqual, decodedFlac, download, hostFiles, openBrowser, readBytes, readingOver, statusSays,
+    assertBytesEqual, decodedFlac, download, hostFiles, openBrowser, readBytes, readingOver, statusSays, wavSamples,
 } from './browser.mjs';
 
 let browser;
@@ -45,7 +45,7 @@ describe('the downloads of a typed text', () => {
         const flac = await namedDownload(page, 'Download FLAC');
         assert.equal(flac.name, 'Sataman laiturilla istui 3 lokkia.flac');
         assert.ok(flac.bytes.length < host.wav.length * 0.7, `${flac.bytes.length} bytes of FLAC`);
-        assertBytesEqual(decodedFlac(flac.bytes), host.wav);
+        assertBytesEqual(decodedFlac(flac.bytes), wavSamples(host.wav));
         const vgm = await namedDownload(page, 'Download VGM');
         assert.equal(vgm.name, 'Sataman laiturilla istui 3 lokkia.vgm');
         assertBytesEqual(vgm.bytes, host.vgm);

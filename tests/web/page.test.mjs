@@ -7,7 +7,7 @@ import { after, before, describe, test } from 'node:test';
 
 import {
     BUILD, SAMPLE_RATE_HZ, assertBytesEqual, download, hostFiles, openBrowser, readingOver, screenText, statusSays,
-    traceProgram,
+    traceProgram, wavSamplesAt,
 } from './browser.mjs';
 
 const ms = (count) => Math.round((count * SAMPLE_RATE_HZ) / 1000);
@@ -67,7 +67,8 @@ function rms(samples) {
 
 // Samples the page kept against a WAV file's, from its start.
 function assertSamplesEqual(samples, wav) {
-    const expected = new Int16Array(wav.buffer.slice(44, 44 + samples.length * 2));
+    const start = wav.byteOffset + wavSamplesAt(wav);
+    const expected = new Int16Array(wav.buffer.slice(start, start + samples.length * 2));
     assert.equal(samples.length, expected.length, 'the lengths differ');
     const first = samples.findIndex((sample, i) => sample !== expected[i]);
     assert.equal(first, -1, `first difference at sample ${first}`);
@@ -223,7 +224,7 @@ describe('a typed text', () => {
         assert.match(state.echo, /SEITSEMÄN.*KAKSITOISTA/);
         assert.equal(state.echo, screenText(screen));
         assert.equal(state.status, 'The reading is over.');
-        assert.equal(state.captured.length, (typedHost.wav.length - 44) / 2, 'the whole reading was kept');
+        assert.equal(state.captured.length, (typedHost.wav.length - wavSamplesAt(typedHost.wav)) / 2, 'the whole reading was kept');
         assertSamplesEqual(state.captured, typedHost.wav);
     });
 

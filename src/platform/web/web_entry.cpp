@@ -8,12 +8,14 @@
 #include "driver/entry.h"
 #include "driver/reading_loop.h"
 #include "emulator/text_title.h"
+#include "emulator/wav_header.h"
 #include "platform/web/web_reading.h"
 
 namespace {
 
 std::vector<uint8_t> vgm_bytes;
 std::string title;
+std::string wav_header_bytes;
 
 }  // namespace
 
@@ -75,6 +77,15 @@ EMSCRIPTEN_KEEPALIVE uint32_t web_book_size() { return static_cast<uint32_t>(std
 EMSCRIPTEN_KEEPALIVE const char* web_title_data() { return title.data(); }
 
 EMSCRIPTEN_KEEPALIVE size_t web_title_size() { return title.size(); }
+
+// The header of a WAV of the reading's title and samples samples, the
+// host's own.
+EMSCRIPTEN_KEEPALIVE const char* web_wav_header_data(uint32_t samples) {
+    wav_header_bytes = wav_header(title, uint64_t{samples} * 2);
+    return wav_header_bytes.data();
+}
+
+EMSCRIPTEN_KEEPALIVE size_t web_wav_header_size() { return wav_header_bytes.size(); }
 
 EMSCRIPTEN_KEEPALIVE const uint8_t* web_vgm_data() { return vgm_bytes.data(); }
 

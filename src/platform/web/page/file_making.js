@@ -6,7 +6,6 @@
 import { renderReading } from './reading.js';
 import { SAMPLE_RATE_HZ, sampleGain } from './chip.js';
 import { FlacEncoder } from './flac.js';
-import { WAV_HEADER_BYTES, wavHeader } from './wav.js';
 import { fileName, saveFile } from './save.js';
 
 export const FORMATS = {
@@ -30,11 +29,12 @@ export class NotMade extends Error {
 }
 
 // The sound's encoder: header() first, then push(samples, put) and
-// finish(put), put(bytes) getting the file's bytes in order.
-function encoder(format, samples) {
-    if (format === 'flac') return new FlacEncoder(samples);
+// finish(put), put(bytes) getting the file's bytes in order. A WAV's header
+// comes from the measuring reading.
+function encoder(format, measure) {
+    if (format === 'flac') return new FlacEncoder(measure.samples);
     return {
-        header: () => wavHeader(samples),
+        header: () => measure.wavHeader,
         push: (piece, put) => put(new Uint8Array(piece.buffer, piece.byteOffset, piece.byteLength)),
         finish: () => {},
     };
@@ -66,9 +66,9 @@ export async function makeFile(format, options, { onProgress, cancelled, name })
         await file.close();
         return { name: fileNamed, bytes: measure.vgm.length };
     }
-    const sound = encoder(format, measure.samples);
+    const sound = encoder(format, measure);
     file = await saveFile(fileNamed, FORMATS[format].type,
-                          format === 'wav' ? WAV_HEADER_BYTES + 2 * measure.samples : null);
+                          format === 'wav' ? measure.wavHeader.length + 2 * measure.samples : null);
     let bytes = 0;
     const put = (data) => {
         bytes += data.length;

@@ -218,7 +218,8 @@ function nextTask() {
 // vgm: keep the VGM log. pace(clock sample, share of the text done), at
 // each slice of the reading, may return a promise to wait for; stopped()
 // true ends the reading as a key does. Resolves with what outcome() says,
-// the reading's length in samples, and with vgm its log.
+// the reading's length in samples, the header of its WAV (the host's), and
+// with vgm its log.
 export async function renderReading(options, { sound = null, vgm = false, pace = null, stopped = () => false } = {}) {
     const chip = sound ? new Chip((await compiled('chip.wasm')).module) : null;
     const reader = options.text?.();
@@ -250,6 +251,8 @@ export async function renderReading(options, { sound = null, vgm = false, pace =
     });
     share = progressOf(program, reader);
     const made = { ...outcome(program, await run(program, false, options, vgm)), samples };
+    const header = program._web_wav_header_data(samples);
+    made.wavHeader = program.HEAPU8.slice(header, header + program._web_wav_header_size());
     if (vgm) {
         const at = program._web_vgm_data();
         made.vgm = program.HEAPU8.slice(at, at + program._web_vgm_size());
