@@ -8,13 +8,24 @@
 //   node bench/web_bench.mjs HOST_BUILD       (the page from build/web)
 import { execFileSync, spawn } from 'node:child_process';
 import { createHash } from 'node:crypto';
-import { createReadStream, readFileSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import {
+    closeSync, createReadStream, openSync, readFileSync, readSync, readdirSync, rmSync, statSync, writeFileSync,
+} from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
-import { BUILD, SAMPLE_RATE_HZ, openBrowser } from '../tests/web/browser.mjs';
+import { BUILD, SAMPLE_RATE_HZ, openBrowser, wavSamplesAt } from '../tests/web/browser.mjs';
 
 const BENCH = new URL('.', import.meta.url).pathname;
+
+// The samples of a WAV file: its size less the header before them.
+function wavSampleCount(path) {
+    const head = new Uint8Array(4096);
+    const fd = openSync(path, 'r');
+    readSync(fd, head, 0, head.length, 0);
+    closeSync(fd);
+    return (statSync(path).size - wavSamplesAt(head)) / 2;
+}
 
 const hostBuild = process.argv[2] ?? 'build-release';
 const RUNS = 5;
@@ -151,8 +162,9 @@ async function bigText(page, profile) {
         execFileSync(join(hostBuild, 'fm-lukija'), ['--wav', hostWav, textPath], { stdio: 'ignore' });
         const hostSeconds = Number(process.hrtime.bigint() - start) / 1e9;
         const host = await fileDigest(hostWav);
+        const hostSamples = wavSampleCount(hostWav);
         rmSync(hostWav);
-        const readingSeconds = (host.length - 44) / 2 / SAMPLE_RATE_HZ;
+        const readingSeconds = hostSamples / SAMPLE_RATE_HZ;
         await page.evaluate(() => localStorage.clear());
         await page.reload();
         await page.getByRole('status').filter({ hasText: 'Ready.' }).waitFor();
@@ -175,7 +187,7 @@ async function bigText(page, profile) {
         const flacBytes = statSync(flac.path).size;
         const decoded = await flacSamples(flac.path);
         await flac.file.delete();
-        const offMs = (Math.abs(decoded - (host.length - 44) / 2) * 1000) / SAMPLE_RATE_HZ;
+        const offMs = (Math.abs(decoded - hostSamples) * 1000) / SAMPLE_RATE_HZ;
         row('the page, the same text to FLAC',
             `${(flacBytes / 2 ** 20).toFixed(0)} MiB (${((100 * flacBytes) / host.length).toFixed(0)} % of the WAV), `
             + `${flac.seconds.toFixed(1)} s; decoded, ${offMs.toFixed(3)} ms from the WAV's length; memory at most `
@@ -286,7 +298,7 @@ try {
         const start = process.hrtime.bigint();
         execFileSync(join(hostBuild, 'fm-lukija'), ['--wav', hostWav], { stdio: 'ignore' });
         const seconds = Number(process.hrtime.bigint() - start) / 1e9;
-        hostSpeeds.push((statSync(hostWav).size - 44) / 2 / SAMPLE_RATE_HZ / seconds);
+        hostSpeeds.push(wavSampleCount(hostWav) / SAMPLE_RATE_HZ / seconds);
     }
     execFileSync('rm', ['-f', hostWav]);
     const pageX = median(pageSpeeds);
