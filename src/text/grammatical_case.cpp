@@ -138,6 +138,8 @@ GrammaticalCase case_without_suffix(const char* word, uint16_t length) {
     uint16_t used;
     for (const NounEnding& row : HARMONIC_ENDINGS)
         if (has_harmonic_ending(word, length, row.ending, used)) return row.grammatical_case;
+    // An adverb of time in -isin (arkisin, aamuisin) gives no case.
+    if (ends_with(word, length, "isin", true, used)) return NOMINATIVE;
     if (is_illative(word, length)) return ILLATIVE;
     if (length < 3) return NOMINATIVE;
     uint16_t at;

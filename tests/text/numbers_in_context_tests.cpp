@@ -85,7 +85,7 @@ TEST(NumbersInContext, DatesAsANewsreaderReadsThem) {
 TEST(NumbersInContext, RangesFromTheFirstToTheSecond) {
     expect_readings({
         {"Paikalla oli 5-10 henkeä.", "Paikalla oli viidestä kymmeneen henkeä.\n"},
-        {"Auki klo 9-17.", "Auki kello yhdeksästä seitsemääntoista.\n"},
+        {"Auki klo 9-17 arkisin.", "Auki kello yhdeksästä seitsemääntoista arkisin.\n"},
         {"Matka on 5-10 km.", "Matka on viidestä kymmeneen kilometriä.\n"},
         {"Se on 5-10 kilometrin päässä.", "Se on viiden-kymmenen kilometrin päässä.\n"},
         // Years are read whole, with the pause.
