@@ -280,11 +280,18 @@ uint16_t read_fraction(uint16_t end) {
     return read_counted_word(static_cast<uint16_t>(end + 2), false, true, NOMINATIVE);
 }
 
+// Whether the count digits of a are less than those of b.
+bool is_less(const char* a, const char* b, uint16_t count) {
+    for (uint16_t i = 0; i < count; ++i)
+        if (a[i] != b[i]) return a[i] < b[i];
+    return false;
+}
+
 // A range of counts (5-10 henkeä, klo 9-17) as Finnish says it: from the
 // first, in the elative, to the second, in the illative (viidestä kymmeneen
 // henkeä); where the noun after gives a case of its own, both in it with a
-// pause between (viiden-kymmenen kilometrin). Years (1939-1945) and
-// labels (sivut 5-10) are read as they stand, with the pause.
+// pause between (viiden-kymmenen kilometrin). Years (1939-1945), scores
+// (2-1) and labels (sivut 5-10) are read as they stand, with the pause.
 uint16_t read_range(uint16_t start, uint16_t at, uint16_t end, const Digits& first) {
     Digits second;
     const uint16_t second_at = static_cast<uint16_t>(end + 1);
@@ -294,9 +301,18 @@ uint16_t read_range(uint16_t start, uint16_t at, uint16_t end, const Digits& fir
     uint16_t colon_end;
     const GrammaticalCase grammatical_case =
         unit != nullptr ? colon_case_at(unit_end, colon_end) : case_after_number(second_end);
+    // A second number no greater than the first is a score (2-1), no range.
+    const bool score = second.count < first.count ||
+                       (second.count == first.count && !is_less(first.digits, second.digits, first.count));
     const bool years = first.count == 4 && second.count == 4;
     const bool from_to = grammatical_case == NOMINATIVE || grammatical_case == PARTITIVE;
     const bool decimal = (char_at(second_end) == ',' || char_at(second_end) == '.') && is_digit_at(second_end + 1);
+    if (score && !decimal) {
+        output_number(at, end, first, CARDINAL_NOMINATIVE);
+        output_mark('-');
+        output_number(second_at, second_end, second, CARDINAL_NOMINATIVE);
+        return second_end;
+    }
     if (years || (label_before(start) && !clock_before(start)) || !from_to || decimal) {
         output_number(at, end, first, {false, from_to ? NOMINATIVE : grammatical_case, SINGULAR});
         output_mark('-');

@@ -88,7 +88,8 @@ TEST(NumbersInContext, RangesFromTheFirstToTheSecond) {
         {"Auki klo 9-17 arkisin.", "Auki kello yhdeksästä seitsemääntoista arkisin.\n"},
         {"Matka on 5-10 km.", "Matka on viidestä kymmeneen kilometriä.\n"},
         {"Se on 5-10 kilometrin päässä.", "Se on viiden-kymmenen kilometrin päässä.\n"},
-        // Years are read whole, with the pause.
+        // Years and scores are read as they stand, with the pause.
+        {"Ottelu päättyi 2-1 kotijoukkueelle.", "Ottelu päättyi kaksi-yksi kotijoukkueelle.\n"},
         {"Sota kesti vuodet 1939-1945.",
          "Sota kesti vuodet tuhatyhdeksänsataakolmekymmentäyhdeksän-tuhatyhdeksänsataaneljäkymmentäviisi.\n"},
     });
