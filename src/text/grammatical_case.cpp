@@ -49,7 +49,7 @@ bool ends_with(const char* word, uint16_t length, const char* ending, bool back,
 
 // The endings a noun after a number shows, those that could be another's
 // tail first: ssA before sA would be, stA before tA, and before stA the
-// partitive of a noun in -us or -ys (kirjoitusta, linkitystä). ttA is the
+// partitive of a noun in -us or -ys (rakennusta, kysymystä). ttA is the
 // partitive (vuotta, astetta) far more often than the abessive.
 struct NounEnding {
     const char* ending;
@@ -58,7 +58,7 @@ struct NounEnding {
 
 // clang-format off
 const NounEnding HARMONIC_ENDINGS[] = {
-    {"tUstA", PARTITIVE}, {"ssA", INESSIVE}, {"stA", ELATIVE}, {"llA", ADESSIVE}, {"ltA", ABLATIVE},
+    {"UstA", PARTITIVE}, {"ssA", INESSIVE}, {"stA", ELATIVE}, {"llA", ADESSIVE}, {"ltA", ABLATIVE},
     {"lle", ALLATIVE}, {"ksi", TRANSLATIVE}, {"ttA", PARTITIVE},
 };
 // clang-format on

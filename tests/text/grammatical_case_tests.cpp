@@ -48,6 +48,7 @@ TEST(GrammaticalCase, TheEndingOfANounGivesItsCase) {
         {"kertaa", PARTITIVE},
         {"vuotta", PARTITIVE},
         {"lasta", PARTITIVE},
+        {"rakennusta", PARTITIVE},
         {"prosenttia", PARTITIVE},
         {"vuonna", ESSIVE},
         {"p\xC3\xA4iv\xC3\xA4n\xC3\xA4", ESSIVE},
