@@ -6,11 +6,10 @@
 #include "text/number_reader.h"
 #include "text/text_scan.h"
 
-namespace {
-
-// The months' names, which the partitive joins kuuta to (joulukuuta).
 const char* const MONTH_NAMES[12] = {"tammi", "helmi", "maalis", "huhti", "touko",  "kesä",
                                      "heinä", "elo",   "syys",   "loka",  "marras", "joulu"};
+
+namespace {
 
 uint16_t value_at(uint16_t at, uint16_t end) {
     uint16_t value = 0;

@@ -1,9 +1,12 @@
-// A WAV file of the chip's output, 16-bit mono at the chip's rate, with the
-// canonical 44-byte header that the host's sound files have.
+// The header of a WAV file of the chip's output, 16-bit mono at the chip's
+// rate: the canonical 44 bytes that the host's sound files have, before
+// count samples.
 import { SAMPLE_RATE_HZ } from './chip.js';
 
-export function wavFile(chunks, count) {
-    const header = new DataView(new ArrayBuffer(44));
+export const WAV_HEADER_BYTES = 44;
+
+export function wavHeader(count) {
+    const header = new DataView(new ArrayBuffer(WAV_HEADER_BYTES));
     const ascii = (at, text) => [...text].forEach((c, i) => header.setUint8(at + i, c.charCodeAt(0)));
     const dataBytes = count * 2;
     ascii(0, 'RIFF');
@@ -19,7 +22,5 @@ export function wavFile(chunks, count) {
     header.setUint16(34, 16, true);  // bits per sample
     ascii(36, 'data');
     header.setUint32(40, dataBytes, true);
-    // The samples are little-endian in memory on every machine that runs
-    // WebAssembly, as WAV wants them.
-    return new Blob([header, ...chunks], { type: 'audio/wav' });
+    return new Uint8Array(header.buffer);
 }
