@@ -49,6 +49,8 @@ TEST(GrammaticalCase, TheEndingOfANounGivesItsCase) {
         {"vuotta", PARTITIVE},
         {"lasta", PARTITIVE},
         {"rakennusta", PARTITIVE},
+        {"ihmist\xC3\xA4", PARTITIVE},
+        {"suomalaista", PARTITIVE},
         {"prosenttia", PARTITIVE},
         {"vuonna", ESSIVE},
         {"p\xC3\xA4iv\xC3\xA4n\xC3\xA4", ESSIVE},
