@@ -39,7 +39,7 @@ bool parse_date(uint16_t at, DateParts& date) {
 }
 
 // The forms of olla that make a date after them a predicate: Juhla on 6.12.
-const char* const COPULAS[] = {"on", "oli", "ovat"};
+const char* const COPULAS[] = {"on", "oli", "ovat", "olivat", "olisi", "ollut"};
 
 // The day's case: a postposition's or a colon's after it, the partitive
 // after ennen, the nominative after a form of olla or with no word before;

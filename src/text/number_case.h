@@ -15,8 +15,8 @@ GrammaticalCase colon_case_at(uint16_t at, uint16_t& end);
 
 // The case that the text from at, right after a number, gives the number:
 // a colon's ending, or past one space a word in small letters: a
-// postposition by its table, any other word by its ending; "ja" and
-// another number pass it on (5 ja 6 kilometrin). NOMINATIVE where
+// postposition by its table, any other word by its ending; "ja" or "tai"
+// and another number pass it on (5 ja 6 kilometrin). NOMINATIVE where
 // nothing decides.
 GrammaticalCase case_after_number(uint16_t at);
 

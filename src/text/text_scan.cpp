@@ -3,18 +3,6 @@
 const char* scan_text = nullptr;
 uint16_t scan_length = 0;
 
-bool is_letter_at(uint16_t at) {
-    if (is_ascii_letter(char_at(at))) return true;
-    return at + 1 < scan_length && is_plain_umlaut(scan_text + at);
-}
-
-bool is_upper_at(uint16_t at) {
-    const char c = char_at(at);
-    if (c >= 'A' && c <= 'Z') return true;
-    const uint8_t second = static_cast<uint8_t>(char_at(at + 1));
-    return static_cast<uint8_t>(c) == 0xC3 && (second == 0x84 || second == 0x96);
-}
-
 namespace {
 
 bool is_ascii_vowel(char c) {

@@ -24,11 +24,18 @@ inline bool is_space_at(uint16_t at) {
 
 inline bool is_digit_at(uint16_t at) { return char_at(at) >= '0' && char_at(at) <= '9'; }
 
-// a-z, A-Z, or the first byte of ä ö Ä Ö. Out of line: the rules ask them
-// in more places than the DOS program has room to hold them inline.
-bool is_letter_at(uint16_t at);
+// a-z, A-Z, or the first byte of ä ö Ä Ö.
+inline bool is_letter_at(uint16_t at) {
+    if (is_ascii_letter(char_at(at))) return true;
+    return at + 1 < scan_length && is_plain_umlaut(scan_text + at);
+}
 
-bool is_upper_at(uint16_t at);
+inline bool is_upper_at(uint16_t at) {
+    const char c = char_at(at);
+    if (c >= 'A' && c <= 'Z') return true;
+    const uint8_t second = static_cast<uint8_t>(char_at(at + 1));
+    return static_cast<uint8_t>(c) == 0xC3 && (second == 0x84 || second == 0x96);
+}
 
 bool is_vowel_at(uint16_t at);
 
