@@ -16,6 +16,7 @@ import os
 import platform
 import pty
 import re
+import shlex
 import statistics
 import subprocess
 import sys
@@ -440,9 +441,11 @@ def compressed_rows(reading, text, label, work, row):
     file against espeak-ng's of text piped into the encoder: wall time,
     medians of runs taken in turns."""
     for name, (extension, encoder) in ENCODERS.items():
-        ours = os.path.join(work, f"{label}-fm.{extension}")
-        theirs = os.path.join(work, f"{label}-espeak.{extension}")
-        pipeline = f"set -o pipefail; espeak-ng -v fi -f {text} --stdout | {encoder.format(out=theirs)}"
+        name_in_files = label.replace(" ", "-")
+        ours = os.path.join(work, f"{name_in_files}-fm.{extension}")
+        theirs = os.path.join(work, f"{name_in_files}-espeak.{extension}")
+        pipeline = (f"set -o pipefail; espeak-ng -v fi -f {shlex.quote(text)} --stdout | "
+                    f"{encoder.format(out=shlex.quote(theirs))}")
         times = medians_in_turns({"fm-lukija": (reading + ["-o", ours], ours),
                                   "espeak-ng": (["bash", "-c", pipeline], theirs)}, COMPRESSED_RUNS)
         row(f"{label} to {name}: fm-lukija, espeak-ng into {encoder.split()[0]}, wall time",

@@ -111,14 +111,20 @@ TEST(Dosbox, ReadsAUsersTextAsSpeakTraceTextDoes) {
 }
 
 // Numbers inflected in their noun's case, a date, a Roman numeral, a range
-// and fractions: the .COM holds the same rules and says the same words.
-TEST(Dosbox, InflectsNumbersAsSpeakTraceTextDoes) {
-    const DosboxRun run = run_in_dosbox(
-        "inflected_numbers", std::string("@echo off\n") + run_batch("FMLUKIJA.COM LUVUT.TXT", "OUT.TXT", "LEVEL.TXT"),
-        RUN_BOUND_S, false, {{"LUVUT.TXT", file_bytes(INFLECTED_NUMBERS_TEXT)}});
+// and fractions; acronyms, letters, weekdays and endings in their harmony:
+// the .COM holds the same rules and says the same words.
+TEST(Dosbox, InflectsNumbersAndReadsWordsAsSpeakTraceTextDoes) {
+    const DosboxRun run =
+        run_in_dosbox("inflected_numbers",
+                      std::string("@echo off\n") + run_batch("FMLUKIJA.COM LUVUT.TXT", "OUT.TXT", "LEVEL.TXT") +
+                          run_batch("FMLUKIJA.COM SANAT.TXT", "SANAT.OUT", "SANATLVL.TXT"),
+                      RUN_BOUND_S, false,
+                      {{"LUVUT.TXT", file_bytes(INFLECTED_NUMBERS_TEXT)}, {"SANAT.TXT", file_bytes(WORD_RULES_TEXT)}});
     ASSERT_EQ(run.status, 0) << "DOSBox did not finish; see " << run.work;
     EXPECT_EQ(run.drive_file("OUT.TXT"), traced_dos_stdout_of_text(INFLECTED_NUMBERS_TEXT).bytes);
     EXPECT_EQ(run.drive_file("LEVEL.TXT"), "errorlevel 0\r\n");
+    EXPECT_EQ(run.drive_file("SANAT.OUT"), traced_dos_stdout_of_text(WORD_RULES_TEXT).bytes);
+    EXPECT_EQ(run.drive_file("SANATLVL.TXT"), "errorlevel 0\r\n");
 }
 
 // A file that cannot be opened, a second argument and an unknown option:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -19,20 +20,26 @@
 
 namespace {
 
-// Some 32 ms per device buffer at 48000 Hz: a sound server wakes for each,
-// and with 10 ms buffers a reading through PulseAudio cost the program and
-// the server 2.7 times espeak-ng's CPU. SDL takes a whole buffer from its
-// queue at a time and plays silence for what the queue lacks.
-const uint16_t DEVICE_BUFFER_SAMPLES = 1536;
+// Some 21 ms per device buffer at 48000 Hz. SDL takes a whole buffer from
+// its queue at a time and plays silence for what the queue lacks.
+const uint16_t DEVICE_BUFFER_SAMPLES = 1024;
 
 // The backlog left in the device's queue after each wait: more than a
 // device buffer, so that the device never runs dry while the program
 // renders the next span (well under a millisecond), and small enough that
 // the echo is not seen far ahead of the voice and a key silences the voice
-// soon after the step ends: within the backlog and the buffer that the
-// device or the server (PulseAudio's whole stream latency is one buffer)
-// holds, under 100 ms.
-const uint64_t BACKLOG_MS = 40;
+// soon after the step ends, within the backlog and what the device or the
+// sound server holds.
+const uint64_t BACKLOG_MS = 30;
+
+// PulseAudio (and PipeWire's server for it) hold a stream's latency, which
+// SDL sets to one device buffer, and wake for each part of it played. With
+// 10 ms buffers a reading cost the program and the server 2.7 times
+// espeak-ng's CPU; at 50 ms, as espeak-ng's 45, the two cost less than
+// espeak-ng and its server, and the voice still falls silent within 80 ms
+// of the step's end. libpulse takes the latency from its environment; a
+// user's own setting there is kept.
+const char PULSE_LATENCY_MS[] = "50";
 
 // Late by more than this (the program was stopped, or the terminal held it
 // up), the wall clock is taken as it is instead of being caught up with.
@@ -163,6 +170,8 @@ void LiveAudio::open(uint64_t clock_ns) {
 // rate. The threads that SDL starts leave the program's signals to the
 // reading's thread.
 std::string LiveAudio::open_device() {
+    ::setenv("PULSE_LATENCY_MSEC", PULSE_LATENCY_MS, 0);
+    const SignalsHeldBack held;  // SDL's threads start in both calls
     if (sdl_->InitSubSystem(SDL_INIT_AUDIO) != 0) return sdl_->GetError();
     SDL_AudioSpec device{};
     device_rate_hz_ = SAMPLE_RATE_HZ;
@@ -176,7 +185,7 @@ std::string LiveAudio::open_device() {
     wanted.samples = DEVICE_BUFFER_SAMPLES;
     if (std::strcmp(sdl_->GetCurrentAudioDriver(), "dummy") == 0)
         failure = "SDL's dummy driver plays nothing";
-    else if (const SignalsHeldBack held; (device_ = sdl_->OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0)) == 0)
+    else if ((device_ = sdl_->OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0)) == 0)
         failure = sdl_->GetError();
     if (device_ == 0) sdl_->QuitSubSystem(SDL_INIT_AUDIO);
     if (device_ != 0 && device_rate_hz_ != SAMPLE_RATE_HZ)
