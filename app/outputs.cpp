@@ -13,8 +13,9 @@
 #include "platform/host/pipelined_sink.h"
 #include "platform/host/program_exit.h"
 #include "platform/host/sound_file.h"
+#include "platform/host/sound_format.h"
 #include "platform/host/vgm_log.h"
-#include "platform/host/wav_stream.h"
+#include "platform/host/wav_file.h"
 #include "same_file.h"
 
 namespace {
@@ -23,8 +24,7 @@ const char STANDARD_OUTPUT[] = "standard output";
 
 bool to_standard_output(const SoundOutput& output) { return output.path == "-"; }
 
-// Standard output takes a finished WAV where it can seek back to its header,
-// a streamed one where it cannot (a pipe, a file opened for appending).
+// Where standard output is a file that takes each write where the last ended.
 bool standard_output_seeks() {
     const int flags = ::fcntl(STDOUT_FILENO, F_GETFL);
     return flags >= 0 && !(flags & O_APPEND) && ::lseek(STDOUT_FILENO, 0, SEEK_CUR) >= 0;
@@ -38,16 +38,20 @@ VgmLog::Title log_title(const HostSession& session) {
     return [] { return text_title(stored_book()); };
 }
 
-// A file is encoded on a thread of its own, beside the synthesis.
+// A file is written on a thread of its own, beside the synthesis; standard
+// output, which takes only a WAV, too where it can seek, but not a pipe,
+// whose reader could hold the thread.
 std::unique_ptr<HostSink> sound_sink(const SoundOutput& output, const HostSession& session) {
-    if (!to_standard_output(output) || standard_output_seeks()) {
-        auto file = to_standard_output(output)
-                        ? std::make_unique<SoundFile>(STDOUT_FILENO, STANDARD_OUTPUT, *output.format)
-                        : std::make_unique<SoundFile>(output.path, *output.format);
-        file->tag(log_title(session), "fm-lukija " FM_LUKIJA_VERSION);
-        return std::make_unique<PipelinedSink>(std::move(file));
+    if (to_standard_output(output)) {
+        auto wav = std::make_unique<WavFile>(STDOUT_FILENO, STANDARD_OUTPUT, log_title(session));
+        if (!standard_output_seeks()) return wav;
+        return std::make_unique<PipelinedSink>(std::move(wav));
     }
-    return std::make_unique<WavStream>(STDOUT_FILENO, STANDARD_OUTPUT);
+    if (output.format == &WAV_FORMAT)
+        return std::make_unique<PipelinedSink>(std::make_unique<WavFile>(output.path, log_title(session)));
+    auto file = std::make_unique<SoundFile>(output.path, *output.format);
+    file->tag(log_title(session), "fm-lukija " FM_LUKIJA_VERSION);
+    return std::make_unique<PipelinedSink>(std::move(file));
 }
 
 }  // namespace

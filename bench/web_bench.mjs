@@ -1,14 +1,31 @@
 // The page's figures for `make bench`, as JSON rows { what, figure, goal } on
-// standard output: its size, Read to the first sound, the in-page render to
-// WAV against the host's in the same run, and the CPU share of a live
-// reading (all of chromium's processes, and where it goes among them).
+// standard output: its size, a real click on Read to the first sound in a
+// fresh browser, the in-page render to WAV against the host's in the same
+// run, the CPU share of a live reading (all of chromium's processes, and
+// where it goes among them), a 300 KB text downloaded as WAV and FLAC
+// against the host's with chromium's memory meanwhile, and what 5 MB in the
+// text box costs a live reading and a download.
 //   node bench/web_bench.mjs HOST_BUILD       (the page from build/web)
-import { execFileSync } from 'node:child_process';
-import { readFileSync, readdirSync, statSync } from 'node:fs';
+import { execFileSync, spawn } from 'node:child_process';
+import { createHash } from 'node:crypto';
+import {
+    closeSync, createReadStream, openSync, readFileSync, readSync, readdirSync, rmSync, statSync, writeFileSync,
+} from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
-import { BUILD, SAMPLE_RATE_HZ, openBrowser } from '../tests/web/browser.mjs';
+import { BUILD, SAMPLE_RATE_HZ, openBrowser, wavSamplesAt } from '../tests/web/browser.mjs';
+
+const BENCH = new URL('.', import.meta.url).pathname;
+
+// The samples of a WAV file: its size less the header before them.
+function wavSampleCount(path) {
+    const head = new Uint8Array(4096);
+    const fd = openSync(path, 'r');
+    readSync(fd, head, 0, head.length, 0);
+    closeSync(fd);
+    return (statSync(path).size - wavSamplesAt(head)) / 2;
+}
 
 const hostBuild = process.argv[2] ?? 'build-release';
 const RUNS = 5;
@@ -69,8 +86,169 @@ function browserCpuSeconds(profile) {
     return seconds;
 }
 
+// The memory of every process of the browser's profile, in MB: the sum of
+// their proportional set sizes (each shared page counted once, in shares).
+function browserMemoryMb(profile) {
+    let kb = 0;
+    for (const pid of readdirSync('/proc').filter((name) => /^\d+$/.test(name))) {
+        try {
+            if (!readFileSync(`/proc/${pid}/cmdline`, 'latin1').includes(profile)) continue;
+            kb += Number(readFileSync(`/proc/${pid}/smaps_rollup`, 'latin1').match(/^Pss:\s+(\d+)/m)[1]);
+        } catch {
+            // the process ended meanwhile
+        }
+    }
+    return kb / 1024;
+}
+
+// A file's SHA-256 and length, read as a stream.
+function fileDigest(path) {
+    return new Promise((done, fail) => {
+        const hash = createHash('sha256');
+        let length = 0;
+        createReadStream(path).on('data', (chunk) => {
+            hash.update(chunk);
+            length += chunk.length;
+        }).on('end', () => done({ digest: hash.digest('hex'), length })).on('error', fail);
+    });
+}
+
+// The samples a FLAC file decodes to, by flac, counted as they stream.
+function flacSamples(path) {
+    return new Promise((done, fail) => {
+        const flac = spawn('flac', ['--decode', '--silent', '--stdout', '--force-raw-format', '--endian=little',
+                                    '--sign=signed', path]);
+        let bytes = 0;
+        flac.stdout.on('data', (chunk) => {
+            bytes += chunk.length;
+        });
+        flac.on('close', (code) => (code === 0 ? done(bytes / 2) : fail(new Error(`flac exited with ${code}`))));
+    });
+}
+
+// What a download button gives: its file's path once whole, the seconds it
+// took from the click, and chromium's memory before and at most meanwhile.
+async function timedDownload(page, name, profile) {
+    const beforeMb = browserMemoryMb(profile);
+    let most = beforeMb;
+    const sampler = setInterval(() => {
+        most = Math.max(most, browserMemoryMb(profile));
+    }, 250);
+    try {
+        const start = performance.now();
+        const [file] = await Promise.all([page.waitForEvent('download', { timeout: 0 }),
+                                          page.getByRole('button', { name }).click()]);
+        const path = await file.path();
+        return { file, path, seconds: (performance.now() - start) / 1000, beforeMb, mostMb: most };
+    } finally {
+        clearInterval(sampler);
+    }
+}
+
 const sum = (seconds, names = PARTS) => names.reduce((total, name) => total + seconds[name], 0);
 const share = (seconds) => `${((100 * seconds) / LIVE_SPAN_S).toFixed(1)} %`;
+
+// A text of some 300 KB, the prose text three times: downloaded as WAV, its
+// bytes against the host's --wav, and as FLAC, its decoded length against
+// the WAV's; chromium's memory meanwhile.
+async function bigText(page, profile) {
+    const prose = readFileSync(join(BENCH, 'finnish_prose.txt'), 'utf8');
+    const text = [prose, prose, prose].join('\n');
+    const textPath = join(tmpdir(), `fm-lukija-bench-${process.pid}.txt`);
+    const hostWav = join(tmpdir(), `fm-lukija-bench-${process.pid}-300k.wav`);
+    writeFileSync(textPath, text);
+    try {
+        const start = process.hrtime.bigint();
+        execFileSync(join(hostBuild, 'fm-lukija'), ['--wav', hostWav, textPath], { stdio: 'ignore' });
+        const hostSeconds = Number(process.hrtime.bigint() - start) / 1e9;
+        const host = await fileDigest(hostWav);
+        const hostSamples = wavSampleCount(hostWav);
+        rmSync(hostWav);
+        const readingSeconds = hostSamples / SAMPLE_RATE_HZ;
+        await page.evaluate(() => localStorage.clear());
+        await page.reload();
+        await page.getByRole('status').filter({ hasText: 'Ready.' }).waitFor();
+        await page.evaluate((value) => {
+            const box = document.getElementById('text');
+            box.value = value;
+            box.dispatchEvent(new Event('input'));
+        }, text);
+        const wav = await timedDownload(page, 'Download WAV', profile);
+        const made = await fileDigest(wav.path);
+        await wav.file.delete();
+        row(`the page, a ${(Buffer.byteLength(text) / 1024).toFixed(0)} KB text to WAV, ${(readingSeconds / 3600).toFixed(1)} h of reading`,
+            `${(made.length / 2 ** 30).toFixed(2)} GiB, ${made.digest === host.digest ? 'byte-identical to' : 'DIFFERENT from'} `
+            + `fm-lukija --wav; ${wav.seconds.toFixed(1)} s (${(readingSeconds / wav.seconds).toFixed(0)} x real time; `
+            + `the host ${hostSeconds.toFixed(1)} s)`, 'identical');
+        row('the page, chromium\'s memory while it downloads (all its processes, PSS): at most, and added',
+            `${wav.mostMb.toFixed(0)} MB, ${(wav.mostMb - wav.beforeMb).toFixed(0)} MB over the ${wav.beforeMb.toFixed(0)} MB `
+            + 'before the click', '< 300 MB added');
+        const flac = await timedDownload(page, 'Download FLAC', profile);
+        const flacBytes = statSync(flac.path).size;
+        const decoded = await flacSamples(flac.path);
+        await flac.file.delete();
+        const offMs = (Math.abs(decoded - hostSamples) * 1000) / SAMPLE_RATE_HZ;
+        row('the page, the same text to FLAC',
+            `${(flacBytes / 2 ** 20).toFixed(0)} MiB (${((100 * flacBytes) / host.length).toFixed(0)} % of the WAV), `
+            + `${flac.seconds.toFixed(1)} s; decoded, ${offMs.toFixed(3)} ms from the WAV's length; memory at most `
+            + `${flac.mostMb.toFixed(0)} MB, ${(flac.mostMb - flac.beforeMb).toFixed(0)} MB added`, '< 1 ms');
+    } finally {
+        rmSync(textPath, { force: true });
+        rmSync(hostWav, { force: true });
+    }
+}
+
+// 5 MB in the text box, as a paste puts it there, against the box empty: a
+// live reading of the book over BOX_SPAN_S (the sound's pauses, the page
+// behind, and chromium's CPU), and the book's WAV downloaded.
+const BOX_SPAN_S = 20;
+const BOX_TEXT = 'Pitkä teksti laatikossa odottaa lukijaansa. '.repeat(120000);
+
+async function fullBox(page, profile, spent) {
+    const results = {};
+    // The box filled as a paste fills it, and laid out once, as after a paste.
+    const setBox = async (text) => {
+        await page.evaluate((value) => {
+            document.getElementById('text').value = value;
+            return new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)));
+        }, text);
+        await page.waitForTimeout(500);
+    };
+    const boxes = [['empty', ''], ['5 MB', BOX_TEXT]];
+    for (const [name, text] of boxes) {
+        await page.evaluate(() => localStorage.clear());
+        await page.reload();
+        await page.getByRole('status').filter({ hasText: 'Ready.' }).waitFor();
+        await setBox(text);
+        await page.getByRole('button', { name: 'Read' }).click();
+        await page.waitForTimeout(1000);
+        const cpu = await spent(() => page.waitForTimeout(BOX_SPAN_S * 1000));
+        const pauses = await page.evaluate(() => window.fmLukija.reading.pauses);
+        await page.keyboard.press('Escape');
+        await page.waitForFunction(() => window.fmLukija.reading?.ended === true, null, { polling: 50 });
+        results[name] = { cpu: sum(cpu), pauses, downloads: [] };
+    }
+    // The downloads in turns, the box filled and emptied between them.
+    for (let run = 0; run < RUNS; ++run) {
+        for (const [name, text] of boxes) {
+            await setBox(text);
+            const { file, seconds } = await timedDownload(page, 'Download WAV', profile);
+            await file.delete();
+            results[name].downloads.push(seconds);
+        }
+    }
+    for (const result of Object.values(results)) result.download = median(result.downloads);
+    const full = results['5 MB'];
+    const empty = results.empty;
+    const cpuShare = (seconds) => `${((100 * seconds) / BOX_SPAN_S).toFixed(1)} %`;
+    row(`the page, 5 MB in the box: a live reading over ${BOX_SPAN_S} s, the sound's pauses`,
+        `${full.pauses} (the box empty: ${empty.pauses})`, '0');
+    row('the page, 5 MB in the box: the same, chromium\'s CPU against the box empty',
+        `${cpuShare(full.cpu)} against ${cpuShare(empty.cpu)}: ${(full.cpu / empty.cpu).toFixed(2)} x`, '<= 1.2 x');
+    row('the page, 5 MB in the box: the book to WAV, against the box empty',
+        `${full.download.toFixed(2)} s against ${empty.download.toFixed(2)} s: ${(full.download / empty.download).toFixed(2)} x`,
+        '<= 1.2 x');
+}
 
 const web = join(BUILD, 'web');
 const bytes = readdirSync(web).reduce((sum, name) => sum + statSync(join(web, name)).size, 0);
@@ -83,31 +261,39 @@ const browser = await openBrowser();
 try {
     const page = await browser.newPage();
 
-    // Read to the first sound: from the click to the moment the device plays
-    // the first sample of the first letter, by the context's output clock.
+    // A real click on Read to the first sound, each in a fresh browser: from
+    // the click's event to the moment the device plays the first sample of
+    // the first letter, by the context's output clock.
     const firsts = [];
     for (let run = 0; run < RUNS; ++run) {
-        await page.reload();
-        await page.getByRole('status').filter({ hasText: 'Ready.' }).waitFor();
-        firsts.push(await page.evaluate(async (rate) => {
-            window.fmLukija.captureSamples = rate;
-            const clicked = performance.now();
-            document.getElementById('read').click();
-            await new Promise((done) => {
-                const look = () => (window.fmLukija.reading?.captured ? done() : setTimeout(look, 5));
-                look();
-            });
-            const reading = window.fmLukija.reading;
-            const first = reading.captured.findIndex((sample) => sample !== 0);
-            const stamp = reading.context.getOutputTimestamp();
-            const playsAt = (reading.origin + first) / rate;
-            const heard = stamp.performanceTime + (playsAt - stamp.contextTime) * 1000;
-            reading.stop();
-            return heard - clicked;
-        }, SAMPLE_RATE_HZ));
-        await page.waitForFunction(() => window.fmLukija.reading?.ended === true, null, { polling: 50 });
+        const fresh = await openBrowser();
+        try {
+            const first = await fresh.newPage();
+            await first.evaluate((rate) => {
+                window.fmLukija.captureSamples = rate;
+                document.getElementById('read').addEventListener('click', (event) => {
+                    window.clickedAt = event.timeStamp;
+                }, { capture: true });
+            }, SAMPLE_RATE_HZ);
+            await first.getByRole('button', { name: 'Read' }).click();
+            firsts.push(await first.evaluate(async () => {
+                await new Promise((done) => {
+                    const look = () => (window.fmLukija.reading?.captured ? done() : setTimeout(look, 5));
+                    look();
+                });
+                const reading = window.fmLukija.reading;
+                const sample = reading.captured.findIndex((value) => value !== 0);
+                const stamp = reading.context.getOutputTimestamp();
+                const playsAt = (reading.origin + sample) / reading.context.sampleRate;
+                reading.stop();
+                return stamp.performanceTime + (playsAt - stamp.contextTime) * 1000 - window.clickedAt;
+            }));
+        } finally {
+            await fresh.close();
+        }
     }
-    row('the page, Read to the first sound', `${median(firsts).toFixed(0)} ms`, '< 300 ms');
+    row('the page, a real click on Read to the first sound, in a fresh browser', `${median(firsts).toFixed(0)} ms`,
+        '< 300 ms');
 
     // The whole book to WAV in the page, and on the host, in turn.
     const pageSpeeds = [];
@@ -117,13 +303,13 @@ try {
         pageSpeeds.push(await page.evaluate(async (rate) => {
             const { renderReading } = await import('./reading.js');
             const start = performance.now();
-            const { count } = await renderReading({ rate: 100 }, true);
-            return count / rate / ((performance.now() - start) / 1000);
+            const { samples } = await renderReading({ rate: 100, text: null }, { sound: () => {} });
+            return samples / rate / ((performance.now() - start) / 1000);
         }, SAMPLE_RATE_HZ));
         const start = process.hrtime.bigint();
         execFileSync(join(hostBuild, 'fm-lukija'), ['--wav', hostWav], { stdio: 'ignore' });
         const seconds = Number(process.hrtime.bigint() - start) / 1e9;
-        hostSpeeds.push((statSync(hostWav).size - 44) / 2 / SAMPLE_RATE_HZ / seconds);
+        hostSpeeds.push(wavSampleCount(hostWav) / SAMPLE_RATE_HZ / seconds);
     }
     execFileSync('rm', ['-f', hostWav]);
     const pageX = median(pageSpeeds);
@@ -162,6 +348,9 @@ try {
     row('the page, the same, its main thread and audio worklet alone',
         `${share(sum(live, own))}; idle ${share(sum(idle, own))}`);
     row('the page, the same, by part', PARTS.map((name) => `${name} ${share(live[name])}`).join(', '));
+
+    await bigText(page, browser.profile);
+    await fullBox(page, browser.profile, spent);
 } finally {
     await browser.close();
 }

@@ -18,6 +18,8 @@ const TYPES = {
     '.wasm': 'application/wasm',
     '.png': 'image/png',
     '.ico': 'image/x-icon',
+    '.svg': 'image/svg+xml',
+    '.webmanifest': 'application/manifest+json',
 };
 
 // The file inside root that a request's path names, or null: a path that

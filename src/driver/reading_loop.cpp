@@ -6,6 +6,7 @@
 #include "platform/platform.h"
 #include "platform/text_length.h"
 #include "speech/line_speaker.h"
+#include "text/byte_classes.h"
 #include "text/line_input.h"
 #include "text/paragraph_window.h"
 
@@ -138,8 +139,9 @@ void begin_heading() {
 }
 
 // A key ends a user's text while its lines speak nothing (empty or blank,
-// as a file of NULs reads): the line speaker, which tests the keys, is not
-// reached then. The stored book has no such run of lines.
+// as a file of NULs reads, or only marks and emoji): the line speaker,
+// which tests the keys, is not reached then. The stored book has no such
+// run of lines.
 bool key_in_silence() { return text_source == USER_TEXT && key_waiting(); }
 
 // Reads on past lines that hold nothing but their line end; a key there
@@ -218,6 +220,15 @@ bool is_blank_line(const char* line, uint16_t length) {
     return true;
 }
 
+// A line without a letter or a digit (blank, marks, emoji, another script)
+// speaks nothing, or a mark's name at most, and may reach no test of the
+// keys in the line speaker.
+bool has_no_letter_or_digit(const char* line, uint16_t length) {
+    for (uint16_t i = 0; i < length; ++i)
+        if (is_ascii_letter(static_cast<uint8_t>(line[i])) || is_digit(line[i])) return false;
+    return true;
+}
+
 // Prose: paragraphs end at empty lines (or lines of blanks), the lines in
 // one are joined with one space, and each sentence is one line.
 void read_prose_line(const char* line, uint16_t line_length, bool line_goes_on, bool& paragraph_begun) {
@@ -289,7 +300,7 @@ void read_user_text() {
     if (empty_lines) read_prose_line("", 0, false, paragraph_begun);
     bool goes_on = title_cut;
     while (!end && !reading_stopped) {
-        if (is_blank_line(line_text, without_line_end(line_text, line_text_length)) && key_in_silence()) break;
+        if (has_no_letter_or_digit(line_text, line_text_length) && key_in_silence()) break;
         read_prose_line(line_text, line_text_length, goes_on, paragraph_begun);
         goes_on = text_line_cut;
         if (paragraph_begun && !goes_on && next_line_would_wait()) {

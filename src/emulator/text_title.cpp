@@ -55,3 +55,16 @@ std::string text_title(const std::string& head) {
 }
 
 std::string text_title(const char* text) { return text_title(std::string(text, ::strnlen(text, TITLE_HEAD_BYTES))); }
+
+std::string utf8_of_latin1(const std::string& latin1) {
+    std::string utf8;
+    for (const unsigned char c : latin1) {
+        if (c < 0x80) {
+            utf8 += static_cast<char>(c);
+        } else {
+            utf8 += static_cast<char>(0xC0 | c >> 6);
+            utf8 += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return utf8;
+}

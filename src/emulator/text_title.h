@@ -20,4 +20,7 @@ std::string text_title(const std::string& head);
 // The title of a whole text in memory, zero-terminated (the stored book).
 std::string text_title(const char* text);
 
+// A title in UTF-8, as the sound files' tags hold it.
+std::string utf8_of_latin1(const std::string& latin1);
+
 #endif

@@ -14,12 +14,14 @@
 // year or a name they are read by their neighbours, with the weekdays and
 // the months: see abbreviations_in_context), vs. "vastaan", ko. "kyseessä
 // oleva", toim. "toimittaja", ym. "ynnä muuta"; the parties of news texts
-// (kok., sd., kesk., ps., vihr., kd.) by their names. Left out, since
-// their readings compete or they are ordinary words too: ed., p., t., jaa.,
-// vas. (vasemmalla or vasemmistoliitto). milj. and mrd. follow numbers and
-// are counted words. A row may end a sentence when its abbreviation is used
-// at the end of a list or after a year. The rows keep the alphabetical
-// order of their first letters, by which the lookup finds them.
+// (kok., sd., kesk., ps., vihr., kd.) by their names, the credits of a
+// book, a song or a film (kirj., suom., säv., san., ohj.) by the deed.
+// Left out, since their readings compete or they are ordinary words too:
+// ed., p., t., jaa., vas. (vasemmalla or vasemmistoliitto). milj. and mrd.
+// follow numbers and are counted words. A row may end a sentence when its
+// abbreviation is used at the end of a list or after a year. The rows keep
+// the alphabetical order of their first letters, by which the lookup finds
+// them.
 // clang-format off
 constexpr Abbreviation ABBREVIATIONS[] = {
     {"alk.",   "alkaen",                 false},
@@ -42,6 +44,7 @@ constexpr Abbreviation ABBREVIATIONS[] = {
     {"jäs.",   "jäsen",                  false},
     {"kd.",    "kristillisdemokraatit",  false},
     {"kesk.",  "keskusta",               false},
+    {"kirj.",  "kirjoittanut",           false},
     {"klo",    CLOCK_WORD,               false},
     {"ko.",    "kyseessä oleva",         false},
     {"kok.",   "kokoomus",               false},
@@ -60,6 +63,7 @@ constexpr Abbreviation ABBREVIATIONS[] = {
     {"ns.",    "niin sanottu",           false},
     {"nti",    "neiti",                  false},
     {"nyk.",   "nykyinen",               false},
+    {"ohj.",   "ohjaus",                 false},
     {"o.s.",   "omaa sukua",             false},
     {"os.",    "osoite",                 false},
     {"Oy",     "osakeyhtiö",             false},
@@ -71,10 +75,13 @@ constexpr Abbreviation ABBREVIATIONS[] = {
     {"pvm.",   "päivämäärä",             false},
     {"rva",    "rouva",                  false},
     {"ry",     "rekisteröity yhdistys",  false},
+    {"san.",   "sanoittanut",            false},
     {"s.",     "sivu",                   false},
     {"sd.",    "sosiaalidemokraatit",    false},
     {"so.",    "se on",                  false},
+    {"suom.",  "suomentanut",            false},
     {"synt.",  "syntynyt",               false},
+    {"säv.",   "säveltänyt",             false},
     {"tjs.",   "tai jotain sellaista",   true},
     {"tms.",   "tai muuta sellaista",    true},
     {"toim.",  "toimittaja",             false},

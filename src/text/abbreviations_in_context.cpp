@@ -1,5 +1,7 @@
 #include "text/abbreviations_in_context.h"
 
+#include "text/byte_classes.h"
+#include "text/date_reader.h"
 #include "text/normaliser_output.h"
 #include "text/text_scan.h"
 
@@ -25,17 +27,9 @@ const Weekday WEEKDAYS[] = {
     {"la", "lauantai",    "lauantai"},
     {"su", "sunnuntai",   "sunnuntai"},
 };
-
-// The months' names without their -kuu, as the abbreviations tammik., ...,
-// jouluk. keep them.
-const char* const MONTHS[] = {
-    "tammi", "helmi", "maalis", "huhti", "touko", "kesä", "heinä", "elo", "syys", "loka", "marras", "joulu",
-};
 // clang-format on
 
 const uint16_t MONTH_ABBREVIATION_MAX = 7;  // marrask
-
-char lower_ascii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 0x20) : c; }
 
 uint16_t spaces_end(uint16_t at) {
     while (is_space_at(at)) ++at;
@@ -71,23 +65,6 @@ uint16_t next_item(uint16_t at) {
     if (word != at && char_at(at) == ',') return word;
     if (is_word_at(word, "ja") || is_word_at(word, "tai")) return spaces_end(letters_end(word));
     return at;
-}
-
-// Whether a weekday ends at end of a list whose item before it ends at
-// before: "ma ja ke", "ma, ke".
-bool weekday_before(uint16_t at) {
-    while (at > 0 && is_space_at(at - 1)) --at;
-    if (at > 0 && char_at(at - 1) == ',') {
-        --at;
-    } else {
-        uint16_t word = at;
-        while (word > 0 && is_letter_at(word - 1)) --word;
-        if (!is_word_at(word, "ja") && !is_word_at(word, "tai")) return false;
-        at = word;
-    }
-    while (at > 0 && is_space_at(at - 1)) --at;
-    if (at > 0 && char_at(at - 1) == '.') --at;
-    return at >= 2 && (at == 2 || !is_letter_at(at - 3)) && weekday_at(static_cast<uint16_t>(at - 2)) != nullptr;
 }
 
 // Whether what follows a weekday's abbreviation makes it one: a time or a
@@ -134,7 +111,7 @@ uint16_t read_weekday(uint16_t at, const Weekday& weekday) {
         output_inflected(weekday.weak_stem, "sta");
         output_illative(last->stem);
         end = weekday_end(spaces_end(static_cast<uint16_t>(dash + 1)));
-    } else if (char_at(end - 1) == '.' || weekday_follows(end) || weekday_before(at)) {
+    } else if (char_at(end - 1) == '.' || weekday_follows(end)) {
         output_inflected(weekday.stem, "na");
     } else {
         return at;
@@ -153,7 +130,7 @@ bool day_before(uint16_t at) {
 // year in the inessive (tammikuussa 2020), else as its name (tammikuu).
 uint16_t read_month(uint16_t at, uint16_t end) {
     const uint16_t length = static_cast<uint16_t>(end - at - 1);
-    for (const char* month : MONTHS) {
+    for (const char* month : MONTH_NAMES) {
         uint16_t size = 0;
         while (size < length && month[size] == (size == 0 ? lower_ascii(char_at(at)) : char_at(at + size))) ++size;
         if (size != length || month[size] != 0) continue;

@@ -2,13 +2,14 @@
 
 // Acronyms of up to four letters that Finns say as words, from the names
 // of agencies, bodies and things of Finnish news: Alko, Kela, Keva, Yle,
-// Supo, Ely (ELY-keskus), Tays and Tyks (university hospitals), the Pam
-// and Eva of working life, sote; the international Nato, Nasa, Efta,
-// Opec, Fifa, Uefa, Esa, Pisa, aids, Ikea, and of computing led, sim
-// (SIM-kortti) and GIMP. One space after each, in alphabetical order.
+// Supo, Ely (ELY-keskus), Tays and Tyks (university hospitals), the Pam,
+// Jyty, Tehy, Tek and Eva of working life, sote; the international Nato,
+// Nasa, Esa, Cern, Efta, Opec, Fifa, Uefa, Wada, Pisa, aids, Ikea, and of
+// computing DOS, led, sim (SIM-kortti) and GIMP. One space after each, in
+// alphabetical order.
 const char WORD_ACRONYMS[] =
-    "AIDS ALKO EFTA ELY ESA ETLA EVA FIFA GIMP IKEA KELA KEVA LED NASA NATO OPEC PAM PISA SIM SOTE SUPO TAYS TYKS "
-    "UEFA YLE ";
+    "AIDS ALKO CERN DOS EFTA ELY ESA ETLA EVA FIFA GIMP IKEA JYTY KELA KEVA LED NASA NATO OPEC PAM PISA SIM SOTE "
+    "SUPO TAYS TEHY TEK TYKS UEFA WADA YLE ";
 
 bool is_word_acronym(const char* word, uint16_t length) {
     for (const char* row = WORD_ACRONYMS; *row != 0;) {

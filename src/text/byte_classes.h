@@ -29,6 +29,11 @@ inline bool is_in_class(char c, ByteClass byte_class) {
 
 constexpr bool is_ascii_letter(uint8_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
+constexpr bool is_lower_ascii(char c) { return c >= 'a' && c <= 'z'; }
+
+// A-Z to a-z; any other byte as it is.
+constexpr char lower_ascii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c; }
+
 // . ? !, the marks that can end a sentence.
 constexpr bool is_sentence_mark(uint8_t c) { return c == '.' || c == '?' || c == '!'; }
 

@@ -6,11 +6,10 @@
 #include "text/number_reader.h"
 #include "text/text_scan.h"
 
-namespace {
-
-// The months' names, which the partitive joins kuuta to (joulukuuta).
 const char* const MONTH_NAMES[12] = {"tammi", "helmi", "maalis", "huhti", "touko",  "kesä",
                                      "heinä", "elo",   "syys",   "loka",  "marras", "joulu"};
+
+namespace {
 
 uint16_t value_at(uint16_t at, uint16_t end) {
     uint16_t value = 0;
@@ -40,7 +39,7 @@ bool parse_date(uint16_t at, DateParts& date) {
 }
 
 // The forms of olla that make a date after them a predicate: Juhla on 6.12.
-const char* const COPULAS[] = {"on", "oli", "ovat", "olivat"};
+const char* const COPULAS[] = {"on", "oli", "ovat", "olivat", "olisi", "ollut"};
 
 // The day's case: a postposition's or a colon's after it, the partitive
 // after ennen, the nominative after a form of olla or with no word before;

@@ -9,6 +9,10 @@
 
 #include <cstdint>
 
+// The months' names without their -kuu, which the partitive joins kuuta to
+// (joulukuuta) and the abbreviations keep (jouluk.).
+extern const char* const MONTH_NAMES[12];
+
 // Whether a date begins at at: d.m. or d.m.yyyy, a day of 1 to 31, a month
 // of 1 to 12, a year of two or four digits, and no word before it that
 // labels a number (Kuva 2.10. is a figure's number).

@@ -28,12 +28,6 @@ bool is_vowel(char c) { return is_back_vowel(c) || is_front_vowel(c) || c == 'e'
 // The longest ending after a colon that is read as one (5:ltä, XII:sta).
 const uint16_t COLON_ENDING_MAX = 6;
 
-bool has_front_vowel(const char* word, uint16_t length) {
-    for (uint16_t at = 0; at < length; ++at)
-        if (is_front_vowel(lower(word, at))) return true;
-    return false;
-}
-
 bool is_vowel_or_n(char c) { return is_vowel(c) || c == 'n'; }
 
 uint16_t vowels_in(const char* word, uint16_t length) {
@@ -54,17 +48,22 @@ bool ends_with(const char* word, uint16_t length, const char* ending, bool back,
 }
 
 // The endings a noun after a number shows, those that could be another's
-// tail first: ssA before sA would be, stA before tA. ttA is the partitive
-// (vuotta, astetta) far more often than the abessive.
+// tail first: ssA before sA would be, stA before tA, and before stA the
+// partitive of a noun in -us or -ys (rakennusta, kysymystä) or in -nen
+// (naista, suomalaista, ihmistä), whose ending holds the stem's last
+// sounds. ttA is the partitive (vuotta, astetta) far more often than the
+// abessive. Each with the vowels its stem must have before it.
 struct NounEnding {
     const char* ending;
     GrammaticalCase grammatical_case;
+    uint8_t stem_vowels;
 };
 
 // clang-format off
 const NounEnding HARMONIC_ENDINGS[] = {
-    {"ssA", INESSIVE}, {"stA", ELATIVE}, {"llA", ADESSIVE}, {"ltA", ABLATIVE},
-    {"lle", ALLATIVE}, {"ksi", TRANSLATIVE}, {"ttA", PARTITIVE},
+    {"UstA", PARTITIVE, 0}, {"AistA", PARTITIVE, 0}, {"mistA", PARTITIVE, 0}, {"ssA", INESSIVE, 2},
+    {"stA", ELATIVE, 2}, {"llA", ADESSIVE, 2}, {"ltA", ABLATIVE, 2}, {"lle", ALLATIVE, 2},
+    {"ksi", TRANSLATIVE, 2}, {"ttA", PARTITIVE, 2},
 };
 // clang-format on
 
@@ -80,13 +79,16 @@ bool fits_harmony(const char* word, uint16_t stem, bool back) {
     return true;
 }
 
-// The ending in the word's harmony, after a stem of two vowels or more
-// (talo-ssa, maa-sta; not villa, kulta, yksi, lasta).
-bool has_harmonic_ending(const char* word, uint16_t length, const char* ending, uint16_t& used) {
+// The ending in the word's harmony, after a stem of stem_vowels vowels or
+// more: two for a case's ending (talo-ssa, maa-sta; not villa, kulta, yksi,
+// lasta), none for a partitive whose ending holds the stem's last sounds
+// (ihmi-stä, nai-sta, kuu-tta).
+bool has_harmonic_ending(const char* word, uint16_t length, const char* ending, uint16_t& used,
+                         uint16_t stem_vowels = 2) {
     for (const bool back : HARMONIES) {
         if (!ends_with(word, length, ending, back, used)) continue;
         const uint16_t stem = static_cast<uint16_t>(length - used);
-        if (fits_harmony(word, stem, back) && vowels_in(word, stem) >= 2) return true;
+        if (fits_harmony(word, stem, back) && vowels_in(word, stem) >= stem_vowels) return true;
     }
     return false;
 }
@@ -141,12 +143,10 @@ bool is_illative(const char* word, uint16_t length) {
 // The case of a word without a possessive suffix.
 GrammaticalCase case_without_suffix(const char* word, uint16_t length) {
     uint16_t used;
-    if (is_passive(word, length)) return NOMINATIVE;
-    // The partitive of a noun in -us or -ys (kirjoitusta, linkitystä), not
-    // an elative.
-    if (has_harmonic_ending(word, length, "tUstA", used)) return PARTITIVE;
     for (const NounEnding& row : HARMONIC_ENDINGS)
-        if (has_harmonic_ending(word, length, row.ending, used)) return row.grammatical_case;
+        if (has_harmonic_ending(word, length, row.ending, used, row.stem_vowels)) return row.grammatical_case;
+    // An adverb of time in -isin (arkisin, aamuisin) gives no case.
+    if (ends_with(word, length, "isin", true, used)) return NOMINATIVE;
     if (is_illative(word, length)) return ILLATIVE;
     if (length < 3) return NOMINATIVE;
     uint16_t at;
@@ -327,7 +327,7 @@ GrammaticalCase case_of_colon_ending(const char* ending, uint16_t length) {
     // Any other after a stem of two vowels in the ending's harmony: aa-lla,
     // ää-llä, aa-ta.
     char word[COLON_ENDING_MAX + 4];
-    const bool back = takes_back_endings(ending, length) || !has_front_vowel(ending, length);
+    const bool back = takes_back_endings(ending, length);
     char* end = put_ending(word, "AA", back);
     for (uint16_t i = 0; i < length; ++i) *end++ = ending[i];
     return case_of_word(word, static_cast<uint16_t>(end - word));

@@ -10,19 +10,31 @@
 
 namespace {
 
-// . ! ? and their runs (..., ?!): a sentence ends there when one follows.
+// The end of a footnote's mark at at, a number in brackets written right
+// after a word or a mark (kaupunki.[1]), which a reader passes over; 0
+// where there is none.
+uint16_t footnote_end(uint16_t at) {
+    if (char_at(at) != '[' || at == 0 || is_space_at(at - 1)) return 0;
+    const uint16_t digits = digits_end(static_cast<uint16_t>(at + 1));
+    return digits > at + 1 && char_at(digits) == ']' ? static_cast<uint16_t>(digits + 1) : 0;
+}
+
+// . ! ? and their runs (..., ?!), and a footnote's mark after them: a
+// sentence ends there when one follows.
 uint16_t read_sentence_marks(uint16_t at) {
     while (is_sentence_mark(char_at(at))) output_mark(char_at(at++));
+    if (const uint16_t end = footnote_end(at)) at = end;
     if (sentence_follows(at)) output_sentence_end();
     return at;
 }
 
 // A dash: between two numbers or dates a range, read with a pause
-// (9.00-18.00, 1.3.-31.10.); inside a compound (linja-auto, SDP-läinen) or
-// before the part that joins a compound written apart (www.esimerkki.fi
-// -sivulla) a space; after a word or number whose compound is left open
-// (alku- ja loppupää, 1960- ja 1970-luvuilla) nothing; standing free
-// between words a pause, as at the start of a line of dialogue.
+// (9.00-18.00, 1.3.-31.10.); inside a compound (linja-auto, SDP-läinen,
+// COVID-19) or before the part that joins a compound written apart
+// (www.esimerkki.fi -sivulla) a space; after a word or number whose
+// compound is left open (alku- ja loppupää, 1960- ja 1970-luvuilla)
+// nothing; standing free between words a pause, as at the start of a line
+// of dialogue.
 uint16_t read_dash(uint16_t at) {
     const bool after_word =
         at > 0 && (is_letter_at(at - 1) || is_digit_at(at - 1) || static_cast<uint8_t>(char_at(at - 1)) >= 0x80);
@@ -30,7 +42,7 @@ uint16_t read_dash(uint16_t at) {
     const bool after_number = is_digit_at(at - 1) || (char_at(at - 1) == '.' && is_digit_at(at - 2));
     if (after_number && is_digit_at(at + 1))
         output_mark('-');
-    else if (is_letter_at(at + 1))
+    else if (is_letter_at(at + 1) || (after_word && is_digit_at(at + 1)))
         output_space();
     else if (!(after_word && before_space))
         output_pause();
@@ -71,10 +83,13 @@ uint16_t read_mark(uint16_t at) {
     case '"':
     case '\'':
         return static_cast<uint16_t>(at + 1);
+    case '[':
+        if (const uint16_t end = footnote_end(at)) return end;
+        output_pause();
+        return static_cast<uint16_t>(at + 1);
     case '|':
     case '(':
     case ')':
-    case '[':
     case ']':
     case '{':
     case '}':

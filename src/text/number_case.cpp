@@ -32,7 +32,7 @@ const char UNINFLECTED[] = "eri";
 const char CLOCK_STEMS[] = "kello/klo";
 const char LABEL_STEMS[] =
     "kello/klo/vuonna/vuode/vuote/vuosi/sivu/numero/nro/luku/luvu/kohta/kohda/kuva/taulukko/liite/liitte/"
-    "versio/osa";
+    "versio/linja/huone/osa";
 
 const uint16_t LABEL_ENDING_MAX = 6;
 
@@ -111,17 +111,14 @@ bool governing_case_after(uint16_t at, GrammaticalCase& governed) {
 GrammaticalCase case_after_number(uint16_t at) {
     GrammaticalCase governed;
     if (governing_case_after(at, governed)) return governed;
-    for (uint16_t words = 0; words < 2; ++words) {
-        uint16_t start;
-        uint16_t end;
-        if (!small_word_after(at, start, end)) return NOMINATIVE;
-        if ((is_word(start, end, "ja") || is_word(start, end, "tai")) && char_at(end) == ' ' && is_digit_at(end + 1))
-            return case_after_number(digits_end(static_cast<uint16_t>(end + 1)));
-        if (!is_word(start, end, UNINFLECTED))
-            return case_of_word(scan_text + start, static_cast<uint16_t>(end - start));
-        at = end;
-    }
-    return NOMINATIVE;
+    uint16_t start;
+    uint16_t end;
+    if (!small_word_after(at, start, end)) return NOMINATIVE;
+    if ((is_word(start, end, "ja") || is_word(start, end, "tai")) && char_at(end) == ' ' && is_digit_at(end + 1))
+        return case_after_number(digits_end(static_cast<uint16_t>(end + 1)));
+    // An uninflected word leaves the case to the noun after it.
+    if (is_word(start, end, UNINFLECTED)) return case_after_number(end);
+    return case_of_word(scan_text + start, static_cast<uint16_t>(end - start));
 }
 
 bool label_before(uint16_t at) {

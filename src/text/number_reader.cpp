@@ -30,11 +30,6 @@ void output_digit_names(const char* digits, uint16_t count) {
     for (uint16_t i = 0; i < count; ++i) output_numeral(digits + i, 1, CARDINAL_NOMINATIVE);
 }
 
-// The minutes or seconds of a time: "00" is not read.
-void output_minutes(uint16_t at) {
-    if (char_at(at) != '0' || char_at(at + 1) != '0') output_cardinal(at_text(at), 2);
-}
-
 // A decimal's fraction: one or two digits as a number in the number's form
 // (3,25: kolme pilkku kaksikymmentäviisi; 3,5 %:lla: kolmella pilkku
 // viidellä prosentilla), more digit by digit (3,14159).
@@ -188,17 +183,36 @@ bool is_hour(uint16_t at, uint16_t end) {
 
 bool is_minute(uint16_t at, uint16_t end) { return end - at == 2 && char_at(at) <= '5'; }
 
-// h.mm, h:mm and h:mm:ss: kello kaksitoista kolmekymmentä. An hour is read
-// without its leading zero, its minutes with theirs (08.05: kahdeksan nolla
-// viisi).
-uint16_t read_time(uint16_t hour, uint16_t hour_end) {
-    if (char_at(hour) == '0' && hour_end - hour == 2) ++hour;
-    output_numeral(at_text(hour), static_cast<uint16_t>(hour_end - hour), CARDINAL_NOMINATIVE);
-    uint16_t end = hour_end;
-    while ((char_at(end) == '.' || char_at(end) == ':') && is_minute(end + 1, digits_end(end + 1))) {
-        output_minutes(end + 1);
+// The end of a time's minutes and seconds after its hour.
+uint16_t time_end(uint16_t end) {
+    while ((char_at(end) == '.' || char_at(end) == ':') && is_minute(end + 1, digits_end(end + 1)))
         end = static_cast<uint16_t>(end + 3);
+    return end;
+}
+
+// A time in the case: its hour without the leading zero, its minutes and
+// seconds with theirs (08.05: kahdeksan nolla viisi), but not 00.
+void output_time(uint16_t hour, uint16_t hour_end, GrammaticalCase grammatical_case) {
+    const NumeralForm form = {false, grammatical_case, SINGULAR};
+    if (char_at(hour) == '0' && hour_end - hour == 2) ++hour;
+    output_numeral(at_text(hour), static_cast<uint16_t>(hour_end - hour), form);
+    for (uint16_t at = hour_end; at < time_end(hour_end); at = static_cast<uint16_t>(at + 3))
+        if (char_at(at + 1) != '0' || char_at(at + 2) != '0') output_numeral(at_text(at + 1), 2, form);
+}
+
+// h.mm, h:mm and h:mm:ss: kello kaksitoista kolmekymmentä; a range of
+// times from the first, in the elative, to the second, in the illative
+// (9.00-18.00: yhdeksästä kahdeksaantoista).
+uint16_t read_time(uint16_t hour, uint16_t hour_end) {
+    const uint16_t end = time_end(hour_end);
+    const uint16_t second = static_cast<uint16_t>(end + 1);
+    const uint16_t second_hour_end = digits_end(second);
+    if (char_at(end) == '-' && is_hour(second, second_hour_end) && time_end(second_hour_end) != second_hour_end) {
+        output_time(hour, hour_end, ELATIVE);
+        output_time(second, second_hour_end, ILLATIVE);
+        return time_end(second_hour_end);
     }
+    output_time(hour, hour_end, NOMINATIVE);
     return end;
 }
 
@@ -273,19 +287,25 @@ uint16_t read_fraction(uint16_t end) {
         output_words(FRACTION_WORDS[0].spoken);
     } else {
         if (numerator > '1') output_numeral(at_text(end - 1), 1, CARDINAL_NOMINATIVE);
-        char words[NUMBER_WORDS_SIZE];
-        output_word(words, ordinal_words(at_text(end + 1), 1, words));
+        output_numeral(at_text(end + 1), 1, ORDINAL_NOMINATIVE);
         const bool many = numerator > '1';
         output_word_continued(PARTS_WORD, many ? sizeof PARTS_WORD - 1 : sizeof PARTS_WORD - 2);
     }
     return read_counted_word(static_cast<uint16_t>(end + 2), false, true, NOMINATIVE);
 }
 
+// Whether the count digits of a are less than those of b.
+bool is_less(const char* a, const char* b, uint16_t count) {
+    for (uint16_t i = 0; i < count; ++i)
+        if (a[i] != b[i]) return a[i] < b[i];
+    return false;
+}
+
 // A range of counts (5-10 henkeä, klo 9-17) as Finnish says it: from the
 // first, in the elative, to the second, in the illative (viidestä kymmeneen
 // henkeä); where the noun after gives a case of its own, both in it with a
-// pause between (viiden-kymmenen kilometrin). Years (1939-1945) and
-// labels (sivut 5-10) are read as they stand, with the pause.
+// pause between (viiden-kymmenen kilometrin). Years (1939-1945), scores
+// (2-1) and labels (sivut 5-10) are read as they stand, with the pause.
 uint16_t read_range(uint16_t start, uint16_t at, uint16_t end, const Digits& first) {
     Digits second;
     const uint16_t second_at = static_cast<uint16_t>(end + 1);
@@ -295,9 +315,18 @@ uint16_t read_range(uint16_t start, uint16_t at, uint16_t end, const Digits& fir
     uint16_t colon_end;
     const GrammaticalCase grammatical_case =
         unit != nullptr ? colon_case_at(unit_end, colon_end) : case_after_number(second_end);
+    // A second number no greater than the first is a score (2-1), no range.
+    const bool score = second.count < first.count ||
+                       (second.count == first.count && !is_less(first.digits, second.digits, first.count));
     const bool years = first.count == 4 && second.count == 4;
     const bool from_to = grammatical_case == NOMINATIVE || grammatical_case == PARTITIVE;
     const bool decimal = (char_at(second_end) == ',' || char_at(second_end) == '.') && is_digit_at(second_end + 1);
+    if (score && !decimal) {
+        output_number(at, end, first, CARDINAL_NOMINATIVE);
+        output_mark('-');
+        output_number(second_at, second_end, second, CARDINAL_NOMINATIVE);
+        return second_end;
+    }
     if (years || (label_before(start) && !clock_before(start)) || !from_to || decimal) {
         output_number(at, end, first, {false, from_to ? NOMINATIVE : grammatical_case, SINGULAR});
         output_mark('-');

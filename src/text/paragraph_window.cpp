@@ -1,5 +1,6 @@
 #include "text/paragraph_window.h"
 
+#include "text/byte_classes.h"
 #include "text/normaliser.h"
 
 namespace {
@@ -9,8 +10,6 @@ const uint16_t WINDOW_SIZE = 2 * PARAGRAPH_WINDOW_ADD_MAX;
 char window[WINDOW_SIZE];
 uint16_t window_length = 0;
 
-bool is_small_ascii(char c) { return c >= 'a' && c <= 'z'; }
-
 // Whether three small letters end the word before the space at at and
 // begin the one after it: the reading rules look across a space only
 // where a word beside it is short or in capitals (ma klo 9, ti ja to, TULE
@@ -18,7 +17,7 @@ bool is_small_ascii(char c) { return c >= 'a' && c <= 'z'; }
 bool between_small_words(uint16_t at) {
     if (at < 3 || at + 3 >= window_length) return false;
     for (uint16_t i = 1; i <= 3; ++i)
-        if (!is_small_ascii(window[at - i]) || !is_small_ascii(window[at + i])) return false;
+        if (!is_lower_ascii(window[at - i]) || !is_lower_ascii(window[at + i])) return false;
     return true;
 }
 

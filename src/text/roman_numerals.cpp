@@ -10,39 +10,24 @@ namespace {
 const char ROMAN_LETTERS[] = "IVXL";
 const uint16_t ROMAN_VALUES[] = {1, 5, 10, 50};
 
-// A digit's numeral, apart by '/' from 0 to 9, by its letters' places in
-// IVX for the units and XLC for the tens: IV is 01, XL the same.
-const char DIGIT_PATTERNS[] = "/0/00/000/01/1/10/100/1000/02";
-
 int16_t value_of(char letter) {
     for (uint16_t i = 0; ROMAN_LETTERS[i] != 0; ++i)
         if (ROMAN_LETTERS[i] == letter) return static_cast<int16_t>(ROMAN_VALUES[i]);
     return 0;
 }
 
-// The value of the numeral from at to end, 0 where it is not written as a
-// Roman numeral is (IIII, IL, VV): its value written back must be it.
+// The value of the numeral from at to end: a letter before a greater one
+// is taken away (IV, XL), but only I before V and X, X before L (not IL).
 // Values up to 89 are taken.
 uint16_t roman_value(uint16_t at, uint16_t end) {
     uint16_t value = 0;
     for (uint16_t i = at; i < end; ++i) {
         const int16_t letter = value_of(char_at(i));
         const int16_t next = i + 1 < end ? value_of(char_at(i + 1)) : 0;
+        if (next > 10 * letter) return 0;
         value = static_cast<uint16_t>(next > letter ? value - letter : value + letter);
     }
-    if (value == 0 || value >= 90) return 0;
-    // Written back, tens then units, it must be the same.
-    uint16_t i = at;
-    for (uint16_t place = 0; place < 2; ++place) {
-        const char* const letters = place == 0 ? "XLC" : "IVX";
-        const char* pattern = DIGIT_PATTERNS;
-        for (uint16_t digit = place == 0 ? value / 10 : value % 10; digit > 0; --digit)
-            while (*pattern++ != '/') {
-            }
-        for (; *pattern != 0 && *pattern != '/'; ++pattern, ++i)
-            if (i >= end || char_at(i) != letters[*pattern - '0']) return 0;
-    }
-    return i == end ? value : 0;
+    return value < 90 ? value : 0;
 }
 
 uint16_t roman_end(uint16_t at) {

@@ -4,6 +4,7 @@
 #include "text/abbreviations.h"
 #include "text/abbreviations_in_context.h"
 #include "text/acronyms.h"
+#include "text/byte_classes.h"
 #include "text/grammatical_case.h"
 #include "text/letter_names.h"
 #include "text/normaliser_output.h"
@@ -94,7 +95,7 @@ const char* joining_vowel(const char* word, uint16_t length) {
     bool front = false;
     for (uint16_t i = 0; i < length; ++i)
         if (static_cast<uint8_t>(word[i]) == 0xC3) front = true;
-    const char last = static_cast<char>(word[length - 1] | 0x20);
+    const char last = lower_ascii(word[length - 1]);
     const bool vowel = last == 'a' || last == 'e' || last == 'i' || last == 'o' || last == 'u' || last == 'y' ||
                        static_cast<uint8_t>(last) >= 0x80;
     if (vowel) return "";
@@ -105,15 +106,16 @@ const char* joining_vowel(const char* word, uint16_t length) {
 // (EU:ssakaan); a longer run is no ending, and stays as written.
 const uint16_t HARMONIC_ENDING_MAX = 8;
 
-// The letter at at as put_ending writes an ending: a and ä as A, o and ö as
-// O, u and y as U.
+// The letter at at, of an ending's letters (a-z, A-Z, ä ö Ä Ö), as
+// put_ending writes an ending: a and ä as A, o and ö as O, u and y as U, in
+// either case, and any other in small letters.
 char harmonic_letter(uint16_t at) {
-    const char c = char_at(at);
+    const char c = lower_ascii(char_at(at));
     if (c == 'a' || c == 'o' || c == 'u') return static_cast<char>(c - 'a' + 'A');
     if (c == 'y') return 'U';
     if (static_cast<uint8_t>(c) != 0xC3) return c;
     const uint8_t second = static_cast<uint8_t>(char_at(at + 1));
-    return second == 0xA4 ? 'A' : second == 0xB6 ? 'O' : c;
+    return second == 0xA4 || second == 0x84 ? 'A' : 'O';
 }
 
 // The ending written from at to end after a colon, joined to the word last
@@ -193,12 +195,8 @@ uint16_t address_end(uint16_t at) {
     }
 }
 
-bool is_lower_ascii(char c) { return c >= 'a' && c <= 'z'; }
-
 // What follows the first name of every address.
 bool is_address_mark(char c) { return c == '.' || c == '@' || c == ':' || c == '/' || c == '_' || c == '-'; }
-
-char lower_ascii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 0x20) : c; }
 
 // Whether an address begins at at, whose first name, of letters and
 // digits, ends at name_end.
@@ -274,9 +272,10 @@ uint16_t read_word(uint16_t at) {
     const bool one_letter = length == character_size_at(at);
 
     if (char_at(end) == '.') {
-        // An initial: J. K. Virtanen. A capital after a digit (5G.) or
-        // at the text's end (liite B.) is none.
-        if (one_letter && is_upper_at(at) && !is_digit_at(at - 1) && !text_ends_after(end + 1)) {
+        // An initial: J. K. Virtanen. A capital after a digit or a dash
+        // (5G., liitteet A-C.) or at the text's end (liite B.) is none.
+        if (one_letter && is_upper_at(at) && !is_digit_at(at - 1) && char_at(at - 1) != '-' &&
+            !text_ends_after(end + 1)) {
             spell(at, end);
             return static_cast<uint16_t>(end + 1);
         }
@@ -302,7 +301,7 @@ uint16_t read_word(uint16_t at) {
     } else if (one_letter || is_spelled_capitals(at, end, capitals)) {
         spoken = spell(at, end);
     } else if (capitals == length && length <= SPELLED_CAPITALS_MAX && is_word_acronym(at_text(at), length)) {
-        for (uint16_t i = 0; i < length; ++i) acronym[i] = static_cast<char>(char_at(at + i) | 0x20);
+        for (uint16_t i = 0; i < length; ++i) acronym[i] = lower_ascii(char_at(at + i));
         acronym[length] = 0;
         output_word(acronym, length);
         spoken = acronym;

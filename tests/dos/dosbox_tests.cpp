@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <ostream>
 #include <string>
 
@@ -110,15 +111,49 @@ TEST(Dosbox, ReadsAUsersTextAsSpeakTraceTextDoes) {
     EXPECT_EQ(run.log().find("Illegal"), std::string::npos);
 }
 
+// A megabyte of lines that speak nothing, read without a wait: empty lines,
+// NULs (read as spaces, in lines the line input cuts) and lines of marks.
+// A key three seconds in must end each reading there, long before the
+// sentence after them (DOSBox takes the better part of a minute to read one
+// through), and be read away, so that the next run starts without it.
+TEST(Dosbox, AKeyEndsAMegabyteOfLinesThatSpeakNothing) {
+    const std::string sentence = "Kala ui.\r\n";
+    std::string marks;
+    while (marks.size() < 1 << 20) marks += "... !!! ?? -- ;\r\n";
+    const std::map<std::string, std::string> files = {
+        {"EMPTY.TXT", std::string(1 << 20, '\n') + sentence},
+        {"NULS.TXT", std::string(1 << 20, '\0') + sentence},
+        {"MARKS.TXT", marks + sentence},
+    };
+    std::string batch = "@echo off\n";
+    for (const auto& [name, bytes] : files) {
+        const std::string stem = name.substr(0, name.find('.'));
+        batch += "STUFFKEY.COM\n" + run_batch("FMLUKIJA.COM " + name, stem + ".OUT", stem + ".LVL");
+    }
+    const DosboxRun run = run_in_dosbox("silent_lines", batch, RUN_BOUND_S, false, files);
+    ASSERT_EQ(run.status, 0) << "a reading did not end; see " << run.work;
+    for (const auto& [name, bytes] : files) {
+        const std::string stem = name.substr(0, name.find('.'));
+        EXPECT_EQ(run.drive_file(stem + ".OUT"), "") << name;
+        EXPECT_EQ(run.drive_file(stem + ".LVL"), "errorlevel 0\r\n") << name;
+    }
+}
+
 // Numbers inflected in their noun's case, a date, a Roman numeral, a range
-// and fractions: the .COM holds the same rules and says the same words.
-TEST(Dosbox, InflectsNumbersAsSpeakTraceTextDoes) {
-    const DosboxRun run = run_in_dosbox(
-        "inflected_numbers", std::string("@echo off\n") + run_batch("FMLUKIJA.COM LUVUT.TXT", "OUT.TXT", "LEVEL.TXT"),
-        RUN_BOUND_S, false, {{"LUVUT.TXT", file_bytes(INFLECTED_NUMBERS_TEXT)}});
+// and fractions; acronyms, letters, weekdays and endings in their harmony:
+// the .COM holds the same rules and says the same words.
+TEST(Dosbox, InflectsNumbersAndReadsWordsAsSpeakTraceTextDoes) {
+    const DosboxRun run =
+        run_in_dosbox("inflected_numbers",
+                      std::string("@echo off\n") + run_batch("FMLUKIJA.COM LUVUT.TXT", "OUT.TXT", "LEVEL.TXT") +
+                          run_batch("FMLUKIJA.COM SANAT.TXT", "SANAT.OUT", "SANATLVL.TXT"),
+                      RUN_BOUND_S, false,
+                      {{"LUVUT.TXT", file_bytes(INFLECTED_NUMBERS_TEXT)}, {"SANAT.TXT", file_bytes(WORD_RULES_TEXT)}});
     ASSERT_EQ(run.status, 0) << "DOSBox did not finish; see " << run.work;
     EXPECT_EQ(run.drive_file("OUT.TXT"), traced_dos_stdout_of_text(INFLECTED_NUMBERS_TEXT).bytes);
     EXPECT_EQ(run.drive_file("LEVEL.TXT"), "errorlevel 0\r\n");
+    EXPECT_EQ(run.drive_file("SANAT.OUT"), traced_dos_stdout_of_text(WORD_RULES_TEXT).bytes);
+    EXPECT_EQ(run.drive_file("SANATLVL.TXT"), "errorlevel 0\r\n");
 }
 
 // A file that cannot be opened, a second argument and an unknown option:

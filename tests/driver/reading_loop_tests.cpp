@@ -329,22 +329,36 @@ TEST(UserText, TheKeyIsTestedOncePerSentenceOrLineNeverPerByte) {
 }
 
 // Lines that speak nothing never reach the line speaker's test of the keys:
-// the loop tests them itself there, so that a key waiting from the start
-// ends the text long before its end, as in DOS, whose reads never wait.
+// the loop tests them itself there, so that a key ends the text long before
+// its end, as in DOS, whose reads never wait. The key waits from the start,
+// or from just after the first sentence is spoken (it takes 1 ms) where a
+// megabyte of marks follows it, alone or among emoji and letters of other
+// scripts, which the letter folding leaves out.
 TEST(UserText, AKeyEndsLinesThatSpeakNothing) {
     const std::string sentence = "Kala ui.\n";
     const std::string empty_lines(1 << 16, '\n');
     std::string blank_lines;
     for (int i = 0; i < 1 << 14; ++i) blank_lines += " \t \n";
-    const std::string cases[] = {
-        std::string(1 << 16, '\0') + sentence,
-        empty_lines + sentence,
-        "Otsikko\n" + empty_lines + sentence,
-        "Lintu lensi.\n" + blank_lines + sentence,
+    std::string marks;
+    std::string emoji;
+    while (marks.size() < 1 << 20) marks += "... !!! ?? -- ;\n";
+    while (emoji.size() < 1 << 20)
+        emoji += "\xF0\x9F\x99\x82! \xE2\x98\x85 \xE6\xBC\xA2\xE5\xAD\x97. \xCE\xBA\xCE\xB1?\n";
+    const struct {
+        std::string text;
+        uint32_t key_ms;
+        Texts spoken;
+    } cases[] = {
+        {std::string(1 << 16, '\0') + sentence, 0, {}},
+        {empty_lines + sentence, 0, {}},
+        {"Otsikko\n" + empty_lines + sentence, 0, {}},
+        {"Lintu lensi.\n" + blank_lines + sentence, 0, {}},
+        {"Lintu lensi.\n\n" + marks + sentence, 1, {"Lintu lensi."}},
+        {"Lintu lensi.\n\n" + emoji + sentence, 1, {"Lintu lensi."}},
     };
-    for (const std::string& text : cases) {
-        EXPECT_EQ(read_user_text(text, {0}), Texts{}) << text.substr(0, 16);
-        EXPECT_LT(recording.text_at, TEXT_CHUNK_SIZE * 8u) << text.substr(0, 16);
+    for (const auto& c : cases) {
+        EXPECT_EQ(read_user_text(c.text, {c.key_ms}), c.spoken) << c.text.substr(0, 16);
+        EXPECT_LT(recording.text_at, TEXT_CHUNK_SIZE * 8u) << c.text.substr(0, 16);
     }
 }
 

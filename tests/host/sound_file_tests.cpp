@@ -18,7 +18,7 @@
 #include "platform/host/sound_file.h"
 #include "platform/host/sound_format.h"
 #include "platform/host/vgm_log.h"
-#include "platform/host/wav_stream.h"
+#include "platform/host/wav_file.h"
 #include "platform/platform.h"
 
 namespace {
@@ -56,6 +56,15 @@ Rendered render_into(const std::string& path, std::unique_ptr<HostSink> sink) {
     return rendered;
 }
 
+std::string title() { return "Kuu ja y\xF6"; }
+
+// The sink that the program writes a file of path's format through.
+std::unique_ptr<HostSink> file_sink(const std::string& path) {
+    const SoundFormat* format = sound_format_named(path);
+    if (format == &WAV_FORMAT) return std::make_unique<WavFile>(path, title);
+    return std::make_unique<SoundFile>(path, *format);
+}
+
 // The steady middle of the note, away from the codecs' noise in the silence
 // around it.
 std::vector<int16_t> middle(const std::vector<int16_t>& samples) {
@@ -69,7 +78,7 @@ TEST(SoundFile, HoldsTheNoteInEveryFormat) {
     for (const ExpectedFormat& c : EXPECTED_FORMATS) {
         Scratch scratch;
         const std::string path = scratch.path(c.name);
-        const Rendered rendered = render_into(path, std::make_unique<SoundFile>(path, *sound_format_named(path)));
+        const Rendered rendered = render_into(path, file_sink(path));
         const SoundFileContents& file = rendered.file;
         ASSERT_TRUE(file.readable) << c.name;
         EXPECT_EQ(file.format, c.format) << c.name;
@@ -90,28 +99,43 @@ TEST(SoundFile, HoldsTheNoteInEveryFormat) {
     }
 }
 
-// A pipe's WAV: the lengths unknown, as a stream's header gives them, and
-// every sample as it was handed on.
-TEST(WavStream, WritesAStreamsHeaderAndEverySample) {
-    Scratch scratch;
-    const std::string path = scratch.path("stream.wav");
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    ASSERT_GE(fd, 0);
-    const Rendered rendered = render_into(path, std::make_unique<WavStream>(fd, "standard output"));
-    ::close(fd);
-    std::ifstream in(path, std::ios::binary);
-    std::string header(44, 0);
-    in.read(&header[0], 44);
-    const std::string expected(
-        "RIFF\xFF\xFF\xFF\xFF"
-        "WAVEfmt \x10\0\0\0\x01\0\x01\0\x34\xC2\0\0\x68\x84\x01\0\x02\0\x10\0"
-        "data\xFF\xFF\xFF\xFF",
-        44);
-    EXPECT_EQ(header, expected);
-    ASSERT_TRUE(rendered.file.readable);
-    EXPECT_EQ(rendered.file.rate_hz, 49716);
-    EXPECT_TRUE(rendered.file.samples == rendered.capture.samples);
-    EXPECT_EQ(rendered.file.samples.size(), rendered.end_sample);
+// A WAV's header, made here byte for byte: the title in UTF-8, its INFO
+// text padded to an even length, the program's name and version; the
+// lengths those of a stream where the descriptor cannot write over its
+// header (one opened for appending, as a pipe), else those of the samples.
+// Every sample as it was handed on.
+TEST(WavFile, WritesItsHeaderWithTheTagsAndEverySample) {
+    for (const bool appending : {true, false}) {
+        Scratch scratch;
+        const std::string path = scratch.path("descriptor.wav");
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | (appending ? O_APPEND : 0), 0644);
+        ASSERT_GE(fd, 0);
+        const Rendered rendered = render_into(path, std::make_unique<WavFile>(fd, "standard output", title));
+        ::close(fd);
+        std::ifstream in(path, std::ios::binary);
+        std::string header(100, 0);
+        in.read(&header[0], 100);
+        const uint32_t data_bytes = appending ? 0xFFFFFFFF : static_cast<uint32_t>(rendered.end_sample * 2);
+        const uint32_t riff_bytes = appending ? 0xFFFFFFFF : 92 + data_bytes;
+        auto le = [](uint32_t value) {
+            return std::string{static_cast<char>(value), static_cast<char>(value >> 8), static_cast<char>(value >> 16),
+                               static_cast<char>(value >> 24)};
+        };
+        const std::string expected = "RIFF" + le(riff_bytes) +
+                                     std::string(
+                                         "WAVEfmt \x10\0\0\0\x01\0\x01\0\x34\xC2\0\0\x68\x84\x01\0\x02\0\x10\0"
+                                         "LIST\x30\0\0\0INFO"
+                                         "INAM\x0B\0\0\0Kuu ja y\xC3\xB6\0\0"
+                                         "ISFT\x10\0\0\0fm-lukija 1.0.0\0"
+                                         "data",
+                                         88) +
+                                     le(data_bytes);
+        EXPECT_EQ(header, expected) << appending;
+        ASSERT_TRUE(rendered.file.readable);
+        EXPECT_EQ(rendered.file.rate_hz, 49716);
+        EXPECT_TRUE(rendered.file.samples == rendered.capture.samples);
+        EXPECT_EQ(rendered.file.samples.size(), rendered.end_sample);
+    }
 }
 
 // A name that cannot be opened is known at once; a file that takes no
@@ -122,9 +146,11 @@ TEST(FileSinks, NameTheFileTheyCannotCreate) {
         const char* error;
     };
     const Case cases[] = {
-        {[] { SoundFile("/nonexistent/out.wav", WAV_FORMAT); }, "/nonexistent/out.wav: No such file or directory"},
-        {[] { SoundFile("/dev/full", WAV_FORMAT).begin(); }, "/dev/full: No space left on device"},
-        {[] { WavStream(-1, "standard output"); }, "standard output: Bad file descriptor"},
+        {[] { WavFile("/nonexistent/out.wav", title); }, "/nonexistent/out.wav: No such file or directory"},
+        {[] { WavFile("/dev/full", title).begin(); }, "/dev/full: No space left on device"},
+        {[] { WavFile(-1, "standard output", title).begin(); }, "standard output: Bad file descriptor"},
+        {[] { SoundFile("/nonexistent/out.flac", *sound_format_named("x.flac")); },
+         "/nonexistent/out.flac: No such file or directory"},
         {[] { VgmLog("/nonexistent/out.vgm", [] { return ""; }); }, "/nonexistent/out.vgm: No such file or directory"},
         {[] { VgmLog("/dev/full", [] { return ""; }).begin(); }, "/dev/full: No space left on device"},
     };

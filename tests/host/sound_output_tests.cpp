@@ -35,9 +35,21 @@ std::string book_wav(const Scratch& scratch) {
     return contents(path);
 }
 
+// Where a WAV's samples begin: after the header of its data chunk, the
+// chunks before it walked from the first.
+size_t samples_at(const std::string& wav) {
+    size_t at = 12;
+    while (at + 8 <= wav.size() && wav.compare(at, 4, "data") != 0) {
+        uint32_t size = 0;
+        for (int i = 3; i >= 0; --i) size = size << 8 | static_cast<uint8_t>(wav[at + 4 + i]);
+        at += 8 + size + size % 2;
+    }
+    return at + 8;
+}
+
 bool is_streams_header(const std::string& wav) {
     return wav.compare(0, 8, std::string("RIFF\xFF\xFF\xFF\xFF", 8)) == 0 &&
-           wav.compare(36, 8, std::string("data\xFF\xFF\xFF\xFF", 8)) == 0;
+           wav.compare(samples_at(wav) - 8, 8, std::string("data\xFF\xFF\xFF\xFF", 8)) == 0;
 }
 
 // -o takes the format from the name's extension, in any case; MP3 and Opus
@@ -70,11 +82,12 @@ TEST(SoundOutput, EveryFormatReadsBack) {
     }
 }
 
-// The formats that hold comments carry the title and the program's name and
-// version; a WAV carries none, its bytes the page's download.
+// Every format carries the title and the program's name and version: WAV
+// as INFO texts, the others as comments, MP3 as ID3, where libsndfile
+// 1.2.0 writes the title alone.
 TEST(SoundOutput, FilesCarryTheTitleAndTheProgram) {
     Scratch scratch;
-    for (const char* name : {"tagged.flac", "tagged.ogg", "tagged.opus", "tagged.mp3"}) {
+    for (const char* name : {"tagged.wav", "tagged.flac", "tagged.ogg", "tagged.opus", "tagged.mp3"}) {
         const std::string path = scratch.path(name);
         ASSERT_EQ(run_program({"-q", "--text", "H\xC3\xA4m\xC3\xA4r\xC3\xA4\n\nKala ui.", "-o", path}, NO_AUDIO).status,
                   0);
@@ -84,8 +97,10 @@ TEST(SoundOutput, FilesCarryTheTitleAndTheProgram) {
         const char* title = sf_get_string(file, SF_STR_TITLE);
         const char* software = sf_get_string(file, SF_STR_SOFTWARE);
         EXPECT_STREQ(title, "H\xC3\xA4m\xC3\xA4r\xC3\xA4") << name;
-        // libsndfile reads an ID3 tag's title back, not its encoder.
-        if (std::string(name) != "tagged.mp3") {
+        // libsndfile adds its own name to a program it writes itself.
+        if (std::string(name) == "tagged.wav") {
+            EXPECT_STREQ(software, "fm-lukija 1.0.0");
+        } else if (std::string(name) != "tagged.mp3") {
             EXPECT_EQ(std::string(software ? software : "").rfind("fm-lukija 1.0.0", 0), 0u) << name;
         }
         sf_close(file);
@@ -105,7 +120,8 @@ TEST(SoundOutput, StandardOutputTakesAWavWithoutTheEcho) {
         EXPECT_EQ(piped.status, 0) << option;
         ASSERT_EQ(piped.out.size(), reference.size()) << option;
         EXPECT_TRUE(is_streams_header(piped.out)) << option;
-        EXPECT_EQ(piped.out.substr(44), reference.substr(44)) << option;  // the samples
+        EXPECT_EQ(samples_at(piped.out), samples_at(reference)) << option;
+        EXPECT_EQ(piped.out.substr(samples_at(piped.out)), reference.substr(samples_at(reference))) << option;
         const std::string captured = scratch.path("piped.wav");
         write_file(captured, piped.out);
         const SoundFileContents read_back = read_sound_file(captured);
@@ -141,7 +157,7 @@ TEST(SoundOutput, OnATerminalTheEchoGoesToTheTerminal) {
     EXPECT_TRUE(is_streams_header(piped));
     const std::string book = book_wav(scratch);
     ASSERT_EQ(piped.size(), book.size());
-    EXPECT_EQ(piped.substr(44), book.substr(44));
+    EXPECT_EQ(piped.substr(samples_at(piped)), book.substr(samples_at(book)));
 
     for (const char* option : {"-o", "--wav"}) {
         const TerminalRun refused = run_in_terminal({{option, "-"}, NO_AUDIO});

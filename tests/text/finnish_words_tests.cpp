@@ -81,6 +81,9 @@ TEST(FinnishWords, ReadsAcronymsThatAreWordsAsWords) {
         {"LED-lamppu kuluttaa vähän.", "led lamppu kuluttaa vähän.\n"},
         {"OPEC leikkasi tuotantoa.", "opec leikkasi tuotantoa.\n"},
         {"SUPO varoitti vakoilusta.", "supo varoitti vakoilusta.\n"},
+        {"TEHY:n ja JYTY:n jäsenet äänestivät.", "tehyn ja jytyn jäsenet äänestivät.\n"},
+        {"CERN:ssä tutkitaan hiukkasia.", "cernissä tutkitaan hiukkasia.\n"},
+        {"WADA:n testit ja MS-DOS:n komennot.", "wadan testit ja äm äs dosin komennot.\n"},
         {"Kela ja Yle ja Sitra ovat tuttuja.", "Kela ja Yle ja Sitra ovat tuttuja.\n"},
         {"SITRA rahoittaa hanketta.", "SITRA rahoittaa hanketta.\n"},
         {"UNICEF auttaa lapsia.", "UNICEF auttaa lapsia.\n"},
@@ -110,6 +113,8 @@ TEST(FinnishWords, NamesLettersStandingAlone) {
         {"Rappu D on kiinni.", "Rappu dee on kiinni.\n"},
         {"Kotikatu 5 A on tässä.", "Kotikatu viisi aa on tässä.\n"},
         {"Vitamiini B12 on tärkeä.", "Vitamiini bee kaksitoista on tärkeä.\n"},
+        {"COVID-19-pandemia ja F-16-kone.", "COVID yhdeksäntoista pandemia ja äf kuusitoista kone.\n"},
+        {"Katso liitteet A-C. Ryhmät B ja C.", "Katso liitteet aa see.\nRyhmät bee ja see.\n"},
         {"Hän ajoi F1-autoa.", "Hän ajoi äf yksi autoa.\n"},
         {"Verkko on 5G.", "Verkko on viisi gee.\n"},
         {"Kirjain Ö on viimeinen.", "Kirjain öö on viimeinen.\n"},
@@ -230,6 +235,11 @@ TEST(FinnishWords, ReadsTheAbbreviationsOfNews) {
         {"Hän on ns. asiantuntija.", "Hän on niin sanottu asiantuntija.\n"},
         {"Kysy lisää puh. numerosta.", "Kysy lisää puhelin numerosta.\n"},
         {"Hän oli vt. johtaja.", "Hän oli virkaa tekevä johtaja.\n"},
+        {"Romaani (kirj. Aino Laine, suom. Eero Koski) ilmestyi.",
+         "Romaani, kirjoittanut Aino Laine, suomentanut Eero Koski, ilmestyi.\n"},
+        {"Laulu (säv. Matti Salo, san. Liisa Aho) voitti.",
+         "Laulu, säveltänyt Matti Salo, sanoittanut Liisa Aho, voitti.\n"},
+        {"Elokuva (ohj. Maija Niemi) sai palkinnon.", "Elokuva, ohjaus Maija Niemi, sai palkinnon.\n"},
     });
 }
 
@@ -245,6 +255,9 @@ TEST(FinnishWords, ReadsOrPassesOverSymbolsInRunningText) {
         {"Helsinki → Tampere on suosittu.", "Helsinki, Tampere on suosittu.\n"},
         {"Valitse ja/tai kirjoita.", "Valitse ja tai kirjoita.\n"},
         {"Tämä on *tärkeää* tietoa.", "Tämä on tärkeää tietoa.\n"},
+        {"Kaupunki perustettiin keskiajalla.[1] Se kasvoi[2] nopeasti.",
+         "Kaupunki perustettiin keskiajalla.\nSe kasvoi nopeasti.\n"},
+        {"Katso kohta [2] ja liite (3).", "Katso kohta, kaksi, ja liite, kolme.\n"},
         {"Hymy :) auttaa.", "Hymy: auttaa.\n"},
         {"Kirjoita nimi_tähän.", "Kirjoita nimi tähän.\n"},
         {"Merkki © kuuluu yhtiölle.", "Merkki kuuluu yhtiölle.\n"},
@@ -301,6 +314,7 @@ TEST(FinnishWords, ReadsNewsSentencesWithSeveralWordRules) {
         {"Yhtiö Virtanen & Poika Oy laajentaa.", "Yhtiö Virtanen ja Poika osakeyhtiö laajentaa.\n"},
         {"Katso tv:stä uutiset.", "Katso tee veestä uutiset.\n"},
         {"Ohjelma tulee TV:stä.", "Ohjelma tulee tee veestä.\n"},
+        {"Ohjelma TV:SSÄ ja EU:N kokous.", "Ohjelma tee veessä ja ee uun kokous.\n"},
         {"NASA:n luotain saapui Marsiin.", "nasan luotain saapui Marsiin.\n"},
         {"Hän kuvasi sen IKEA:ssa.", "Hän kuvasi sen ikeassa.\n"},
         {"AIDS:n vastainen työ jatkuu.", "aidsin vastainen työ jatkuu.\n"},
@@ -314,6 +328,33 @@ TEST(FinnishWords, ReadsNewsSentencesWithSeveralWordRules) {
         {"Uimahalli on kiinni ma. Tervetuloa muulloin.", "Uimahalli on kiinni maanantaina.\nTervetuloa muulloin.\n"},
         {"Lehti ilmestyi 12. jouluk. aamulla.", "Lehti ilmestyi kahdestoista joulukuuta aamulla.\n"},
         {"Sopimus allekirjoitettiin syysk. 2016.", "Sopimus allekirjoitettiin syyskuussa kaksituhattakuusitoista.\n"},
+    });
+}
+
+// Words the rules could take for abbreviations or initials, where they are
+// none: short words, dialect, a word in capitals among small letters.
+TEST(FinnishWords, LeavesEverydayFinnishAsItIs) {
+    expect_readings({
+        {"Me lähdemme huomenna mökille.", "Me lähdemme huomenna mökille.\n"},
+        {"Se on totta, sanoi hän.", "Se on totta, sanoi hän.\n"},
+        {"Te olette tervetulleita.", "Te olette tervetulleita.\n"},
+        {"Mä en tiedä, sä tiedät.", "Mä en tiedä, sä tiedät.\n"},
+        {"Ei se mitään, ma sanoin.", "Ei se mitään, ma sanoin.\n"},
+        {"Laula la la ja lopeta.", "Laula la la ja lopeta.\n"},
+        {"Ja niin se meni.", "Ja niin se meni.\n"},
+        {"Uu, miten kaunista!", "Uu, miten kaunista!\n"},
+        {"Oi kuinka ihanaa.", "Oi kuinka ihanaa.\n"},
+        {"Yö oli pitkä ja kylmä.", "Yö oli pitkä ja kylmä.\n"},
+        {"Äiti ja isä tulivat kotiin.", "Äiti ja isä tulivat kotiin.\n"},
+        {"Eno osti uuden veneen.", "Eno osti uuden veneen.\n"},
+        {"Kuu paistoi järven yllä.", "Kuu paistoi järven yllä.\n"},
+        {"Pelaan pesäpalloa joka kesä.", "Pelaan pesäpalloa joka kesä.\n"},
+        {"Hän sanoi to be or not to be.", "Hän sanoi to be or not to be.\n"},
+        {"Maa on kylmä ja kova.", "Maa on kylmä ja kova.\n"},
+        {"Tie kulkee metsän läpi.", "Tie kulkee metsän läpi.\n"},
+        {"Suu auki ja silmät kiinni.", "Suu auki ja silmät kiinni.\n"},
+        {"Kirjoitin sanan PITKÄ isolla.", "Kirjoitin sanan PITKÄ isolla.\n"},
+        {"Lukijat rakastavat Joonaa.", "Lukijat rakastavat Joonaa.\n"},
     });
 }
 

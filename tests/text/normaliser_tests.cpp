@@ -101,7 +101,7 @@ TEST(Normaliser, ReadsTimes) {
         {"Juna l\xC3\xA4htee 18:45.", "Juna lähtee kello kahdeksantoista neljäkymmentäviisi.\n"},
         {"Alkaa klo 8 aamulla.", "Alkaa kello kahdeksan aamulla.\n"},
         {"Alkaa klo 12.00 ja 12.05 taas.", "Alkaa kello kaksitoista ja kaksitoista nolla viisi taas.\n"},
-        {"Auki klo 9.00-18.00.", "Auki kello yhdeksän-kahdeksantoista.\n"},
+        {"Auki klo 9.00-18.00.", "Auki kello yhdeksästä kahdeksaantoista.\n"},
         // After klo a full stop behind the minutes makes no date.
         {"Alkaa klo 10.10. Tule.", "Alkaa kello kymmenen kymmenen.\nTule.\n"},
     });

@@ -85,10 +85,12 @@ TEST(NumbersInContext, DatesAsANewsreaderReadsThem) {
 TEST(NumbersInContext, RangesFromTheFirstToTheSecond) {
     expect_readings({
         {"Paikalla oli 5-10 henkeä.", "Paikalla oli viidestä kymmeneen henkeä.\n"},
-        {"Auki klo 9-17.", "Auki kello yhdeksästä seitsemääntoista.\n"},
+        {"Auki klo 9-17 arkisin.", "Auki kello yhdeksästä seitsemääntoista arkisin.\n"},
+        {"Auki klo 9.30-16.00.", "Auki kello yhdeksästä kolmestakymmenestä kuuteentoista.\n"},
         {"Matka on 5-10 km.", "Matka on viidestä kymmeneen kilometriä.\n"},
         {"Se on 5-10 kilometrin päässä.", "Se on viiden-kymmenen kilometrin päässä.\n"},
-        // Years are read whole, with the pause.
+        // Years and scores are read as they stand, with the pause.
+        {"Ottelu päättyi 2-1 kotijoukkueelle.", "Ottelu päättyi kaksi-yksi kotijoukkueelle.\n"},
         {"Sota kesti vuodet 1939-1945.",
          "Sota kesti vuodet tuhatyhdeksänsataakolmekymmentäyhdeksän-tuhatyhdeksänsataaneljäkymmentäviisi.\n"},
     });

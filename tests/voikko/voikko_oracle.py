@@ -10,8 +10,12 @@ must be analysed by Voikko as those words in those cases.
 cases: the case that the core finds from a noun's ending must be one that
 Voikko gives the noun, over the nouns of a real Finnish text: the Finnish
 messages of a Debian package (coreutils, which every Debian system has).
+sentences: in seeded sentences of a number and one of those nouns, the
+number that the text layer reads must be the core's numeral in the case
+Voikko gives the noun (the nominative before a partitive), in 95 % of them.
 
-usage: voikko_oracle.py numerals|cases FINNISH_FORMS, voikko_oracle.py words SPEAK_TRACE
+usage: voikko_oracle.py numerals|cases FINNISH_FORMS, voikko_oracle.py words SPEAK_TRACE,
+       voikko_oracle.py sentences SPEAK_TRACE FINNISH_FORMS
 """
 
 import gettext
@@ -198,7 +202,41 @@ def check_words(speak_trace):
     return not failures
 
 
+# Postpositions that the text layer gives a case of their own (2020 aikana:
+# the genitive), not the one Voikko gives the word as a noun.
+POSTPOSITIONS = {"aikana", "jälkeen", "välillä", "mennessä", "asti", "saakka", "alkaen", "lähtien"}
+
+
+def check_sentences(speak_trace, finnish_forms, least_share=0.95, seed=19):
+    voikko = libvoikko.Voikko("fi")
+    nouns = {word: next(iter(cases)) for word, cases in message_nouns(voikko).items()
+             if len(cases) == 1 and word not in POSTPOSITIONS}
+    rng = random.Random(seed)
+    rows = [(rng.choice([rng.randrange(2, 20), rng.randrange(20, 1000), rng.randrange(1000, 10**6)]), word, case)
+            for word, case in sorted(nouns.items())]
+    # The forms the core makes (which voikko.numerals judges): the number
+    # in its noun's case, in the nominative before a partitive.
+    forms = {(int(row[0]), row[3]): row[4] for row in run_forms(finnish_forms, "numerals", [str(n) for n, _, _ in rows])
+             if row[1] == "cardinal" and row[2] == "singular"}
+    names = {voikko_name: name for name, voikko_name in CASES.items()}
+    # Each sentence a paragraph of its own, the number after a word that
+    # labels nothing, its thousands apart by a space as Finnish writes them.
+    text = "".join(f"Niitä oli {number:,} {word}.\n\n".replace(",", " ") for number, word, _ in rows)
+    spoken = subprocess.run([speak_trace, "words"], input=text, capture_output=True, text=True, check=True).stdout
+    lines = [line for line in spoken.splitlines() if line.startswith("Niitä oli ")]
+    wrong = []
+    for (number, word, case), line in zip(rows, lines):
+        wanted = "nominative" if case == "osanto" else names[case]
+        if line != f"Niitä oli {forms[(number, wanted)]} {word}.":
+            wrong.append(f"{number} {word} ({wanted}): {line}")
+    share = 1 - len(wrong) / len(rows)
+    print(f"{len(rows) - len(wrong)} of {len(rows)} numbers in their noun's case ({share:.1%})")
+    for line in wrong[:40]:
+        print("  " + line)
+    return len(lines) == len(rows) and share >= least_share
+
+
 if __name__ == "__main__":
-    mode, tool = sys.argv[1], sys.argv[2]
-    checks = {"numerals": check_numerals, "cases": check_cases, "words": check_words}
-    sys.exit(0 if checks[mode](tool) else 1)
+    mode, tools = sys.argv[1], sys.argv[2:]
+    checks = {"numerals": check_numerals, "cases": check_cases, "words": check_words, "sentences": check_sentences}
+    sys.exit(0 if checks[mode](*tools) else 1)

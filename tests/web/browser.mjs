@@ -8,6 +8,8 @@ import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
+import assert from 'node:assert/strict';
+
 import { chromium } from 'playwright-core';
 
 import { serve } from '../../tools/web_serve.mjs';
@@ -21,15 +23,17 @@ function chromiumPath() {
     return execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
 }
 
-// Starts the server and the browser. Every request any page makes is kept
+// Starts the server and the browser (settings: playwright's for the
+// browser's context, e.g. a locale). Every request any page makes is kept
 // in `requests`.
-export async function openBrowser() {
+export async function openBrowser(settings = {}) {
     const { server, url } = await serve(join(BUILD, 'web'));
     const profile = mkdtempSync(join(tmpdir(), 'fm-lukija-chromium-'));
     const context = await chromium.launchPersistentContext(profile, {
         executablePath: chromiumPath(),
         headless: true,
         acceptDownloads: true,
+        ...settings,
         // The machine's closed network refuses chromium's own connections;
         // these keep it from trying. The autoplay policy lets a test start
         // the audio without a real gesture.
@@ -46,17 +50,24 @@ export async function openBrowser() {
     });
     return {
         url,
+        server,
         context,
         profile,
         requests,
         failures,
-        async newPage() {
+        // A new page, once it says it is ready (in the browser's language).
+        async newPage(ready = 'Ready.') {
             const page = await context.newPage();
             const errors = [];
             page.on('pageerror', (error) => errors.push(error.message));
             page.errors = errors;
             await page.goto(url);
-            await page.getByRole('status').filter({ hasText: 'Ready.' }).waitFor();
+            // Each page starts afresh, without what an earlier one kept.
+            if (await page.evaluate(() => localStorage.length > 0)) {
+                await page.evaluate(() => localStorage.clear());
+                await page.reload();
+            }
+            await page.getByRole('status').filter({ hasText: ready }).waitFor();
             return page;
         },
         async close() {
@@ -108,6 +119,23 @@ export function screenText(events) {
     }).join('');
 }
 
+// Where a WAV's samples begin: after its data chunk's header, the chunks
+// before it (the format, the INFO tags) walked from the first.
+export function wavSamplesAt(wav) {
+    const view = new DataView(wav.buffer, wav.byteOffset, wav.byteLength);
+    let at = 12;
+    while (String.fromCharCode(...wav.subarray(at, at + 4)) !== 'data') {
+        const size = view.getUint32(at + 4, true);
+        at += 8 + size + (size % 2);
+    }
+    return at + 8;
+}
+
+// The bytes of a WAV's samples.
+export function wavSamples(wav) {
+    return wav.subarray(wavSamplesAt(wav));
+}
+
 // fm-lukija --wav X --vgm Y in a scratch folder, of the stored book or of
 // text (UTF-8 bytes, read from a file), with the options in `extra`: both
 // files' bytes.
@@ -130,4 +158,33 @@ export function hostFiles(extra = [], text = null) {
 
 export function readBytes(path) {
     return new Uint8Array(readFileSync(path));
+}
+
+// The status region, once it says `text` (it changes at most once a second).
+export async function statusSays(page, text) {
+    await page.getByRole('status').filter({ hasText: text }).waitFor();
+}
+
+// A page that reads once: waits until the page is done with the reading.
+export async function readingOver(page) {
+    await page.waitForFunction(() => window.fmLukija.reading?.ended === true, null, { polling: 50 });
+}
+
+// What a download button gives, whole.
+export async function download(page, name) {
+    const [file] = await Promise.all([page.waitForEvent('download'), page.getByRole('button', { name }).click()]);
+    // The file is written as it is made: its path comes once it is whole.
+    return readBytes(await file.path());
+}
+
+export function assertBytesEqual(actual, expected) {
+    assert.equal(actual.length, expected.length, 'the lengths differ');
+    const first = actual.findIndex((byte, i) => byte !== expected[i]);
+    assert.equal(first, -1, `first difference at byte ${first}`);
+}
+
+// A FLAC file decoded by flac: the bytes of its samples, as a WAV holds them.
+export function decodedFlac(bytes) {
+    return wavSamples(new Uint8Array(execFileSync('flac', ['--decode', '--silent', '--stdout', '-'],
+                                                  { input: bytes, maxBuffer: 1 << 30 })));
 }

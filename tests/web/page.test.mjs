@@ -5,7 +5,10 @@ import assert from 'node:assert/strict';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
-import { BUILD, SAMPLE_RATE_HZ, hostFiles, openBrowser, screenText, traceProgram } from './browser.mjs';
+import {
+    BUILD, SAMPLE_RATE_HZ, assertBytesEqual, download, hostFiles, openBrowser, readingOver, screenText, statusSays,
+    traceProgram, wavSamplesAt,
+} from './browser.mjs';
 
 const ms = (count) => Math.round((count * SAMPLE_RATE_HZ) / 1000);
 
@@ -56,34 +59,16 @@ async function screenUpToSample(page, sample) {
     }, [sample, SAMPLE_RATE_HZ]);
 }
 
-// Each page here reads once: this waits until the page is done with it.
-async function readingOver(page) {
-    await page.waitForFunction(() => window.fmLukija.reading?.ended === true, null, { polling: 50 });
-}
-
 // The level of a run of samples, without its DC.
 function rms(samples) {
     const mean = samples.reduce((sum, x) => sum + x, 0) / samples.length;
     return Math.sqrt(samples.reduce((sum, x) => sum + (x - mean) ** 2, 0) / samples.length);
 }
 
-// What a download button gives, whole.
-async function download(page, name) {
-    const [file] = await Promise.all([page.waitForEvent('download'), page.getByRole('button', { name }).click()]);
-    const chunks = [];
-    for await (const chunk of await file.createReadStream()) chunks.push(chunk);
-    return new Uint8Array(Buffer.concat(chunks));
-}
-
-function assertBytesEqual(actual, expected) {
-    assert.equal(actual.length, expected.length, 'the lengths differ');
-    const first = actual.findIndex((byte, i) => byte !== expected[i]);
-    assert.equal(first, -1, `first difference at byte ${first}`);
-}
-
 // Samples the page kept against a WAV file's, from its start.
 function assertSamplesEqual(samples, wav) {
-    const expected = new Int16Array(wav.buffer.slice(44, 44 + samples.length * 2));
+    const start = wav.byteOffset + wavSamplesAt(wav);
+    const expected = new Int16Array(wav.buffer.slice(start, start + samples.length * 2));
     assert.equal(samples.length, expected.length, 'the lengths differ');
     const first = samples.findIndex((sample, i) => sample !== expected[i]);
     assert.equal(first, -1, `first difference at sample ${first}`);
@@ -120,6 +105,7 @@ describe('the stored book read live, stopped by the Stop button', () => {
         await screenUpToSample(page, captureSamples + ms(200));
         await page.getByRole('button', { name: 'Stop' }).click();
         await readingOver(page);
+        await statusSays(page, 'Stopped.');
         state = await readingState(page);
     });
 
@@ -163,11 +149,11 @@ describe('keyboard alone', () => {
             window.fmLukija.captureSamples = 4 * 49716;
         });
         const focused = [];
-        while (focused.at(-1) !== 'read' && focused.length < 8) {
+        while (focused.at(-1) !== 'read' && focused.length < 10) {
             await page.keyboard.press('Tab');
             focused.push(await page.evaluate(() => document.activeElement.id));
         }
-        assert.deepEqual(focused, ['book', 'text', 'rate', 'read']);
+        assert.deepEqual(focused, ['book', 'text', 'open', 'rate', 'gain', 'from', 'read']);
         await page.keyboard.press('Enter');
         await screenUpToSample(page, ms(2500));
         focusWhileReading = await page.evaluate(() => document.activeElement.id);
@@ -201,7 +187,7 @@ describe('keyboard alone', () => {
     });
 
     test('the controls have their names; Stop has the focus while reading, Read after', async () => {
-        for (const name of ['Read', 'Stop', 'Download WAV', 'Download VGM']) {
+        for (const name of ['Read', 'Stop', 'Download WAV', 'Download FLAC', 'Download VGM', 'Open a file…']) {
             assert.equal(await page.getByRole('button', { name, exact: true }).count(), 1, name);
         }
         assert.equal(await page.getByRole('slider', { name: 'Rate' }).count(), 1);
@@ -229,6 +215,7 @@ describe('a typed text', () => {
         await page.getByRole('textbox', { name: 'Text to read' }).fill(TYPED_TEXT);
         await page.getByRole('button', { name: 'Read' }).click();
         await readingOver(page);
+        await statusSays(page, 'The reading is over.');
         state = await readingState(page);
     });
 
@@ -237,7 +224,7 @@ describe('a typed text', () => {
         assert.match(state.echo, /SEITSEMÄN.*KAKSITOISTA/);
         assert.equal(state.echo, screenText(screen));
         assert.equal(state.status, 'The reading is over.');
-        assert.equal(state.captured.length, (typedHost.wav.length - 44) / 2, 'the whole reading was kept');
+        assert.equal(state.captured.length, (typedHost.wav.length - wavSamplesAt(typedHost.wav)) / 2, 'the whole reading was kept');
         assertSamplesEqual(state.captured, typedHost.wav);
     });
 

@@ -8,6 +8,7 @@
 #include <sndfile.h>
 #include <unistd.h>
 
+#include "emulator/text_title.h"
 #include "platform/ym3812.h"
 
 namespace {
@@ -31,30 +32,21 @@ SF_INFO info_for(const SoundFormat& format) {
 SoundFile::SoundFile(const std::string& path, const SoundFormat& format)
     : path_(path), kept_(std::make_unique<KeptFile>(path)), fd_(kept_->fd()), format_(format) {}
 
-SoundFile::SoundFile(int fd, const std::string& name, const SoundFormat& format)
-    : path_(name), fd_(fd), format_(format) {}
-
 // The header is written at once, so that its length is known: the first
 // block fills the file up to a block's boundary after it, so that every
 // later write starts on one.
 void SoundFile::begin() {
-    if (kept_ && !kept_->empty()) fail(std::strerror(errno));
+    if (!kept_->empty()) fail(std::strerror(errno));
     errno = 0;
     SF_INFO info = info_for(format_);
     file_ = sf_open_fd(fd_, SFM_WRITE, &info, SF_FALSE);
     if (file_ == nullptr) {
         // libsndfile 1.2.0 closes the descriptor when the open fails, though
         // told to leave it open.
-        if (kept_) kept_->release();
+        kept_->release();
         fail(reason(nullptr));
     }
-    // A WAV's lengths follow what it holds, so that a program killed midway
-    // leaves one that plays as far as it was written; the other formats
-    // read as far as they were written without it.
-    if ((format_.sndfile_format & SF_FORMAT_TYPEMASK) == SF_FORMAT_WAV)
-        sf_command(file_, SFC_SET_UPDATE_HEADER_AUTO, nullptr, SF_TRUE);
-    else if (title_)
-        set_tags();
+    if (title_) set_tags();
     if (format_.rate_hz != SAMPLE_RATE_HZ) {
         resampler_ = std::make_unique<Resampler>(SAMPLE_RATE_HZ, format_.rate_hz);
         return;
@@ -64,18 +56,8 @@ void SoundFile::begin() {
     block_samples_ = (BLOCK_BYTES - (header_bytes > 0 ? header_bytes % BLOCK_BYTES : 0)) / sizeof(int16_t);
 }
 
-// Comments are UTF-8 in every format that takes them here.
 void SoundFile::set_tags() {
-    std::string title;
-    for (const unsigned char c : title_()) {
-        if (c < 0x80) {
-            title += static_cast<char>(c);
-        } else {
-            title += static_cast<char>(0xC0 | c >> 6);
-            title += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    sf_set_string(file_, SF_STR_TITLE, title.c_str());
+    sf_set_string(file_, SF_STR_TITLE, utf8_of_latin1(title_()).c_str());
     sf_set_string(file_, SF_STR_SOFTWARE, software_.c_str());
 }
 
@@ -121,7 +103,7 @@ bool SoundFile::write_floats(const std::vector<float>& data) {
 // begun: it is left as it was found.
 void SoundFile::finish(uint64_t, Ending ending) {
     if (ending == Ending::abandoned && file_ == nullptr) {
-        if (kept_) kept_->abandon();
+        kept_->abandon();
         return;
     }
     if (file_ == nullptr && !failed_) begin();
@@ -137,7 +119,7 @@ void SoundFile::finish(uint64_t, Ending ending) {
     }
     if (!drained) fail(drain_failure);
     if (!close_failure.empty() && !failed_) fail(close_failure);
-    if (kept_) kept_->close();
+    kept_->close();
 }
 
 void SoundFile::fail(const std::string& reason) {

@@ -1,18 +1,15 @@
-// A sound file of the reading in one of the formats of sound_format.h, 16-bit
-// mono, written as fast as the chip's output is rendered; resampled on the
-// way for a format that cannot hold the chip's rate. The file is emptied and
-// its header written only when the reading begins (kept_file.h); the header
-// is brought up to date after every write, so that a program killed midway
-// leaves a file that reads as far as it was written, and completed when the
-// reading ends, however it ends. libsndfile's error state is checked after
-// every write and before the close: its MP3 writer reports a full disk only
-// there, returning the full count and closing without an error.
+// A sound file of the reading in one of the formats of sound_format.h
+// other than WAV (wav_file.h), 16-bit mono, written through libsndfile as
+// fast as the chip's output is rendered; resampled on the way for a format
+// that cannot hold the chip's rate. The file is emptied and its header
+// written only when the reading begins (kept_file.h); it reads as far as
+// it was written when a program is killed midway, and is completed when
+// the reading ends, however it ends. libsndfile's error state is checked
+// after every write and before the close: its MP3 writer reports a full
+// disk only there, returning the full count and closing without an error.
 //
-// At the chip's rate the samples reach the file in blocks of 256 KiB, each
-// starting on a multiple of 256 KiB in the file: the kernel takes such
-// writes in a third of the time of the many small ones that the waits of
-// the speech would make, and in two thirds of the time of blocks as large
-// that start just after the 44 bytes of a WAV header.
+// At the chip's rate (FLAC) the samples reach the file in blocks of 256 KiB,
+// as a WAV's do.
 #ifndef FM_LUKIJA_SOUND_FILE_H
 #define FM_LUKIJA_SOUND_FILE_H
 
@@ -33,17 +30,13 @@ class SoundFile : public HostSink {
 public:
     // Throws SinkError when the file cannot be opened.
     SoundFile(const std::string& path, const SoundFormat& format);
-    // Into an open descriptor that can seek, named name in errors, as it
-    // stands; the descriptor stays open.
-    SoundFile(int fd, const std::string& name, const SoundFormat& format);
     ~SoundFile() override;
     SoundFile(const SoundFile&) = delete;
     SoundFile& operator=(const SoundFile&) = delete;
 
     // The title (Latin-1, asked for as the reading begins) and the program's
-    // name and version, as tags of a format that holds comments before its
-    // sound: FLAC, Ogg Vorbis, Opus and MP3's ID3. A WAV takes none, so that
-    // its bytes stay those of the page's download.
+    // name and version, as tags: FLAC, Ogg Vorbis and Opus comments, MP3's
+    // ID3, where libsndfile 1.2.0 writes the title alone.
     void tag(std::function<std::string()> title, const std::string& software) {
         title_ = std::move(title);
         software_ = software;
@@ -63,7 +56,7 @@ private:
     [[noreturn]] void fail(const std::string& reason);
 
     std::string path_;
-    std::unique_ptr<KeptFile> kept_;  // the file at path_; none for a descriptor given
+    std::unique_ptr<KeptFile> kept_;  // the file at path_
     int fd_;
     const SoundFormat& format_;
     SNDFILE* file_ = nullptr;               // from begin on

@@ -1,28 +1,38 @@
-// What the page calls: one reading, live or for a file, and the VGM log it
-// made.
+// What the page calls: one reading, live or for a file, and what it made:
+// the VGM log, how much it printed, whether its start point was found.
 #include <emscripten.h>
 
+#include <cstring>
 #include <string>
 
 #include "driver/entry.h"
+#include "driver/reading_loop.h"
 #include "emulator/text_title.h"
+#include "emulator/wav_header.h"
 #include "platform/web/web_reading.h"
 
 namespace {
 
 std::vector<uint8_t> vgm_bytes;
+std::string title;
+std::string wav_header_bytes;
 
 }  // namespace
 
 extern "C" {
 
 // Runs the program once, over the stored book or, when user_text is 1, the
-// page's text. live: paced by the audio clock and echoed; else as fast as it
-// goes, with the VGM log kept when log_vgm is 1. Returns the entry's exit
-// code.
-EMSCRIPTEN_KEEPALIVE int web_read(int user_text, int live, int rate_percent, int log_vgm) {
+// page's text, from chapter:verse (0: from the start). live: paced by the
+// audio clock and echoed; else as fast as it goes, with the VGM log kept
+// when log_vgm is 1 (taken a piece at a time). Returns the entry's exit code, or 1 when the stored
+// book has no such start point (and nothing was read).
+EMSCRIPTEN_KEEPALIVE int web_read(int user_text, int live, int rate_percent, int log_vgm, int chapter, int verse) {
     web_reading.live = live != 0;
     web_reading.rate_percent = static_cast<uint16_t>(rate_percent);
+    web_reading.next_rate_percent = web_reading.rate_percent;
+    start_chapter = static_cast<uint16_t>(chapter);
+    start_verse = static_cast<uint16_t>(verse);
+    if (chapter != 0 && user_text == 0 && !text_has_start(stored_book())) return 1;
     if (log_vgm != 0) web_reading.vgm = std::make_unique<VgmEncoder>();
     web_reading.card.set_register_listener([](uint64_t clock_ns, uint8_t reg, uint8_t value) {
         web_reading.writes.push_back(static_cast<uint32_t>(EmulatedCard::sample_at(clock_ns)));
@@ -31,17 +41,59 @@ EMSCRIPTEN_KEEPALIVE int web_read(int user_text, int live, int rate_percent, int
     });
     const int code = fm_lukija_entry(user_text != 0 ? USER_TEXT : STORED_BOOK).exit_code;
     hand_over();
-    if (web_reading.vgm) {
-        web_reading.vgm->finish(web_reading.card.clock_ns(),
-                                user_text != 0 ? text_title(web_reading.text_head) : text_title(stored_book()));
-        vgm_bytes = web_reading.vgm->header();
-        const std::vector<uint8_t> body = web_reading.vgm->take();
-        vgm_bytes.insert(vgm_bytes.end(), body.begin(), body.end());
-    }
+    title = text_title(user_text != 0 ? web_reading.text_head : stored_book());
+    if (web_reading.vgm) web_reading.vgm->finish(web_reading.card.clock_ns(), title);
     return code;
 }
 
-EMSCRIPTEN_KEEPALIVE const uint8_t* web_vgm_data() { return vgm_bytes.data(); }
+// A rate for a live reading from its next line on.
+EMSCRIPTEN_KEEPALIVE void web_set_rate(int rate_percent) {
+    web_reading.next_rate_percent = static_cast<uint16_t>(rate_percent);
+}
 
-EMSCRIPTEN_KEEPALIVE size_t web_vgm_size() { return vgm_bytes.size(); }
+// What the reading printed, in bytes: nothing when its text held nothing to
+// say.
+EMSCRIPTEN_KEEPALIVE uint32_t web_printed() { return web_reading.printed; }
+
+// 0 when the start point was found (or none was asked for), 1 when the text
+// ended before it, 2 when the text is prose, without chapters.
+EMSCRIPTEN_KEEPALIVE int web_start_found() { return start_found; }
+
+// How far a reading of the stored book has come, in bytes of the book, and
+// the book's length.
+EMSCRIPTEN_KEEPALIVE uint32_t web_book_read() {
+    return text_source == STORED_BOOK && text_cursor != nullptr ? static_cast<uint32_t>(text_cursor - stored_book())
+                                                                : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE uint32_t web_book_size() { return static_cast<uint32_t>(std::strlen(stored_book())); }
+
+// The text's title, as the VGM log has it, in Latin-1.
+EMSCRIPTEN_KEEPALIVE const char* web_title_data() { return title.data(); }
+
+EMSCRIPTEN_KEEPALIVE size_t web_title_size() { return title.size(); }
+
+// The header of a WAV of the reading's title and samples samples, the
+// host's own.
+EMSCRIPTEN_KEEPALIVE const char* web_wav_header_data(uint32_t samples) {
+    wav_header_bytes = wav_header(title, uint64_t{samples} * 2);
+    return wav_header_bytes.data();
+}
+
+EMSCRIPTEN_KEEPALIVE size_t web_wav_header_size() { return wav_header_bytes.size(); }
+
+// The VGM log a piece at a time, at web_vgm_data() until the next call:
+// the bytes after the header made since the last take, and the header as
+// the log stands (whole once the reading is over). Each returns the size.
+EMSCRIPTEN_KEEPALIVE size_t web_vgm_take() {
+    vgm_bytes = web_reading.vgm->take();
+    return vgm_bytes.size();
+}
+
+EMSCRIPTEN_KEEPALIVE size_t web_vgm_header() {
+    vgm_bytes = web_reading.vgm->header();
+    return vgm_bytes.size();
+}
+
+EMSCRIPTEN_KEEPALIVE const uint8_t* web_vgm_data() { return vgm_bytes.data(); }
 }

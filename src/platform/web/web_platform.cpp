@@ -6,6 +6,7 @@
 // was written at, and a key or Stop makes a key waiting.
 #include <emscripten.h>
 
+#include <cstring>
 #include <string>
 
 #include "emulator/cp437.h"
@@ -43,8 +44,8 @@ EM_JS(int, web_key_waiting, (uint32_t waited_ms, double clock_sample), {
 EM_JS(void, web_key_read, (), {
     Module.keyRead();
 });
-EM_JS(size_t, web_text_read, (char* buffer, size_t size), {
-    const chunk = Module.textChunk(size);
+EM_ASYNC_JS(size_t, web_text_read, (char* buffer, size_t size), {
+    const chunk = await Module.textChunk(size);
     HEAPU8.set(chunk, buffer);
     return chunk.length;
 });
@@ -64,6 +65,8 @@ uint8_t port_read(uint16_t port) { return web_reading.card.read(port); }
 const char* env_lookup(const char*) { return nullptr; }
 
 void stdout_write(const char* bytes, size_t count) {
+    web_reading.printed += static_cast<uint32_t>(count);
+    if (std::memchr(bytes, '\n', count) != nullptr) web_reading.rate_percent = web_reading.next_rate_percent;
     if (web_reading.live) {
         const std::string text = cp437_to_utf8(bytes, count);
         web_echo(static_cast<double>(web_reading.card.clock_sample()), text.data(), text.size());
@@ -92,11 +95,14 @@ void wait_ms(uint16_t wait_ms) {
 
 void probe_wait() { web_reading.card.advance_ns(PROBE_WAIT_NS); }
 
-// The text typed or pasted into the page, as UTF-8, there whole.
+// The text typed or pasted into the page, as UTF-8, or a file's bytes as
+// they are; the page may have to wait for them to be read.
 size_t text_read(char* buffer, size_t size) {
     const size_t count = web_text_read(buffer, size);
     keep_title_head(web_reading.text_head, buffer, count);
     return count;
 }
 
+// The box's text and a file are there to be read, as a file is: no writer
+// is ever waited for.
 int text_would_wait() { return 0; }

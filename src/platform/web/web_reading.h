@@ -20,6 +20,9 @@ struct WebReading {
     // reading runs as fast as it can, for a file.
     bool live = false;
     uint16_t rate_percent = NORMAL_RATE_PERCENT;
+    // The rate the page asked for while reading, taken up at the next line.
+    uint16_t next_rate_percent = NORMAL_RATE_PERCENT;
+    uint32_t printed = 0;  // bytes written to standard output
     // The waits the core has asked for, unscaled: the recording platform's
     // clock, by which speak-trace's --key-at counts.
     uint32_t waited_ms = 0;

@@ -55,3 +55,20 @@ export class Chip {
         }
     }
 }
+
+// The host's gain of db decibels, as a function that changes samples in
+// place: each times 10^(db/20), rounded to the nearest (halves to even, as
+// the C library rounds), held at the 16-bit limits. null at 0 dB, where
+// every sample stays as it is.
+export function sampleGain(db) {
+    if (db === 0) return null;
+    const factor = 10 ** (db / 20);
+    return (samples) => {
+        for (let i = 0; i < samples.length; ++i) {
+            const scaled = samples[i] * factor;
+            let rounded = Math.round(scaled);
+            if (rounded - scaled === 0.5 && rounded % 2 !== 0) rounded -= 1;
+            samples[i] = rounded > 32767 ? 32767 : rounded < -32768 ? -32768 : rounded;
+        }
+    };
+}

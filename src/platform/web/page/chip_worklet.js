@@ -4,12 +4,13 @@
 // clock has come; nothing is rendered past that horizon, so every write
 // takes effect at its own sample however late a message arrives. Should the
 // page fall behind, the output pauses (silence) rather than guess.
-import { Chip } from './chip.js';
+import { Chip, sampleGain } from './chip.js';
 
 class ChipProcessor extends AudioWorkletProcessor {
     constructor(options) {
         super();
         this.chip = new Chip(new WebAssembly.Module(options.processorOptions.chipWasm));
+        this.gain = sampleGain(options.processorOptions.gain);
         this.horizon = 0;      // the card's clock, in samples: rendered up to here at most
         this.started = false;  // the first writes have come
         this.ended = false;    // the reading is over: the horizon is its end
@@ -23,6 +24,9 @@ class ChipProcessor extends AudioWorkletProcessor {
         if (message.horizon !== undefined) this.horizon = message.horizon;
         if (message.capture) this.capture = { samples: new Int16Array(message.capture), length: 0 };
         if (message.ended) this.ended = true;
+        // A reading that ended before its first write (no such start point
+        // in the book) has nothing to play.
+        if (this.ended && this.horizon === 0) this.port.postMessage({ played: true });
         if (!this.started && this.horizon > 0) {
             this.started = true;
             this.origin = currentFrame;
@@ -36,6 +40,7 @@ class ChipProcessor extends AudioWorkletProcessor {
         const count = Math.min(out.length, this.horizon - this.chip.position);
         let at = 0;
         this.chip.renderTo(this.chip.position + Math.max(count, 0), (samples) => {
+            this.gain?.(samples);
             for (let i = 0; i < samples.length; ++i) out[at + i] = samples[i] / 32768;
             this.keep(samples);
             at += samples.length;

@@ -1,23 +1,35 @@
 // The page: Read and Stop, any key as a key to the program, the echo on the
-// text screen, the rate, and the downloads.
-import { LiveReading, preload, renderReading } from './reading.js';
+// text screen, the text (the book, the box or a file), the settings, and
+// the downloads.
+import { LiveReading, preload } from './reading.js';
 import { SAMPLE_RATE_HZ } from './chip.js';
-import { wavFile } from './wav.js';
+import { FORMATS, NotMade, makeFile } from './file_making.js';
+import { fileText, typedText } from './text_source.js';
+import { loadSettings, saveSettings } from './settings.js';
+import { putWords, words } from './strings.js';
 
 const $ = (id) => document.getElementById(id);
 const ui = {
     read: $('read'),
     stop: $('stop'),
-    wav: $('wav'),
-    vgm: $('vgm'),
+    cancel: $('cancel'),
     rate: $('rate'),
+    gain: $('gain'),
+    from: $('from'),
+    book: $('book'),
     own: $('own'),
+    fileSource: $('file-source'),
+    fileName: $('file-name'),
+    open: $('open'),
+    file: $('file'),
     rateShown: $('rate-shown'),
     text: $('text'),
     status: $('status'),
+    progress: $('progress'),
     screen: $('screen'),
     echo: $('echo'),
 };
+const downloadButtons = Object.keys(FORMATS).map((format) => $(format));
 
 // Keys that make no character on their own, as on a PC keyboard: they do not
 // stop the reading.
@@ -26,17 +38,77 @@ const MODIFIERS = new Set(['Shift', 'Control', 'Alt', 'AltGraph', 'Meta', 'CapsL
 let context = null;    // the AudioContext, made at the first Read
 let starting = false;  // Read was pressed, the sound is being started
 let reading = null;    // the LiveReading under way
-let rendering = false;
+let making = null;     // the file being made: { cancelled }
+let chosenFile = null; // the file opened, a File
 
-// The rate, and the text to read: the stored book, or what is typed or
-// pasted into the page, as UTF-8.
-function options() {
-    const text = ui.own.checked ? new TextEncoder().encode(ui.text.value) : null;
-    return { rate: Number(ui.rate.value), text };
-}
+// The status region is a live region: it changes at most once a second, so
+// that a screen reader says each message whole; a message that comes
+// sooner waits for its second, and a newer one takes its place.
+const STATUS_GAP_MS = 1000;
+let statusShownAt = -Infinity;
+let statusTimer = null;
+let statusNext = null;
 
 function say(text) {
-    ui.status.textContent = text;
+    statusNext = text;
+    if (statusTimer !== null) return;
+    const wait = statusShownAt + STATUS_GAP_MS - performance.now();
+    const show = () => {
+        statusTimer = null;
+        if (ui.status.textContent !== statusNext) {
+            ui.status.textContent = statusNext;
+            statusShownAt = performance.now();
+        }
+    };
+    if (wait <= 0) show();
+    else statusTimer = setTimeout(show, wait);
+}
+
+// "2" or "2:5": { chapter, verse }; "" the start; else null.
+function startPoint(text) {
+    const match = text.trim().match(/^(\d{1,4})(?::(\d{1,4}))?$/);
+    if (text.trim() === '') return { chapter: 0, verse: 0 };
+    if (!match || Number(match[1]) === 0 || match[2] === '0') return null;
+    return { chapter: Number(match[1]), verse: Number(match[2] ?? 0) };
+}
+
+// The reading's options, or null (and a word why) when there is nothing to
+// read: the rate, the gain, the start point and the text, a function giving
+// a fresh reader of it (null for the stored book).
+function options() {
+    const from = startPoint(ui.from.value);
+    if (from === null) {
+        say(words.badFrom(ui.from.value.trim()));
+        ui.from.focus();
+        return null;
+    }
+    const common = { rate: Number(ui.rate.value), gain: Number(ui.gain.value) || 0, from };
+    if (ui.book.checked) return { ...common, text: null };
+    if (ui.fileSource.checked) {
+        const file = chosenFile;
+        return { ...common, text: () => fileText(file) };
+    }
+    const text = ui.text.value;
+    if (text.trim() === '') {
+        say(words.typeFirst);
+        ui.text.focus();
+        return null;
+    }
+    return { ...common, text: () => typedText(text) };
+}
+
+// What a file is named after: the file's own name for an opened file, the
+// text's title else.
+function nameFrom(title) {
+    return ui.fileSource.checked ? chosenFile.name.replace(/\.[^.]*$/, '') : title;
+}
+
+// Why a reading read nothing, or null when it read.
+function unread(made) {
+    if (made.code === 1 || made.startFound === 1) return words.noStart(ui.from.value.trim());
+    if (made.startFound === 2) return words.prose;
+    if (made.printed === 0) return words.nothingReadable;
+    return null;
 }
 
 function showRate() {
@@ -45,11 +117,15 @@ function showRate() {
     ui.rate.setAttribute('aria-valuetext', text);
 }
 
-const busy = () => starting || reading !== null || rendering;
+const busy = () => starting || reading !== null || making !== null;
 
+// While reading, the rate stays free: it takes effect from the next line.
 function setBusy() {
-    for (const control of [ui.read, ui.wav, ui.vgm, ui.rate]) control.disabled = busy();
+    for (const control of [ui.read, ui.gain, ui.from, ui.open, ...downloadButtons]) control.disabled = busy();
+    ui.rate.disabled = starting || making !== null;
     ui.stop.disabled = reading === null;
+    ui.cancel.hidden = making === null;
+    ui.progress.hidden = making === null;
 }
 
 // The screen shows what the program writes, a block for each line, so that
@@ -103,24 +179,18 @@ async function audioContext() {
     return context;
 }
 
-// A typed text that is empty or blank gives nothing to read.
-function nothingToRead() {
-    if (!ui.own.checked || ui.text.value.trim() !== '') return false;
-    say('Type or paste a text first.');
-    ui.text.focus();
-    return true;
-}
-
 async function read() {
-    if (busy() || nothingToRead()) return;
+    if (busy()) return;
+    const chosen = options();
+    if (chosen === null) return;
     starting = true;
     setBusy();
-    say('Starting the sound…');
+    say(words.starting);
     let live;
     try {
-        live = new LiveReading(await audioContext(), options(), echo);
+        live = new LiveReading(await audioContext(), chosen, echo);
     } catch (error) {
-        say(`No sound: ${error.message}. The downloads still work.`);
+        say(words.noSound(error.message));
         return;
     } finally {
         starting = false;
@@ -130,13 +200,17 @@ async function read() {
     window.fmLukija.reading = live;
     clearScreen();
     setBusy();
+    // The screen whole in the window, so that the line being spoken is in
+    // view from the first to the last.
+    ui.screen.scrollIntoView({ block: 'nearest' });
     ui.stop.focus();
-    say('Reading. Any key stops it.');
+    say(words.reading);
     try {
-        const code = await live.play(window.fmLukija.captureSamples);
-        say(code === 0 ? (live.keySeenAtMs === null ? 'The reading is over.' : 'Stopped.') : 'No chip answered.');
+        const made = await live.play(window.fmLukija.captureSamples);
+        if (made.code !== 0 && made.code !== 1) say(words.noChip);
+        else say(unread(made) ?? (live.keySeenAtMs === null ? words.over : words.stopped));
     } catch (error) {
-        say(`The reading failed: ${error.message}`);
+        say(words.readFailed(error.message));
     } finally {
         reading = null;
         setBusy();
@@ -149,41 +223,106 @@ function stop() {
     reading?.stop();
 }
 
-function download(blob, name) {
-    const link = document.createElement('a');
-    link.href = URL.createObjectURL(blob);
-    link.download = name;
-    document.body.append(link);
-    link.click();
-    link.remove();
-    setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+const size = (bytes) => {
+    if (bytes >= 2 ** 30) return `${(bytes / 2 ** 30).toFixed(2)} GiB`;
+    return bytes >= 2 ** 20 ? `${(bytes / 2 ** 20).toFixed(1)} MiB` : `${Math.ceil(bytes / 1024)} KiB`;
+};
+
+function timeLeft(seconds) {
+    const whole = Number.isFinite(seconds) ? Math.ceil(seconds) : 0;
+    return words.minutes(Math.floor(whole / 60), whole % 60);
 }
 
-async function render(withSound) {
-    if (busy() || nothingToRead()) return;
-    rendering = true;
+async function download(format) {
+    if (busy()) return;
+    const chosen = options();
+    if (chosen === null) return;
+    const job = { cancelled: false };
+    making = job;
     setBusy();
-    const kind = withSound ? 'WAV' : 'VGM';
-    say(`Making the ${kind} file…`);
+    ui.cancel.focus();
+    const kind = format.toUpperCase();
+    ui.progress.value = 0;
+    say(words.measuring(kind, 0));
     try {
-        const made = await renderReading(options(), withSound, (seconds) =>
-            say(`Making the ${kind} file… ${Math.floor(seconds)} s of the reading`));
-        const blob = withSound ? wavFile(made.samples, made.count)
-                               : new Blob([made.vgm], { type: 'application/octet-stream' });
-        window.fmLukija.lastDownload = blob;
-        download(blob, withSound ? 'fm-lukija.wav' : 'fm-lukija.vgm');
-        say(`The ${kind} file is ready: ${Math.round(blob.size / 1024)} KiB.`);
+        const made = await makeFile(format, chosen, {
+            name: nameFrom,
+            cancelled: () => job.cancelled,
+            onProgress: ({ stage, share, secondsLeft, name }) => {
+                const percent = Math.floor(share * 100);
+                if (stage === 'measuring') {
+                    ui.progress.removeAttribute('value');
+                    say(words.measuring(kind, percent));
+                } else {
+                    ui.progress.value = share;
+                    say(words.making(name, percent, timeLeft(secondsLeft)));
+                }
+            },
+        });
+        window.fmLukija.lastDownload = made;
+        say(words.saved(made.name, size(made.bytes)));
     } catch (error) {
-        say(`Making the ${kind} file failed: ${error.message}`);
+        if (error instanceof NotMade) {
+            say(error.reason === 'cancelled' ? words.cancelled : unread(error.made));
+        } else if (error.name === 'NoSaving') {
+            say(words.noSaving);
+        } else {
+            say(words.saveFailed(error.message));
+        }
     } finally {
-        rendering = false;
+        making = null;
         setBusy();
+        if (document.activeElement === ui.cancel || document.activeElement === document.body) $(format).focus();
     }
 }
 
-// Any key while the program reads is a key to the program, and only to it.
+// A file opened or dropped becomes the text: its bytes go to the core as
+// they are, read as a stream at each reading.
+function chooseFile(file) {
+    if (!file || busy()) return;
+    chosenFile = file;
+    ui.fileName.textContent = file.name;
+    ui.fileSource.disabled = false;
+    ui.fileSource.checked = true;
+    keepSettings();
+}
+
+// The settings and the box's text, kept at each change; the text once
+// typing pauses.
+const TEXT_KEPT_AFTER_MS = 500;
+let textTimer = null;
+
+function keepSettings() {
+    saveSettings({
+        source: ui.book.checked ? 'book' : 'text',
+        text: ui.text.value,
+        rate: ui.rate.value,
+        gain: ui.gain.value,
+        from: ui.from.value,
+    });
+}
+
+function restoreSettings() {
+    const kept = loadSettings();
+    if (typeof kept.text === 'string') ui.text.value = kept.text;
+    if (kept.source === 'text') ui.own.checked = true;
+    for (const name of ['rate', 'gain', 'from']) {
+        if (typeof kept[name] === 'string') ui[name].value = kept[name];
+    }
+    showRate();
+}
+
+// Any key while the program reads is a key to the program, and only to it;
+// but a combination with Ctrl, Alt or Meta, and the function keys, are the
+// browser's (reload, close, switch) and do not stop the reading. AltGr
+// makes characters, and stops it.
+function browsersKey(event) {
+    const combination = (event.ctrlKey || event.altKey || event.metaKey) && !event.getModifierState('AltGraph');
+    return combination || /^F\d{1,2}$/.test(event.key);
+}
+
 document.addEventListener('keydown', (event) => {
-    if (!reading || MODIFIERS.has(event.key)) return;
+    if (!reading || MODIFIERS.has(event.key) || browsersKey(event)) return;
     event.preventDefault();
     reading.stop();
 }, true);
@@ -198,22 +337,45 @@ setInterval(() => {
 
 ui.read.addEventListener('click', read);
 ui.stop.addEventListener('click', stop);
-ui.wav.addEventListener('click', () => render(true));
-ui.vgm.addEventListener('click', () => render(false));
-ui.rate.addEventListener('input', showRate);
+ui.cancel.addEventListener('click', () => {
+    if (making) making.cancelled = true;
+});
+for (const button of downloadButtons) button.addEventListener('click', () => download(button.id));
+ui.rate.addEventListener('input', () => {
+    showRate();
+    reading?.setRate(Number(ui.rate.value));
+});
+for (const control of [ui.rate, ui.gain, ui.from, ui.book, ui.own]) control.addEventListener('change', keepSettings);
 ui.text.addEventListener('input', () => {
     ui.own.checked = true;
+    clearTimeout(textTimer);
+    textTimer = setTimeout(keepSettings, TEXT_KEPT_AFTER_MS);
+});
+ui.open.addEventListener('click', () => ui.file.click());
+ui.file.addEventListener('change', () => chooseFile(ui.file.files[0]));
+document.addEventListener('dragover', (event) => {
+    if (event.dataTransfer.types.includes('Files')) event.preventDefault();
+});
+document.addEventListener('drop', (event) => {
+    if (event.dataTransfer.files.length === 0) return;
+    event.preventDefault();
+    chooseFile(event.dataTransfer.files[0]);
 });
 
 // For the tests and the curious: the last reading (its `ended` set once the
-// page is done with it), the last download, and how many samples a reading
-// keeps of its sound (its `captured`).
+// page is done with it), the last file made, and how many samples a
+// reading keeps of its sound (its `captured`).
 window.fmLukija = { reading: null, lastDownload: null, captureSamples: 0 };
+putWords(document);
+restoreSettings();
+say(words.loading);
 clearScreen();
+setBusy();
+navigator.serviceWorker?.register('sw.js').catch(() => {});
 
 preload().then(
     () => {
-        say('Ready.');
+        say(words.ready);
         setBusy();
     },
-    (error) => say(`The page could not load: ${error.message}`));
+    (error) => say(words.loadFailed(error.message)));

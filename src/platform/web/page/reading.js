@@ -35,21 +35,37 @@ async function instance(hooks) {
     });
 }
 
-// The options of a run: rate (percent, 50-400), and text (the user's text
-// as UTF-8 bytes, or null for the stored book).
+// The options of a run: rate (percent, 50-400), gain (dB), from ({ chapter,
+// verse }, 0 for the start) and text (a function giving a fresh reader of
+// the user's text, from text_source.js, or null for the stored book).
 function run(program, live, options, logVgm) {
-    return program.ccall('web_read', 'number', ['number', 'number', 'number', 'number'],
-                         [options.text ? 1 : 0, live ? 1 : 0, options.rate, logVgm ? 1 : 0], { async: true });
+    return program.ccall('web_read', 'number', ['number', 'number', 'number', 'number', 'number', 'number'],
+                         [options.text ? 1 : 0, live ? 1 : 0, options.rate, logVgm ? 1 : 0,
+                          options.from?.chapter ?? 0, options.from?.verse ?? 0], { async: true });
 }
 
-// The text's bytes a chunk at a time, as the core asks for them.
-function textChunks(options) {
-    let at = 0;
-    return (size) => {
-        const chunk = options.text.subarray(at, at + size);
-        at += chunk.length;
-        return chunk;
+// What a run made, besides its sound: the exit code, how many bytes it
+// printed, whether it found its start point (0), and the text's title.
+function outcome(program, code) {
+    const title = program.HEAPU8.subarray(program._web_title_data(), program._web_title_data() + program._web_title_size());
+    return {
+        code,
+        printed: program._web_printed(),
+        startFound: program._web_start_found(),
+        title: String.fromCharCode(...title),
     };
+}
+
+// The VGM bytes the program has just put aside, `size` of them (a view,
+// valid until the program runs on).
+function vgmPiece(program, size) {
+    const at = program._web_vgm_data();
+    return program.HEAPU8.subarray(at, at + size);
+}
+
+// How far a run has come through its text, 0 to 1.
+function progressOf(program, reader) {
+    return () => (reader ? reader.share() : program._web_book_read() / program._web_book_size());
 }
 
 // A reading aloud. onEcho(text) is called with each piece of the echo when
@@ -71,6 +87,13 @@ export class LiveReading {
         this.echoTimer = null;
         this.wakeUp = null;
         this.captured = null;
+        this.pauses = 0;          // how often the sound paused, the page behind
+        this.program = null;
+    }
+
+    // A rate for the reading from its next line on.
+    setRate(percent) {
+        this.program?._web_set_rate(percent);
     }
 
     stop() {
@@ -96,6 +119,7 @@ export class LiveReading {
     async play(captureSamples = 0) {
         const { bytes } = await compiled('chip.wasm');
         let node = null;
+        const reader = this.options.text?.();
         const program = await instance({
             takeWrites: (writes, horizon) => node.port.postMessage({ writes: writes.slice(), horizon }),
             pace: (clockSample) => this.pace(clockSample),
@@ -113,18 +137,20 @@ export class LiveReading {
             keyRead: () => {
                 this.keys -= 1;
             },
-            textChunk: textChunks(this.options),
+            textChunk: (size) => reader.read(size),
         });
+        this.program = program;
         node = new AudioWorkletNode(this.context, 'chip', {
             numberOfInputs: 0,
             outputChannelCount: [1],
-            processorOptions: { chipWasm: bytes },
+            processorOptions: { chipWasm: bytes, gain: this.options.gain ?? 0 },
         });
         try {
             node.connect(this.context.destination);
             const played = new Promise((resolve) => {
                 node.port.onmessage = ({ data }) => {
                     if (data.origin !== undefined) {
+                        if (this.origin !== null) this.pauses += 1;
                         this.origin = data.origin;
                         this.wakeUp?.();
                         this.scheduleEcho();
@@ -138,7 +164,7 @@ export class LiveReading {
             node.port.postMessage({ ended: true });
             await played;
             this.showEcho(Infinity);
-            return code;
+            return outcome(program, code);
         } finally {
             node.disconnect();
         }
@@ -194,33 +220,51 @@ function nextTask() {
     });
 }
 
-// The reading as fast as it goes, for a file. With sound, resolves with
-// { samples: [Int16Array...], count }; else with { vgm: Uint8Array }.
-// onProgress(seconds of the reading done) now and then.
-export async function renderReading(options, withSound, onProgress) {
-    const chip = withSound ? new Chip((await compiled('chip.wasm')).module) : null;
-    const chunks = [];
-    let count = 0;
+// The reading as fast as it goes, for a file. sound(samples), when given,
+// gets the chip's output in order (the view valid during the call only);
+// vgm(bytes), when given, gets the VGM log's bytes after its header, in
+// order, now and then. pace(clock sample, share of the text done), at each
+// slice of the reading, may return a promise to wait for; stopped() true
+// ends the reading as a key does. Resolves with what outcome() says, the
+// reading's length in samples, the header of its WAV (the host's), and with
+// vgm the log's header (vgmHeader).
+export async function renderReading(options, { sound = null, vgm = null, pace = null, stopped = () => false } = {}) {
+    const chip = sound ? new Chip((await compiled('chip.wasm')).module) : null;
+    const reader = options.text?.();
+    let samples = 0;
+    let share = null;
+    let keyMade = false;
+    let keyWaiting = false;
     const program = await instance({
         takeWrites: (writes, horizon) => {
+            samples = horizon;
             if (!chip) return;
             chip.take(writes.slice());
-            chip.renderTo(horizon, (samples) => {
-                chunks.push(samples.slice());
-                count += samples.length;
-            });
+            chip.renderTo(horizon, sound);
         },
-        pace: (clockSample) => {
-            onProgress?.(clockSample / SAMPLE_RATE_HZ);
-            return nextTask();
+        pace: async (clockSample) => {
+            if (vgm) vgm(vgmPiece(program, program._web_vgm_take()));
+            await pace?.(clockSample, share());
+            await nextTask();
         },
         echo: () => {},
-        keyWaiting: () => false,
-        keyRead: () => {},
-        textChunk: textChunks(options),
+        // Stopping makes one key waiting, as a key pressed once does.
+        keyWaiting: () => {
+            if (!keyMade && stopped()) keyMade = keyWaiting = true;
+            return keyWaiting;
+        },
+        keyRead: () => {
+            keyWaiting = false;
+        },
+        textChunk: (size) => reader.read(size),
     });
-    await run(program, false, options, !withSound);
-    if (chip) return { samples: chunks, count };
-    const at = program._web_vgm_data();
-    return { vgm: program.HEAPU8.slice(at, at + program._web_vgm_size()) };
+    share = progressOf(program, reader);
+    const made = { ...outcome(program, await run(program, false, options, vgm !== null)), samples };
+    const header = program._web_wav_header_data(samples);
+    made.wavHeader = program.HEAPU8.slice(header, header + program._web_wav_header_size());
+    if (vgm && made.code !== 1) {
+        vgm(vgmPiece(program, program._web_vgm_take()));
+        made.vgmHeader = vgmPiece(program, program._web_vgm_header()).slice();
+    }
+    return made;
 }

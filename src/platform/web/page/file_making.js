@@ -1,0 +1,117 @@
+// A sound or VGM file of a reading, made as fast as the page goes and saved
+// as it is made. The reading is gone through twice: once without sound, for
+// its length and its title (the file's name), and for a VGM log its header,
+// which like a WAV's comes first and holds the length; then with the chip
+// or the log, each piece written out as it comes and the reading waiting
+// whenever the file's writer is behind.
+import { renderReading } from './reading.js';
+import { SAMPLE_RATE_HZ, sampleGain } from './chip.js';
+import { FlacEncoder } from './flac.js';
+import { fileName, saveFile } from './save.js';
+
+export const FORMATS = {
+    wav: { type: 'audio/wav' },
+    flac: { type: 'audio/flac' },
+    vgm: { type: 'application/octet-stream' },
+};
+
+// The samples written out at a time, as little-endian 16-bit bytes (as
+// WebAssembly's memory holds them).
+const PIECE_SAMPLES = 1 << 17;
+
+// Why a file was not made, for the page to say: 'unread' (the reading read
+// nothing: `made` says why, as renderReading's outcome), 'cancelled'.
+export class NotMade extends Error {
+    constructor(reason, made = null) {
+        super(reason);
+        this.reason = reason;
+        this.made = made;
+    }
+}
+
+// The sound's encoder: header() first, then push(samples, put) and
+// finish(put), put(bytes) getting the file's bytes in order. A WAV's header
+// comes from the measuring reading.
+function encoder(format, measure) {
+    if (format === 'flac') return new FlacEncoder(measure.samples);
+    return {
+        header: () => measure.wavHeader,
+        push: (piece, put) => put(new Uint8Array(piece.buffer, piece.byteOffset, piece.byteLength)),
+        finish: () => {},
+    };
+}
+
+function checked(made) {
+    if (made.startFound !== 0 || made.code === 1 || made.printed === 0) throw new NotMade('unread', made);
+    return made;
+}
+
+// Makes and saves the file of `format` (a key of FORMATS) for the reading's
+// options. onProgress({ stage: 'measuring'|'making', share, secondsLeft,
+// name }) now and then; cancelled() true gives the file up. name(title)
+// names the file from the text's title. Resolves with { name, bytes }.
+export async function makeFile(format, options, { onProgress, cancelled, name }) {
+    let file = null;
+    let failure = null;
+    const stopped = () => cancelled() || failure !== null;
+    let vgmBytes = 0;
+    const measure = checked(await renderReading(options, {
+        vgm: format === 'vgm' ? (bytes) => (vgmBytes += bytes.length) : null,
+        pace: (clock, share) => onProgress({ stage: 'measuring', share }),
+        stopped,
+    }));
+    if (cancelled()) throw new NotMade('cancelled');
+    const fileNamed = fileName(name(measure.title), format);
+    const size = { wav: measure.wavHeader.length + 2 * measure.samples, flac: null, vgm: measure.vgmHeader?.length + vgmBytes };
+    file = await saveFile(fileNamed, FORMATS[format].type, size[format]);
+    let bytes = 0;
+    const put = (data) => {
+        bytes += data.length;
+        file.write(data.slice()).catch((error) => {
+            failure ??= error;
+        });
+    };
+    const started = performance.now();
+    const pace = async (clock) => {
+        const share = clock / measure.samples;
+        const seconds = (performance.now() - started) / 1000;
+        onProgress({ stage: 'making', share, secondsLeft: (seconds * (1 - share)) / share, name: fileNamed });
+        await file.ready().catch((error) => {
+            failure ??= error;
+        });
+    };
+    // The sound a piece at a time, each with the gain, to the encoder.
+    const sound = format === 'vgm' ? null : encoder(format, measure);
+    const gain = sampleGain(options.gain ?? 0);
+    const piece = new Int16Array(PIECE_SAMPLES);
+    let filled = 0;
+    const flush = () => {
+        gain?.(piece.subarray(0, filled));
+        sound.push(piece.subarray(0, filled), put);
+        filled = 0;
+    };
+    const samplesMade = (samples) => {
+        for (let at = 0; at < samples.length;) {
+            const take = Math.min(samples.length - at, PIECE_SAMPLES - filled);
+            piece.set(samples.subarray(at, at + take), filled);
+            filled += take;
+            at += take;
+            if (filled === PIECE_SAMPLES) flush();
+        }
+    };
+    put(sound ? sound.header() : measure.vgmHeader);
+    try {
+        await renderReading(options, sound ? { sound: samplesMade, pace, stopped } : { vgm: put, pace, stopped });
+        if (sound) {
+            flush();
+            sound.finish(put);
+        }
+        if (cancelled()) throw new NotMade('cancelled');
+        if (failure) throw failure;
+        await file.close();
+    } catch (error) {
+        await file.abort();
+        throw error;
+    }
+    return { name: fileNamed, bytes, seconds: measure.samples / SAMPLE_RATE_HZ };
+}
