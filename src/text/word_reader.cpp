@@ -8,6 +8,7 @@
 #include "text/grammatical_case.h"
 #include "text/letter_names.h"
 #include "text/normaliser_output.h"
+#include "text/number_case.h"
 #include "text/number_reader.h"
 #include "text/symbol_words.h"
 #include "text/text_scan.h"
@@ -273,8 +274,9 @@ uint16_t read_word(uint16_t at) {
 
     if (char_at(end) == '.') {
         // An initial: J. K. Virtanen. A capital after a digit or a dash
-        // (5G., liitteet A-C.) or at the text's end (liite B.) is none.
-        if (one_letter && is_upper_at(at) && !is_digit_at(at - 1) && char_at(at - 1) != '-' &&
+        // (5G., liitteet A-C.), after a word it labels (liite B. Sen) or
+        // at the text's end (liite B.) is none.
+        if (one_letter && is_upper_at(at) && !is_digit_at(at - 1) && char_at(at - 1) != '-' && !label_before(at) &&
             !text_ends_after(end + 1)) {
             spell(at, end);
             return static_cast<uint16_t>(end + 1);
