@@ -156,8 +156,13 @@ bool life_date_at(uint16_t at) {
 }
 
 // os. before a name that no number follows is a maiden name (os.
-// Virtanen: omaa sukua); before a street and its number it is the address.
-bool family_name_at(uint16_t at) { return is_upper_at(at) && !is_digit_at(spaces_end(letters_end(at))); }
+// Virtanen: omaa sukua); before a street and its number, or a building and
+// its town after a comma (os. Kaupungintalo, Vaasa), it is the address.
+bool family_name_at(uint16_t at) {
+    const uint16_t after = spaces_end(letters_end(at));
+    return is_upper_at(at) && !is_digit_at(after) &&
+           !(char_at(after) == ',' && is_upper_at(spaces_end(static_cast<uint16_t>(after + 1))));
+}
 
 // A telephone number begins with its country's + or a trunk prefix's 0.
 bool telephone_number_at(uint16_t at) { return (char_at(at) == '+' || char_at(at) == '0') && is_digit_at(at + 1); }

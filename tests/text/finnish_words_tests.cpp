@@ -219,6 +219,7 @@ TEST(FinnishWords, ReadsLifeDatesAndMaidenNames) {
         {"Anna Korhonen, o.s. Laine, täytti vuosia.", "Anna Korhonen, omaa sukua Laine, täytti vuosia.\n"},
         {"Toimisto on os. Kotikatu 5.", "Toimisto on osoite Kotikatu viisi.\n"},
         {"Lähetä os. Mäkitie 3.", "Lähetä osoite Mäkitie kolme.\n"},
+        {"Hakemukset os. Kaupungintalo, Vaasa.", "Hakemukset osoite Kaupungintalo, Vaasa.\n"},
         {"Varaukset p. 040 765 4321.",
          "Varaukset puhelin nolla neljä nolla seitsemän kuusi viisi neljä kolme kaksi yksi.\n"},
         {"Tiedot p. +358 9 123.", "Tiedot puhelin plus kolme viisi kahdeksan yhdeksän yksi kaksi kolme.\n"},
