@@ -24,6 +24,10 @@ const Postposition POSTPOSITIONS[] = {
 // (5 eri kaupungissa).
 const char UNINFLECTED[] = "eri";
 
+// Words that label the number after them and so give none to the one
+// before (5 000 vuonna 2020).
+const char* const NEXT_NUMBER_LABELS[] = {"vuonna", "kello", "klo", "noin"};
+
 // clang-format on
 
 // The words whose forms label the number after them, by their first
@@ -31,7 +35,7 @@ const char UNINFLECTED[] = "eri";
 // (vuode-sta, sivu-lla). The clock's words first.
 const char CLOCK_STEMS[] = "kello/klo";
 const char LABEL_STEMS[] =
-    "kello/klo/vuonna/vuode/vuote/vuosi/sivu/numero/nro/luku/luvu/kohta/kohda/kuva/taulukko/liite/liitte/"
+    "kello/klo/vuonna/vuode/vuote/vuosi/sivu/numero/nro/luku/luvu/kohta/kohda/kuva/kaavio/taulukko/liite/liitte/"
     "versio/linja/huone/osa";
 
 const uint16_t LABEL_ENDING_MAX = 6;
@@ -118,6 +122,8 @@ GrammaticalCase case_after_number(uint16_t at) {
         return case_after_number(digits_end(static_cast<uint16_t>(end + 1)));
     // An uninflected word leaves the case to the noun after it.
     if (is_word(start, end, UNINFLECTED)) return case_after_number(end);
+    for (const char* label : NEXT_NUMBER_LABELS)
+        if (is_word(start, end, label)) return NOMINATIVE;
     return case_of_word(scan_text + start, static_cast<uint16_t>(end - start));
 }
 

@@ -40,12 +40,15 @@ void output_fraction(uint16_t at, uint16_t end, NumeralForm form) {
         output_digit_names(at_text(at), static_cast<uint16_t>(end - at));
 }
 
-// Full stops between thousands groups, as some texts write them: two groups
-// or more (1.000.000), or one before a decimal comma (1.234,56).
-bool dotted_thousands_at(uint16_t end) {
+// Full stops between thousands groups, as some texts write them: Finnish
+// writes a decimal with a comma, so a full stop before three digits after
+// one to three is a separator (10.000, 1.000.000, 1.234,56), but for a
+// label's one group (versio 1.100).
+bool dotted_thousands_at(uint16_t at, uint16_t end) {
+    if (end - at > 3 || char_at(at) == '0') return false;
     uint16_t groups = 0;
     while (char_at(end) == '.' && digits_end(end + 1) == end + 4) end = static_cast<uint16_t>(end + 4), ++groups;
-    return groups >= 2 || (groups == 1 && char_at(end) == ',' && is_digit_at(end + 1));
+    return groups >= 2 || (groups == 1 && ((char_at(end) == ',' && is_digit_at(end + 1)) || !label_before(at)));
 }
 
 // The digits at at, with thousands groups: one to three digits without a
@@ -63,7 +66,7 @@ uint16_t read_digits(uint16_t at, Digits& number) {
     }
     for (uint16_t i = at; i < end; ++i) number.digits[number.count++] = char_at(i);
     if (first > 3 || char_at(at) == '0') return end;
-    const char separator = dotted_thousands_at(end) ? '.' : ' ';
+    const char separator = dotted_thousands_at(at, end) ? '.' : ' ';
     while (char_at(end) == separator && digits_end(end + 1) == end + 4) {
         for (uint16_t i = end + 1; i < end + 4; ++i) {
             if (number.count < NUMBER_DIGITS_MAX) number.digits[number.count] = char_at(i);
@@ -270,13 +273,14 @@ uint16_t read_phone_number(uint16_t at) {
     return static_cast<uint16_t>(end - 1);
 }
 
-// A digit over a greater one and a word after (3/4 äänestäjistä): a
-// fraction, not a date or a ratio (24/7).
+// A digit over a greater one and a word or the sentence's end after (3/4
+// äänestäjistä, jäljellä 1/4.): a fraction, not a date or a ratio (24/7).
 bool is_fraction(uint16_t at, uint16_t end) {
     const char numerator = char_at(at);
     const char denominator = char_at(end + 1);
-    return end - at == 1 && denominator > numerator && numerator > '0' && char_at(end + 2) == ' ' &&
-           is_letter_at(end + 3);
+    const bool word_after = char_at(end + 2) == ' ' && is_letter_at(end + 3);
+    return end - at == 1 && denominator > numerator && numerator > '0' &&
+           (word_after || (char_at(end + 2) == '.' && sentence_follows(end + 3)));
 }
 
 // n/d as Finnish says it: puoli, kolme neljäsosaa, yksi kolmasosa.
@@ -379,7 +383,7 @@ uint16_t read_number(uint16_t at) {
     // +358 40 ...: a country's code before a number's groups.
     if (char_at(start) == '+' && run_end - at >= 3 && char_at(run_end) == ' ' && is_digit_at(run_end + 1))
         return read_phone_number(at);
-    if (char_at(run_end) == '.' && is_digit_at(run_end + 1) && currency == nullptr && !dotted_thousands_at(run_end))
+    if (char_at(run_end) == '.' && is_digit_at(run_end + 1) && currency == nullptr && !dotted_thousands_at(at, run_end))
         return read_dotted_digits(start, at);
     // h:mm is written only for a time of day, which is said with kello
     // before it (18:45: kello kahdeksantoista neljäkymmentäviisi).

@@ -27,11 +27,10 @@ const char TUHAT[] = "tuhat/tuhanne/tuhante/tuhatt/tuhansi";
 const char MILJOONA[] = "miljoona////miljooni";
 const char MILJARDI[] = "miljardi////miljardei//miljardi";
 const char BILJOONA[] = "biljoona////biljooni";
-// The ordinals in -s (kolmas, kolmannen, kolmatta, kolmantena, kolmansia),
-// those whose partitive keeps the nne (sadas, sadannetta; miljoonas) and
-// those in -nen (toinen, toisen, toista, toisena, toisia).
+// The ordinals in -s (kolmas, kolmannen, kolmatta, kolmantena, kolmansia;
+// sadas, sadatta) and those in -nen (toinen, toisen, toista, toisena,
+// toisia).
 const char S_ORDINAL[] = "s/nne/nte/tt/nsi";
-const char SCALE_ORDINAL[] = "s/nne/nte/nnett/nsi";
 const char NEN_ORDINAL[] = "nen/se//st/si";
 // clang-format on
 
@@ -76,11 +75,11 @@ const NumberForms ORDINAL = {
      {"yhdeksä", S_ORDINAL}},
     {{"ensimmäi", NEN_ORDINAL}, {"toi", NEN_ORDINAL}},
     {{"kymmene", S_ORDINAL},
-     {"sada", SCALE_ORDINAL},
+     {"sada", S_ORDINAL},
      {"tuhanne", S_ORDINAL},
-     {"miljoona", SCALE_ORDINAL},
-     {"miljardi", SCALE_ORDINAL},
-     {"biljoona", SCALE_ORDINAL}},
+     {"miljoona", S_ORDINAL},
+     {"miljardi", S_ORDINAL},
+     {"biljoona", S_ORDINAL}},
 };
 // clang-format on
 

@@ -40,8 +40,8 @@ uint16_t roman_end(uint16_t at) {
 const char* const PART_WORDS[] = {"luku", "Luku", "osa", "Osa", "kappale", "Kappale"};
 
 // A name before: a capital and small letters (Kaarle, Kustaa), no word that
-// labels a number. A name that begins its sentence may be any word (Kävin
-// I kerroksessa), so there a single letter is no numeral.
+// labels a number. A name that begins its sentence may be any word, so
+// there a single V or X is no numeral; a single I is (Pietari I).
 bool name_before(uint16_t at, bool single) {
     if (at < 3 || char_at(at - 1) != ' ') return false;
     uint16_t start = static_cast<uint16_t>(at - 1);
@@ -49,7 +49,7 @@ bool name_before(uint16_t at, bool single) {
     if (start + 2 > at - 1 || !is_upper_at(start) || is_upper_at(start + 1) || label_before(at)) return false;
     const bool sentence_start = start < 2 || char_at(start - 2) == '.' || char_at(start - 2) == '!' ||
                                 char_at(start - 2) == '?' || char_at(start - 1) != ' ';
-    return !(single && sentence_start);
+    return !(single && sentence_start && char_at(at) != 'I');
 }
 
 bool names_a_part(uint16_t at) {
@@ -65,11 +65,12 @@ bool roman_numeral_at(uint16_t at) {
     const uint16_t end = roman_end(at);
     if (is_letter_at(end) || is_digit_at(end) || char_at(end) == '-' || roman_value(at, end) == 0) return false;
     if (names_a_part(at) || name_before(at, end - at == 1)) return true;
-    // Before a noun, two letters or more of I, V and X: a single one is a
-    // letter, and XL a size.
+    // Before a noun, I or two letters or more of I, V and X: a single V or
+    // X is a letter, and XL a size.
     for (uint16_t i = at; i < end; ++i)
         if (char_at(i) == 'L') return false;
-    return end - at >= 2 && char_at(end) == ' ' && is_letter_at(end + 1) && !is_upper_at(end + 1);
+    return (end - at >= 2 || char_at(at) == 'I') && char_at(end) == ' ' && is_letter_at(end + 1) &&
+           !is_upper_at(end + 1);
 }
 
 uint16_t read_roman_numeral(uint16_t at) {

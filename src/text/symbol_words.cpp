@@ -8,7 +8,8 @@ namespace {
 // The stems of the counted words by their classes, as the inflection of
 // Finnish nouns groups them: kilometri (kilometrin, kilometriä), prosentti
 // (prosentin), tunti (tunnin), gramma, markka (markan), punta (punnan),
-// euro, megatavu, pykälä, aste (asteen, astetta), promille (promillen,
+// euro, megatavu, pykälä, teelusikallinen (teelusikallisen,
+// teelusikallista), aste (asteen, astetta), promille (promillen,
 // promillea), vuosi (vuoden, vuotta).
 // clang-format off
 const char I_WORD[] = "i////ei//i";
@@ -24,6 +25,7 @@ const char E_WORD[] = "e/ee//ett/ei";
 const char LOAN_E[] = "e////ei";
 const char SI_WORD[] = "si/de/te/tt/si";
 const char OONA[] = "a////i";
+const char NEN_WORD[] = "nen/se//st/si";
 // clang-format on
 
 }  // namespace
@@ -32,8 +34,8 @@ const char OONA[] = "a////i";
 // kilo; neliömetri for m² and m2), currencies with the cent as sentti, the
 // markka of older texts and the codes EUR and USD, and v. as "vuotta"
 // after a number (5 v.), where the abbreviation before a year is "vuonna". milj. and mrd. are counted
-// here, since they only follow numbers. Mt and Gt are the megatonni and
-// gigatonni of emissions.
+// here, since they only follow numbers. Mt and Gt are the megatavu and
+// gigatavu of file sizes, which everyday texts mean.
 // clang-format off
 const CountedWord COUNTED_WORDS[] = {
     {"%",     "prosentti",          TTI_WORD},
@@ -61,12 +63,14 @@ const CountedWord COUNTED_WORDS[] = {
     {"g",     "gramma",             A_WORD},
     {"mg",    "milligramma",        A_WORD},
     {"t",     "tonni",              I_WORD},
-    {"Mt",    "megatonni",          I_WORD},
-    {"Gt",    "gigatonni",          I_WORD},
+    {"Mt",    "megatavu",           U_WORD},
+    {"Gt",    "gigatavu",           U_WORD},
     {"l",     "litra",              A_WORD},
     {"dl",    "desilitra",          A_WORD},
     {"cl",    "senttilitra",        A_WORD},
     {"ml",    "millilitra",         A_WORD},
+    {"tl",    "teelusikallinen",    NEN_WORD},
+    {"rk",    "ruokalusikallinen",  NEN_WORD},
     {"h",     "tunti",              NTI_WORD},
     {"min",   "minuutti",           TTI_WORD},
     {"s",     "sekunti",            NTI_WORD},

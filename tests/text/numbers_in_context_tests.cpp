@@ -61,6 +61,7 @@ TEST(NumbersInContext, OrdinalsTakeTheCaseOfTheirNoun) {
         {"Se oli ennen 2. maailmansotaa.", "Se oli ennen toista maailmansotaa.\n"},
         {"Hän pääsi 2. sijalle.", "Hän pääsi toiselle sijalle.\n"},
         {"Yritin 3. kertaa.", "Yritin kolmatta kertaa.\n"},
+        {"Vietämme 100. juhlaa 1000. kertaa.", "Vietämme sadatta juhlaa tuhannetta kertaa.\n"},
         {"Kirja kertoo sodan 20. vuodesta.", "Kirja kertoo sodan kahdennestakymmenennestä vuodesta.\n"},
         // A year's full stop before the next sentence's number, and a number
         // before a capital, are cardinals that end a sentence.
@@ -90,6 +91,7 @@ TEST(NumbersInContext, DatesAsANewsreaderReadsThem) {
         {"Katso Kuva 2.10. ja luku 3.2 sekä versio 1.2.7 nyt.",
          "Katso Kuva kaksi piste kymmenen. ja luku kolme piste kaksi sekä versio yksi piste kaksi piste seitsemän "
          "nyt.\n"},
+        {"Katso kaavio 6.12.", "Katso kaavio kuusi piste kaksitoista.\n"},
     });
 }
 
@@ -115,6 +117,8 @@ TEST(NumbersInContext, RomanNumeralsNumberRulersAndParts) {
         {"II maailmansota alkoi.", "toinen maailmansota alkoi.\n"},
         {"Se oli II maailmansodan aikaan.", "Se oli toisen maailmansodan aikaan.\n"},
         {"Luku IV kertoo sen.", "Luku neljäs kertoo sen.\n"},
+        {"Pietari I ja Aleksanteri I:n sota.", "Pietari ensimmäinen ja Aleksanteri ensimmäisen sota.\n"},
+        {"Se oli I maailmansodassa.", "Se oli ensimmäisessä maailmansodassa.\n"},
         // Capitals that are words or sizes stay what they are.
         {"XL koko loppui.", "äks äl koko loppui.\n"},
     });
@@ -127,6 +131,7 @@ TEST(NumbersInContext, Fractions) {
         {"Odotin ¾ tuntia.", "Odotin kolme neljäsosaa tuntia.\n"},
         {"Äänestäjistä 3/4 oli paikalla.", "Äänestäjistä kolme neljäsosaa oli paikalla.\n"},
         {"Heistä 1/3 jäi.", "Heistä kolmasosa jäi.\n"},
+        {"Lisää ½ tl. Jäljellä on 1/4.", "Lisää puoli teelusikallista.\nJäljellä on neljäsosa.\n"},
         {"Auki 24/7 aina.", "Auki kaksikymmentäneljä kauttaviiva seitsemän aina.\n"},
     });
 }
@@ -138,6 +143,9 @@ TEST(NumbersInContext, TelephoneNumbersPostcodesAndSeparators) {
         {"Soita 040-1234567 heti.", "Soita nolla neljä nolla yksi kaksi kolme neljä viisi kuusi seitsemän heti.\n"},
         {"Osoite on 33100 Tampere.", "Osoite on kolme kolme yksi nolla nolla Tampere.\n"},
         {"Summa oli 1.000.000 euroa.", "Summa oli miljoona euroa.\n"},
+        {"Summa oli 10.000 euroa ja 2.500.000 vuonna 2020.",
+         "Summa oli kymmenentuhatta euroa ja kaksi miljoonaa viisisataatuhatta vuonna kaksituhattakaksikymmentä.\n"},
+        {"Asukkaita on 250.000.", "Asukkaita on kaksisataaviisikymmentätuhatta.\n"},
         {"Hinta on 1.234,56 €.", "Hinta on tuhatkaksisataakolmekymmentäneljä pilkku viisikymmentäkuusi euroa.\n"},
         {"Lämpöä oli +5 astetta.", "Lämpöä oli plus viisi astetta.\n"},
     });
@@ -152,7 +160,9 @@ TEST(NumbersInContext, SymbolsAndUnitsBetweenNumbers) {
         {"Vuokra on 800 €/kk ja 900 EUR.", "Vuokra on kahdeksansataa euroa kuukaudessa ja yhdeksänsataa euroa.\n"},
         {"Nopeus on 80 km/h.", "Nopeus on kahdeksankymmentä kilometriä tunnissa.\n"},
         {"Ala on 1 000 km² ja 50 m2.", "Ala on tuhat neliökilometriä ja viisikymmentä neliömetriä.\n"},
-        {"Päästöt ovat 5 Mt ja 2 Gt.", "Päästöt ovat viisi megatonnia ja kaksi gigatonnia.\n"},
+        {"Tiedosto on 5 Mt ja levy 2 Gt.", "Tiedosto on viisi megatavua ja levy kaksi gigatavua.\n"},
+        {"Lisää 1 tl suolaa ja 2 rk sokeria.",
+         "Lisää yksi teelusikallinen suolaa ja kaksi ruokalusikallista sokeria.\n"},
         {"Kello 18:55.", "Kello kahdeksantoista viisikymmentäviisi.\n"},
     });
 }

@@ -40,9 +40,10 @@ VOIKKO_ORDINALS_BELOW = 10**12
 # are (kaksikymmenetyksi for kahdetkymmenetyhdet). Beyond these it knows no
 # compound of a ten and yksi before tuhat (satayksituhatta), no plural
 # nominative of an ordinal scale (sadannet), no teen ordinal before
-# tuhannes (kahdestoistatuhannes): up to 5 % of the forms may be left
-# unanalysed; none may be wrong where it analyses them.
-VOIKKO_GAPS = ("viisinä", "kuusina", "nsine", "satakymmen")
+# tuhannes (kahdestoistatuhannes), and sadatta only as the abessive of sata
+# (not the partitive of sadas, which it has as sadannetta): up to 5 % of the
+# forms may be left unanalysed; none may be wrong where it analyses them.
+VOIKKO_GAPS = ("viisinä", "kuusina", "nsine", "satakymmen", "sadatta")
 MESSAGES = "/usr/share/locale/fi/LC_MESSAGES/coreutils.mo"
 
 
