@@ -151,11 +151,15 @@ const CountedWord* unit_after(uint16_t at, uint16_t& end) {
     return word;
 }
 
-// A unit of time after a slash (€/kk, km/h): its "per" word.
+// A unit after a slash, with or without spaces (€/kk, km/h, € / kg): its
+// "per" word.
 uint16_t read_per_unit(uint16_t at) {
-    if (char_at(at) != '/' || !is_letter_at(at + 1)) return at;
-    const uint16_t end = letters_end(static_cast<uint16_t>(at + 1));
-    const char* word = per_unit_word(at_text(at + 1), static_cast<uint16_t>(end - at - 1));
+    const bool spaced = char_at(at) == ' ' && char_at(at + 1) == '/' && char_at(at + 2) == ' ';
+    const uint16_t slash = spaced ? static_cast<uint16_t>(at + 1) : at;
+    const uint16_t unit = static_cast<uint16_t>(slash + (spaced ? 2 : 1));
+    if (char_at(slash) != '/' || !is_letter_at(unit)) return at;
+    const uint16_t end = letters_end(unit);
+    const char* word = per_unit_word(at_text(unit), static_cast<uint16_t>(end - unit));
     if (word == nullptr || is_digit_at(end)) return at;
     output_words(word);
     return end;

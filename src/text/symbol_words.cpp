@@ -71,6 +71,7 @@ const CountedWord COUNTED_WORDS[] = {
     {"ml",    "millilitra",         A_WORD},
     {"tl",    "teelusikallinen",    NEN_WORD},
     {"rk",    "ruokalusikallinen",  NEN_WORD},
+    {"rkl",   "ruokalusikallinen",  NEN_WORD},
     {"h",     "tunti",              NTI_WORD},
     {"min",   "minuutti",           TTI_WORD},
     {"s",     "sekunti",            NTI_WORD},
@@ -79,6 +80,7 @@ const CountedWord COUNTED_WORDS[] = {
     {"kk",    "kuukausi",           SI_WORD},
     {"v.",    "vuosi",              SI_WORD},
     {"kpl",   "kappale",            E_WORD},
+    {"op",    "opintopiste",        E_WORD},
     {"kcal",  "kilokalori",         I_WORD},
     {"V",     "voltti",             TTI_WORD},
     {"W",     "watti",              TTI_WORD},
@@ -95,7 +97,8 @@ const CountedWord COUNTED_WORDS[] = {
 };
 
 // A unit of time after a slash, in the inessive that Finnish says "per"
-// with: 80 km/h is "kahdeksankymmentä kilometriä tunnissa".
+// with: 80 km/h is "kahdeksankymmentä kilometriä tunnissa"; a price's
+// unit in the ablative (5 €/kpl: viisi euroa kappaleelta).
 const SymbolWord PER_UNIT_WORDS[] = {
     {"h",   "tunnissa"},
     {"s",   "sekunnissa"},
@@ -105,6 +108,8 @@ const SymbolWord PER_UNIT_WORDS[] = {
     {"vk",  "viikossa"},
     {"vko", "viikossa"},
     {"v",   "vuodessa"},
+    {"kpl", "kappaleelta"},
+    {"kg",  "kilolta"},
 };
 
 // Symbols read in running text. = is "on yhtä kuin", as it is read aloud
@@ -166,9 +171,9 @@ const char* spoken_in(const SymbolWord* table, uint16_t count, const char* text,
     return nullptr;
 }
 
-// A unit's prefixes leave its harmony to the unit they join: kilometriä as
-// metriä.
-const char* const UNIT_PREFIXES[] = {"kilo", "milli", "sentti", "desi", "mega", "giga", "neliö", "kuutio"};
+// A unit's prefixes, and the first part of a compound, leave its harmony to
+// the unit they join: kilometriä as metriä, opintopistettä as pistettä.
+const char* const UNIT_PREFIXES[] = {"kilo", "milli", "sentti", "desi", "mega", "giga", "neliö", "kuutio", "opinto"};
 
 uint16_t unit_start(const char* spoken) {
     uint16_t start = 0;

@@ -27,8 +27,8 @@ const uint16_t COUNTED_WORD_SIZE = 48;
 uint16_t counted_word_form(const CountedWord& word, GrammaticalCase grammatical_case, GrammaticalNumber number,
                            char* out);
 
-// A unit of time after a slash, "per" that unit (€/kk: euroa kuukaudessa),
-// the length bytes at text; nullptr where it is none.
+// A unit after a slash, "per" that unit (€/kk: euroa kuukaudessa, €/kg:
+// euroa kilolta), the length bytes at text; nullptr where it is none.
 const char* per_unit_word(const char* text, uint16_t length);
 
 extern const CountedWord COUNTED_WORDS[];
