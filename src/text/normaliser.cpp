@@ -3,6 +3,7 @@
 #include "text/byte_classes.h"
 #include "text/normaliser_output.h"
 #include "text/number_reader.h"
+#include "text/number_words.h"
 #include "text/roman_numerals.h"
 #include "text/symbol_words.h"
 #include "text/text_scan.h"
@@ -28,6 +29,16 @@ uint16_t read_sentence_marks(uint16_t at) {
     return at;
 }
 
+// A dash standing free between an equation's numbers (9 - 2 = 7, the minus
+// sign folded to it) is a minus.
+bool is_minus(uint16_t at) {
+    if (at < 2 || char_at(at - 1) != ' ' || !is_digit_at(at - 2) || char_at(at + 1) != ' ' || !is_digit_at(at + 2))
+        return false;
+    uint16_t end = digits_end(static_cast<uint16_t>(at + 2));
+    if (char_at(end) == ' ') ++end;
+    return char_at(end) == '=';
+}
+
 // A dash: between two numbers or dates a range, read with a pause
 // (9.00-18.00, 1.3.-31.10.); inside a compound (linja-auto, SDP-läinen,
 // COVID-19) or before the part that joins a compound written apart
@@ -36,6 +47,10 @@ uint16_t read_sentence_marks(uint16_t at) {
 // nothing; standing free between words a pause, as at the start of a line
 // of dialogue.
 uint16_t read_dash(uint16_t at) {
+    if (is_minus(at)) {
+        output_words(MINUS_WORD);
+        return static_cast<uint16_t>(at + 1);
+    }
     const bool after_word =
         at > 0 && (is_letter_at(at - 1) || is_digit_at(at - 1) || static_cast<uint8_t>(char_at(at - 1)) >= 0x80);
     const bool before_space = is_space_at(at + 1) || at + 1 >= scan_length;

@@ -92,6 +92,15 @@ bool word_before_is(uint16_t at, const char* word) {
     return word == nullptr || is_word(start, end, word);
 }
 
+bool word_before_begins(uint16_t at, const char* stem) {
+    uint16_t start;
+    uint16_t end;
+    if (!word_before(at, start, end)) return false;
+    for (uint16_t i = 0; stem[i] != 0; ++i)
+        if (start + i >= end || static_cast<char>(char_at(start + i) | (i == 0 ? 0x20 : 0)) != stem[i]) return false;
+    return true;
+}
+
 GrammaticalCase colon_case_at(uint16_t at, uint16_t& end) {
     end = at;
     if (char_at(at) != ':' || !is_letter_at(at + 1)) return NOMINATIVE;

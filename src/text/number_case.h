@@ -29,6 +29,10 @@ bool governing_case_after(uint16_t at, GrammaticalCase& governed);
 // word for nullptr).
 bool word_before_is(uint16_t at, const char* word);
 
+// Whether the word before the number at at, past one space, begins with
+// stem, its first letter in either case (postinumeroalueella).
+bool word_before_begins(uint16_t at, const char* stem);
+
 // Whether the word before the number at at names what the number labels
 // (vuonna, sivulla, kello, luku), or letters are written onto it (E18):
 // such a number stays in the nominative.

@@ -259,6 +259,13 @@ bool ordinal_follows(uint16_t at) {
     return is_digit_at(at) || (is_letter_at(at) && !is_upper_at(at));
 }
 
+// After ÷ the divisor is in the adessive (12 ÷ 4: kaksitoista jaettuna
+// neljällä).
+bool after_division(uint16_t at) {
+    if (at > 0 && char_at(at - 1) == ' ') --at;
+    return at >= 2 && char_at(at - 2) == '\xc3' && char_at(at - 1) == '\xb7';
+}
+
 // A fraction written as one character at at, its length in length.
 const char* fraction_at(uint16_t at, uint16_t& length) {
     length = character_size_at(at);
@@ -411,9 +418,13 @@ uint16_t read_number(uint16_t at) {
         }
     }
     // A number with a leading zero is a telephone number (040 123 4567,
-    // 040-1234567); five digits before a name a postcode (33100 Tampere).
-    const bool postcode = end - at == 5 && number.count == 5 && char_at(end) == ' ' && is_upper_at(end + 1);
-    if ((number.count > 1 && char_at(at) == '0') || postcode) return read_phone_number(at);
+    // 040-1234567); five digits before a name or after a postcode's word a
+    // postcode (33100 Tampere, postinumeroalueella 40100); 112 that counts
+    // nothing the emergency number (Soita 112.).
+    const bool postcode = end - at == 5 && number.count == 5 &&
+                          ((char_at(end) == ' ' && is_upper_at(end + 1)) || word_before_begins(start, "postinumero"));
+    const bool emergency = end - at == 3 && value_of(number.digits, 3) == 112 && !is_space_at(end);
+    if ((number.count > 1 && char_at(at) == '0') || postcode || emergency) return read_phone_number(at);
     if (char_at(end) == '/' && is_fraction(at, end)) return read_fraction(end);
     if (const char* fraction = fraction_at(end, length)) {
         // 1½ is puolitoista, 2½ kaksi ja puoli.
@@ -445,6 +456,8 @@ uint16_t read_number(uint16_t at) {
         grammatical_case = colon_case_at(currency != nullptr ? fraction_end : unit_end, colon_end);
     else if (labelled)
         grammatical_case = colon_case_at(fraction_end, colon_end);
+    else if (after_division(start))
+        grammatical_case = ADESSIVE;
     else
         grammatical_case = case_after_number(fraction_end);
     // § numbers a section: 2 § is toinen pykälä, 12 §:n kahdennentoista

@@ -142,6 +142,9 @@ TEST(NumbersInContext, TelephoneNumbersPostcodesAndSeparators) {
          "Soita plus kolme viisi kahdeksan neljä nolla yksi kaksi kolme neljä viisi kuusi seitsemän heti.\n"},
         {"Soita 040-1234567 heti.", "Soita nolla neljä nolla yksi kaksi kolme neljä viisi kuusi seitsemän heti.\n"},
         {"Osoite on 33100 Tampere.", "Osoite on kolme kolme yksi nolla nolla Tampere.\n"},
+        {"Asun postinumeroalueella 40100, hätänumero on 112.",
+         "Asun postinumeroalueella neljä nolla yksi nolla nolla, hätänumero on yksi yksi kaksi.\n"},
+        {"Soita 112, jos 112 henkeä jää.", "Soita yksi yksi kaksi, jos satakaksitoista henkeä jää.\n"},
         {"Summa oli 1.000.000 euroa.", "Summa oli miljoona euroa.\n"},
         {"Summa oli 10.000 euroa ja 2.500.000 vuonna 2020.",
          "Summa oli kymmenentuhatta euroa ja kaksi miljoonaa viisisataatuhatta vuonna kaksituhattakaksikymmentä.\n"},
@@ -155,6 +158,9 @@ TEST(NumbersInContext, SymbolsAndUnitsBetweenNumbers) {
     expect_readings({
         {"Laske 6×7=42 heti.", "Laske kuusi kertaa seitsemän on yhtä kuin neljäkymmentäkaksi heti.\n"},
         {"Tulos on 5 ± 2 ja ~5 km.", "Tulos on viisi plus miinus kaksi ja noin viisi kilometriä.\n"},
+        {"Laske 9 − 2 = 7 ja 8 - 2=6 ja 12 ÷ 4 = 3.",
+         "Laske yhdeksän miinus kaksi on yhtä kuin seitsemän ja kahdeksan miinus kaksi on yhtä kuin kuusi ja "
+         "kaksitoista jaettuna neljällä on yhtä kuin kolme.\n"},
         {"Jos 3 < 5 ja 7 > 2.", "Jos kolme pienempi kuin viisi ja seitsemän suurempi kuin kaksi.\n"},
         {"Teho on 5 kW tai 100 hv tai 2 W.", "Teho on viisi kilowattia tai sata hevosvoimaa tai kaksi wattia.\n"},
         {"Vuokra on 800 €/kk ja 900 EUR.", "Vuokra on kahdeksansataa euroa kuukaudessa ja yhdeksänsataa euroa.\n"},
