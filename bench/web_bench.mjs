@@ -206,27 +206,38 @@ const BOX_TEXT = 'Pitkä teksti laatikossa odottaa lukijaansa. '.repeat(120000);
 
 async function fullBox(page, profile, spent) {
     const results = {};
-    for (const [name, text] of [['empty', ''], ['5 MB', BOX_TEXT]]) {
+    // The box filled as a paste fills it, and laid out once, as after a paste.
+    const setBox = async (text) => {
+        await page.evaluate((value) => {
+            document.getElementById('text').value = value;
+            return new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)));
+        }, text);
+        await page.waitForTimeout(500);
+    };
+    const boxes = [['empty', ''], ['5 MB', BOX_TEXT]];
+    for (const [name, text] of boxes) {
         await page.evaluate(() => localStorage.clear());
         await page.reload();
         await page.getByRole('status').filter({ hasText: 'Ready.' }).waitFor();
-        await page.evaluate((value) => {
-            document.getElementById('text').value = value;
-        }, text);
-        const downloads = [];
-        for (let run = 0; run < RUNS; ++run) {
-            const { file, seconds } = await timedDownload(page, 'Download WAV', profile);
-            await file.delete();
-            downloads.push(seconds);
-        }
+        await setBox(text);
         await page.getByRole('button', { name: 'Read' }).click();
         await page.waitForTimeout(1000);
         const cpu = await spent(() => page.waitForTimeout(BOX_SPAN_S * 1000));
         const pauses = await page.evaluate(() => window.fmLukija.reading.pauses);
         await page.keyboard.press('Escape');
         await page.waitForFunction(() => window.fmLukija.reading?.ended === true, null, { polling: 50 });
-        results[name] = { cpu: sum(cpu), pauses, download: median(downloads) };
+        results[name] = { cpu: sum(cpu), pauses, downloads: [] };
     }
+    // The downloads in turns, the box filled and emptied between them.
+    for (let run = 0; run < RUNS; ++run) {
+        for (const [name, text] of boxes) {
+            await setBox(text);
+            const { file, seconds } = await timedDownload(page, 'Download WAV', profile);
+            await file.delete();
+            results[name].downloads.push(seconds);
+        }
+    }
+    for (const result of Object.values(results)) result.download = median(result.downloads);
     const full = results['5 MB'];
     const empty = results.empty;
     const cpuShare = (seconds) => `${((100 * seconds) / BOX_SPAN_S).toFixed(1)} %`;

@@ -24,7 +24,7 @@ extern "C" {
 // Runs the program once, over the stored book or, when user_text is 1, the
 // page's text, from chapter:verse (0: from the start). live: paced by the
 // audio clock and echoed; else as fast as it goes, with the VGM log kept
-// when log_vgm is 1. Returns the entry's exit code, or 1 when the stored
+// when log_vgm is 1 (taken a piece at a time). Returns the entry's exit code, or 1 when the stored
 // book has no such start point (and nothing was read).
 EMSCRIPTEN_KEEPALIVE int web_read(int user_text, int live, int rate_percent, int log_vgm, int chapter, int verse) {
     web_reading.live = live != 0;
@@ -42,12 +42,7 @@ EMSCRIPTEN_KEEPALIVE int web_read(int user_text, int live, int rate_percent, int
     const int code = fm_lukija_entry(user_text != 0 ? USER_TEXT : STORED_BOOK).exit_code;
     hand_over();
     title = text_title(user_text != 0 ? web_reading.text_head : stored_book());
-    if (web_reading.vgm) {
-        web_reading.vgm->finish(web_reading.card.clock_ns(), title);
-        vgm_bytes = web_reading.vgm->header();
-        const std::vector<uint8_t> body = web_reading.vgm->take();
-        vgm_bytes.insert(vgm_bytes.end(), body.begin(), body.end());
-    }
+    if (web_reading.vgm) web_reading.vgm->finish(web_reading.card.clock_ns(), title);
     return code;
 }
 
@@ -87,7 +82,18 @@ EMSCRIPTEN_KEEPALIVE const char* web_wav_header_data(uint32_t samples) {
 
 EMSCRIPTEN_KEEPALIVE size_t web_wav_header_size() { return wav_header_bytes.size(); }
 
-EMSCRIPTEN_KEEPALIVE const uint8_t* web_vgm_data() { return vgm_bytes.data(); }
+// The VGM log a piece at a time, at web_vgm_data() until the next call:
+// the bytes after the header made since the last take, and the header as
+// the log stands (whole once the reading is over). Each returns the size.
+EMSCRIPTEN_KEEPALIVE size_t web_vgm_take() {
+    vgm_bytes = web_reading.vgm->take();
+    return vgm_bytes.size();
+}
 
-EMSCRIPTEN_KEEPALIVE size_t web_vgm_size() { return vgm_bytes.size(); }
+EMSCRIPTEN_KEEPALIVE size_t web_vgm_header() {
+    vgm_bytes = web_reading.vgm->header();
+    return vgm_bytes.size();
+}
+
+EMSCRIPTEN_KEEPALIVE const uint8_t* web_vgm_data() { return vgm_bytes.data(); }
 }

@@ -1,8 +1,9 @@
 // A sound or VGM file of a reading, made as fast as the page goes and saved
 // as it is made. The reading is gone through twice: once without sound, for
-// its length (which a WAV's header holds, before the samples) and its title
-// (the file's name), then with the chip, each piece of sound written out as
-// it comes and the reading waiting whenever the file's writer is behind.
+// its length and its title (the file's name), and for a VGM log its header,
+// which like a WAV's comes first and holds the length; then with the chip
+// or the log, each piece written out as it comes and the reading waiting
+// whenever the file's writer is behind.
 import { renderReading } from './reading.js';
 import { SAMPLE_RATE_HZ, sampleGain } from './chip.js';
 import { FlacEncoder } from './flac.js';
@@ -53,22 +54,16 @@ export async function makeFile(format, options, { onProgress, cancelled, name })
     let file = null;
     let failure = null;
     const stopped = () => cancelled() || failure !== null;
+    let vgmBytes = 0;
     const measure = checked(await renderReading(options, {
-        vgm: format === 'vgm',
+        vgm: format === 'vgm' ? (bytes) => (vgmBytes += bytes.length) : null,
         pace: (clock, share) => onProgress({ stage: 'measuring', share }),
         stopped,
     }));
     if (cancelled()) throw new NotMade('cancelled');
     const fileNamed = fileName(name(measure.title), format);
-    if (format === 'vgm') {
-        file = await saveFile(fileNamed, FORMATS.vgm.type, measure.vgm.length);
-        file.write(measure.vgm);
-        await file.close();
-        return { name: fileNamed, bytes: measure.vgm.length };
-    }
-    const sound = encoder(format, measure);
-    file = await saveFile(fileNamed, FORMATS[format].type,
-                          format === 'wav' ? measure.wavHeader.length + 2 * measure.samples : null);
+    const size = { wav: measure.wavHeader.length + 2 * measure.samples, flac: null, vgm: measure.vgmHeader?.length + vgmBytes };
+    file = await saveFile(fileNamed, FORMATS[format].type, size[format]);
     let bytes = 0;
     const put = (data) => {
         bytes += data.length;
@@ -76,7 +71,17 @@ export async function makeFile(format, options, { onProgress, cancelled, name })
             failure ??= error;
         });
     };
-    put(sound.header());
+    const started = performance.now();
+    const pace = async (clock) => {
+        const share = clock / measure.samples;
+        const seconds = (performance.now() - started) / 1000;
+        onProgress({ stage: 'making', share, secondsLeft: (seconds * (1 - share)) / share, name: fileNamed });
+        await file.ready().catch((error) => {
+            failure ??= error;
+        });
+    };
+    // The sound a piece at a time, each with the gain, to the encoder.
+    const sound = format === 'vgm' ? null : encoder(format, measure);
     const gain = sampleGain(options.gain ?? 0);
     const piece = new Int16Array(PIECE_SAMPLES);
     let filled = 0;
@@ -85,30 +90,22 @@ export async function makeFile(format, options, { onProgress, cancelled, name })
         sound.push(piece.subarray(0, filled), put);
         filled = 0;
     };
-    const started = performance.now();
+    const samplesMade = (samples) => {
+        for (let at = 0; at < samples.length;) {
+            const take = Math.min(samples.length - at, PIECE_SAMPLES - filled);
+            piece.set(samples.subarray(at, at + take), filled);
+            filled += take;
+            at += take;
+            if (filled === PIECE_SAMPLES) flush();
+        }
+    };
+    put(sound ? sound.header() : measure.vgmHeader);
     try {
-        await renderReading(options, {
-            sound: (samples) => {
-                for (let at = 0; at < samples.length;) {
-                    const take = Math.min(samples.length - at, PIECE_SAMPLES - filled);
-                    piece.set(samples.subarray(at, at + take), filled);
-                    filled += take;
-                    at += take;
-                    if (filled === PIECE_SAMPLES) flush();
-                }
-            },
-            pace: async (clock) => {
-                const share = clock / measure.samples;
-                const seconds = (performance.now() - started) / 1000;
-                onProgress({ stage: 'making', share, secondsLeft: (seconds * (1 - share)) / share, name: fileNamed });
-                await file.ready().catch((error) => {
-                    failure ??= error;
-                });
-            },
-            stopped,
-        });
-        flush();
-        sound.finish(put);
+        await renderReading(options, sound ? { sound: samplesMade, pace, stopped } : { vgm: put, pace, stopped });
+        if (sound) {
+            flush();
+            sound.finish(put);
+        }
         if (cancelled()) throw new NotMade('cancelled');
         if (failure) throw failure;
         await file.close();

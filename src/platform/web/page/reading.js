@@ -56,6 +56,13 @@ function outcome(program, code) {
     };
 }
 
+// The VGM bytes the program has just put aside, `size` of them (a view,
+// valid until the program runs on).
+function vgmPiece(program, size) {
+    const at = program._web_vgm_data();
+    return program.HEAPU8.subarray(at, at + size);
+}
+
 // How far a run has come through its text, 0 to 1.
 function progressOf(program, reader) {
     return () => (reader ? reader.share() : program._web_book_read() / program._web_book_size());
@@ -215,12 +222,13 @@ function nextTask() {
 
 // The reading as fast as it goes, for a file. sound(samples), when given,
 // gets the chip's output in order (the view valid during the call only);
-// vgm: keep the VGM log. pace(clock sample, share of the text done), at
-// each slice of the reading, may return a promise to wait for; stopped()
-// true ends the reading as a key does. Resolves with what outcome() says,
-// the reading's length in samples, the header of its WAV (the host's), and
-// with vgm its log.
-export async function renderReading(options, { sound = null, vgm = false, pace = null, stopped = () => false } = {}) {
+// vgm(bytes), when given, gets the VGM log's bytes after its header, in
+// order, now and then. pace(clock sample, share of the text done), at each
+// slice of the reading, may return a promise to wait for; stopped() true
+// ends the reading as a key does. Resolves with what outcome() says, the
+// reading's length in samples, the header of its WAV (the host's), and with
+// vgm the log's header (vgmHeader).
+export async function renderReading(options, { sound = null, vgm = null, pace = null, stopped = () => false } = {}) {
     const chip = sound ? new Chip((await compiled('chip.wasm')).module) : null;
     const reader = options.text?.();
     let samples = 0;
@@ -235,6 +243,7 @@ export async function renderReading(options, { sound = null, vgm = false, pace =
             chip.renderTo(horizon, sound);
         },
         pace: async (clockSample) => {
+            if (vgm) vgm(vgmPiece(program, program._web_vgm_take()));
             await pace?.(clockSample, share());
             await nextTask();
         },
@@ -250,12 +259,12 @@ export async function renderReading(options, { sound = null, vgm = false, pace =
         textChunk: (size) => reader.read(size),
     });
     share = progressOf(program, reader);
-    const made = { ...outcome(program, await run(program, false, options, vgm)), samples };
+    const made = { ...outcome(program, await run(program, false, options, vgm !== null)), samples };
     const header = program._web_wav_header_data(samples);
     made.wavHeader = program.HEAPU8.slice(header, header + program._web_wav_header_size());
-    if (vgm) {
-        const at = program._web_vgm_data();
-        made.vgm = program.HEAPU8.slice(at, at + program._web_vgm_size());
+    if (vgm && made.code !== 1) {
+        vgm(vgmPiece(program, program._web_vgm_take()));
+        made.vgmHeader = vgmPiece(program, program._web_vgm_header()).slice();
     }
     return made;
 }
