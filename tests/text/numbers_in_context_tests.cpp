@@ -139,6 +139,13 @@ TEST(NumbersInContext, TelephoneNumbersPostcodesAndSeparators) {
         {"Osoite on 33100 Tampere.", "Osoite on kolme kolme yksi nolla nolla Tampere.\n"},
         {"Summa oli 1.000.000 euroa.", "Summa oli miljoona euroa.\n"},
         {"Hinta on 1.234,56 €.", "Hinta on tuhatkaksisataakolmekymmentäneljä pilkku viisikymmentäkuusi euroa.\n"},
+        // One group after a full stop is thousands too, a section's numbers
+        // not; vuonna before a year gives the number before it no case.
+        {"Yleisöä oli 12.500 henkeä, luku 3.100.2.",
+         "Yleisöä oli kaksitoistatuhattaviisisataa henkeä, luku kolme piste "
+         "sata piste kaksi.\n"},
+        {"Väkiluku oli 5.500.000 vuonna 2020.",
+         "Väkiluku oli viisi miljoonaa viisisataatuhatta vuonna kaksituhattakaksikymmentä.\n"},
         {"Lämpöä oli +5 astetta.", "Lämpöä oli plus viisi astetta.\n"},
     });
 }
