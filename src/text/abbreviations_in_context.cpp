@@ -164,6 +164,12 @@ bool family_name_at(uint16_t at) {
            !(char_at(after) == ',' && is_upper_at(spaces_end(static_cast<uint16_t>(after + 1))));
 }
 
+// s. before a range of pages is their plural: "s. 12-14", sivut.
+bool page_range_at(uint16_t at) {
+    const uint16_t digits = digits_end(at);
+    return digits != at && char_at(digits) == '-' && is_digit_at(digits + 1);
+}
+
 // A telephone number begins with its country's + or a trunk prefix's 0.
 bool telephone_number_at(uint16_t at) { return (char_at(at) == '+' || char_at(at) == '0') && is_digit_at(at + 1); }
 
@@ -171,6 +177,7 @@ const char* word_by_its_neighbour(uint16_t at, uint16_t end) {
     const char first = char_at(at);
     const uint16_t next = spaces_end(static_cast<uint16_t>(end + 1));
     if (end == at + 1 && first == 'p' && telephone_number_at(next)) return "puhelin";
+    if (end == at + 1 && first == 's' && page_range_at(next)) return "sivut";
     if (end == at + 1 && first == 's' && life_date_at(next)) return "syntynyt";
     if (end == at + 1 && first == 'k' && life_date_at(next)) return "kuollut";
     if (end == at + 2 && first == 'o' && char_at(at + 1) == 's' && family_name_at(next)) return "omaa sukua";

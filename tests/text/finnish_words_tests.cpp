@@ -215,6 +215,8 @@ TEST(FinnishWords, ReadsLifeDatesAndMaidenNames) {
         {"Katso s. 15.", "Katso sivu viisitoista.\n"},
         {"Taulukko on s. 120.", "Taulukko on sivu satakaksikymmentä.\n"},
         {"Ks. s. 8 ja s. 9.", "katso sivu kahdeksan ja sivu yhdeksän.\n"},
+        {"Ks. s. 12–14 ja s. 20-21.",
+         "katso sivut kahdestatoista neljääntoista ja sivut kahdestakymmenestä kahteenkymmeneenyhteen.\n"},
         {"Liisa Virtanen os. Mäkinen puhui.", "Liisa Virtanen omaa sukua Mäkinen puhui.\n"},
         {"Anna Korhonen, o.s. Laine, täytti vuosia.", "Anna Korhonen, omaa sukua Laine, täytti vuosia.\n"},
         {"Toimisto on os. Kotikatu 5.", "Toimisto on osoite Kotikatu viisi.\n"},
