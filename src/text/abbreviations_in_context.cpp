@@ -68,10 +68,13 @@ uint16_t next_item(uint16_t at) {
 }
 
 // Whether what follows a weekday's abbreviation makes it one: a time or a
-// date, klo, or the next weekday of a list.
+// date, klo, the words of opening hours (su suljettu), or the next weekday
+// of a list.
 bool weekday_follows(uint16_t end) {
     const uint16_t next = spaces_end(end);
-    if (is_digit_at(next) || is_word_at(next, "klo") || is_word_at(next, "kello")) return true;
+    if (is_digit_at(next) || is_word_at(next, "klo") || is_word_at(next, "kello") || is_word_at(next, "suljettu") ||
+        is_word_at(next, "kiinni") || is_word_at(next, "avoinna"))
+        return true;
     const uint16_t item = next_item(next);
     return item != next && weekday_at(item) != nullptr;
 }
@@ -153,12 +156,28 @@ bool life_date_at(uint16_t at) {
 }
 
 // os. before a name that no number follows is a maiden name (os.
-// Virtanen: omaa sukua); before a street and its number it is the address.
-bool family_name_at(uint16_t at) { return is_upper_at(at) && !is_digit_at(spaces_end(letters_end(at))); }
+// Virtanen: omaa sukua); before a street and its number, or a building and
+// its town after a comma (os. Kaupungintalo, Vaasa), it is the address.
+bool family_name_at(uint16_t at) {
+    const uint16_t after = spaces_end(letters_end(at));
+    return is_upper_at(at) && !is_digit_at(after) &&
+           !(char_at(after) == ',' && is_upper_at(spaces_end(static_cast<uint16_t>(after + 1))));
+}
 
-const char* life_word(uint16_t at, uint16_t end) {
+// s. before a range of pages is their plural: "s. 12-14", sivut.
+bool page_range_at(uint16_t at) {
+    const uint16_t digits = digits_end(at);
+    return digits != at && char_at(digits) == '-' && is_digit_at(digits + 1);
+}
+
+// A telephone number begins with its country's + or a trunk prefix's 0.
+bool telephone_number_at(uint16_t at) { return (char_at(at) == '+' || char_at(at) == '0') && is_digit_at(at + 1); }
+
+const char* word_by_its_neighbour(uint16_t at, uint16_t end) {
     const char first = char_at(at);
     const uint16_t next = spaces_end(static_cast<uint16_t>(end + 1));
+    if (end == at + 1 && first == 'p' && telephone_number_at(next)) return "puhelin";
+    if (end == at + 1 && first == 's' && page_range_at(next)) return "sivut";
     if (end == at + 1 && first == 's' && life_date_at(next)) return "syntynyt";
     if (end == at + 1 && first == 'k' && life_date_at(next)) return "kuollut";
     if (end == at + 2 && first == 'o' && char_at(at + 1) == 's' && family_name_at(next)) return "omaa sukua";
@@ -174,7 +193,7 @@ uint16_t read_abbreviation_in_context(uint16_t at, uint16_t end) {
     }
     if (char_at(end) != '.') return at;
     if (length <= 2) {
-        const char* word = life_word(at, end);
+        const char* word = word_by_its_neighbour(at, end);
         if (word == nullptr) return at;
         output_words(word);
         return static_cast<uint16_t>(end + 1);

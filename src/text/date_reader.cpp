@@ -66,9 +66,18 @@ void output_date(uint16_t at, const DateParts& date, GrammaticalCase grammatical
                        {false, NOMINATIVE, SINGULAR});
 }
 
+// Whether a name in a case of place follows the date at at: where it was
+// (pidetään 5.3. Turussa, 6.12. Tampereelle), no new sentence.
+bool place_follows(uint16_t at) {
+    if (!is_space_at(at) || !is_upper_at(at + 1)) return false;
+    const uint16_t end = letters_end(static_cast<uint16_t>(at + 1));
+    const GrammaticalCase place = case_of_word(at_text(at + 1), static_cast<uint16_t>(end - at - 1));
+    return place >= INESSIVE && place <= ALLATIVE;
+}
+
 // The full stop of a date that ends a sentence is the sentence's too.
 uint16_t end_date(const DateParts& date) {
-    if (char_at(date.end - 1) == '.' && sentence_follows(date.end)) {
+    if (char_at(date.end - 1) == '.' && sentence_follows(date.end) && !place_follows(date.end)) {
         output_mark('.');
         output_sentence_end();
     }

@@ -49,10 +49,12 @@ bool ends_with(const char* word, uint16_t length, const char* ending, bool back,
 
 // The endings a noun after a number shows, those that could be another's
 // tail first: ssA before sA would be, stA before tA, and before stA the
-// partitive of a noun in -us or -ys (rakennusta, kysymystä) or in -nen
-// (naista, suomalaista, ihmistä), whose ending holds the stem's last
-// sounds. ttA is the partitive (vuotta, astetta) far more often than the
-// abessive. Each with the vowels its stem must have before it.
+// partitive of a noun in -us or -ys (rakennusta, kysymystä), in -nen
+// (naista, suomalaista, ihmistä), or in -os or -ös after rr or nn
+// (kerrosta, luonnosta, käännöstä), whose ending holds the stem's last
+// sounds; after one consonant -ostA is an o-stem's elative as often
+// (eurosta, talosta). ttA is the partitive (vuotta, astetta) far more often
+// than the abessive. Each with the vowels its stem must have before it.
 struct NounEnding {
     const char* ending;
     GrammaticalCase grammatical_case;
@@ -61,7 +63,8 @@ struct NounEnding {
 
 // clang-format off
 const NounEnding HARMONIC_ENDINGS[] = {
-    {"UstA", PARTITIVE, 0}, {"AistA", PARTITIVE, 0}, {"mistA", PARTITIVE, 0}, {"ssA", INESSIVE, 2},
+    {"UstA", PARTITIVE, 0}, {"AistA", PARTITIVE, 0}, {"mistA", PARTITIVE, 0}, {"rrOstA", PARTITIVE, 0},
+    {"nnOstA", PARTITIVE, 0}, {"ssA", INESSIVE, 2},
     {"stA", ELATIVE, 2}, {"llA", ADESSIVE, 2}, {"ltA", ABLATIVE, 2}, {"lle", ALLATIVE, 2},
     {"ksi", TRANSLATIVE, 2}, {"ttA", PARTITIVE, 2},
 };
@@ -140,6 +143,27 @@ bool is_illative(const char* word, uint16_t length) {
     return consonant == 's' || (consonant == 't' && is_vowel(previous));
 }
 
+// Whether the word ends in sana after a letter other than s (hakusana;
+// not kassana).
+bool is_sana_compound(const char* word, uint16_t length) {
+    uint16_t used;
+    uint16_t at;
+    return length > 4 && ends_with(word, length, "sAnA", true, used) && letter_before(word, length - 4, at) != 's';
+}
+
+// Whether the in that ends at n, the i's start, is that of a noun made
+// from a verb to name a tool: after a diphthong's first vowel (avain,
+// kirjain, näppäin, kerroin, istuin), after ts (valitsin) or el (puhelin,
+// elin). A genitive of an i-stem ends so far more rarely (Dubain,
+// artikkelin).
+bool is_tool_name(const char* word, uint16_t i) {
+    uint16_t at;
+    const char before = letter_before(word, i, at);
+    const char previous = letter_before(word, at, at);
+    if (is_vowel(before)) return before != 'i' && before != 'e' && !is_vowel(previous);
+    return (before == 's' && previous == 't') || (before == 'l' && previous == 'e');
+}
+
 // The case of a word without a possessive suffix.
 GrammaticalCase case_without_suffix(const char* word, uint16_t length) {
     uint16_t used;
@@ -153,14 +177,16 @@ GrammaticalCase case_without_suffix(const char* word, uint16_t length) {
     uint16_t before_at;
     const char last = letter_before(word, length, at);
     const char before = letter_before(word, at, before_at);
-    // nA after a vowel or n: päivänä, vuonna; not aina.
+    // nA after a vowel or n: päivänä, vuonna; not aina, nor a compound of
+    // sana (avainsana, salasana).
     if (has_harmonic_ending(word, length, "nA", used) && length - used > 2 &&
-        is_vowel_or_n(letter_before(word, length - used, at)))
+        is_vowel_or_n(letter_before(word, length - used, at)) && !is_sana_compound(word, length))
         return ESSIVE;
-    // n after a vowel, but the nen of a nominative (ihminen, toinen).
+    // n after a vowel, but the nen of a nominative (ihminen, toinen) and the
+    // in of a tool's name (avain, valitsin, puhelin).
     if (last == 'n' && is_vowel(before) && vowels_in(word, at) >= 2) {
         const bool nen = before == 'e' && letter_before(word, before_at, at) == 'n';
-        return nen ? NOMINATIVE : GENITIVE;
+        return nen || (before == 'i' && is_tool_name(word, before_at)) ? NOMINATIVE : GENITIVE;
     }
     // The partitive's A after a vowel (kertaa, päivää, euroa, tuntia), or tA
     // after a long vowel (maaliskuuta, funktiota), after s (lasta, miestä),

@@ -116,8 +116,10 @@ GrammaticalCase case_after_number(uint16_t at) {
     if (!small_word_after(at, start, end)) return NOMINATIVE;
     if ((is_word(start, end, "ja") || is_word(start, end, "tai")) && char_at(end) == ' ' && is_digit_at(end + 1))
         return case_after_number(digits_end(static_cast<uint16_t>(end + 1)));
-    // An uninflected word leaves the case to the noun after it.
+    // An uninflected word leaves the case to the noun after it; vuonna
+    // before a year is the year's (5 000 vuonna 2020), and gives none.
     if (is_word(start, end, UNINFLECTED)) return case_after_number(end);
+    if (is_word(start, end, "vuonna") && char_at(end) == ' ' && is_digit_at(end + 1)) return NOMINATIVE;
     return case_of_word(scan_text + start, static_cast<uint16_t>(end - start));
 }
 

@@ -40,12 +40,14 @@ void output_fraction(uint16_t at, uint16_t end, NumeralForm form) {
         output_digit_names(at_text(at), static_cast<uint16_t>(end - at));
 }
 
-// Full stops between thousands groups, as some texts write them: two groups
-// or more (1.000.000), or one before a decimal comma (1.234,56).
+// Full stops between thousands groups, as some texts write them: 1.000.000,
+// 1.234,56, 12.500. Finnish writes a decimal with a comma, so three digits
+// after one full stop are a group, where no number follows them (a
+// section's 3.100.2 is none).
 bool dotted_thousands_at(uint16_t end) {
     uint16_t groups = 0;
     while (char_at(end) == '.' && digits_end(end + 1) == end + 4) end = static_cast<uint16_t>(end + 4), ++groups;
-    return groups >= 2 || (groups == 1 && char_at(end) == ',' && is_digit_at(end + 1));
+    return groups >= 2 || (groups == 1 && !(char_at(end) == '.' && is_digit_at(end + 1)));
 }
 
 // The digits at at, with thousands groups: one to three digits without a

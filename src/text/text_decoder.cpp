@@ -195,7 +195,7 @@ uint16_t decode_bytes(const char* bytes, uint16_t count, char* out) {
             ++i;
             continue;
         }
-        if (mark_byte != 0 || (at_text_start && is_utf16_mark_byte(next))) {
+        if (mark_byte != 0 || (at_text_start && sequence_length == 0 && is_utf16_mark_byte(next))) {
             end = decode_first_bytes(end, next);
             ++i;
             continue;

@@ -8,6 +8,7 @@
 #include "text/grammatical_case.h"
 #include "text/letter_names.h"
 #include "text/normaliser_output.h"
+#include "text/number_case.h"
 #include "text/number_reader.h"
 #include "text/symbol_words.h"
 #include "text/text_scan.h"
@@ -46,6 +47,35 @@ uint16_t word_start_before(uint16_t at) {
         else
             return at;
     }
+}
+
+// Words after which a capital names a letter (rappu B, ryhmässä A,
+// vaihtoehto C), their stems apart by '/'; a form adds at most
+// LETTER_LABEL_ENDING_MAX bytes (ryhmässä, not rivistöllä).
+const char LETTER_LABEL_STEMS[] =
+    "rappu/rapu/rivi/ryhm/luokka/luoka/kirjain/vaihtoeh/arvosana/vitamiini/tyyppi/laituri/osasto/";
+const uint16_t LETTER_LABEL_ENDING_MAX = 6;
+
+bool is_letter_label(uint16_t at, uint16_t end) {
+    for (const char* stem = LETTER_LABEL_STEMS; *stem != 0; ++stem) {
+        uint16_t i = 0;
+        while (stem[i] != '/' && at + i < end && lower_ascii(char_at(at + i)) == stem[i]) ++i;
+        if (stem[i] == '/' && end - at - i <= LETTER_LABEL_ENDING_MAX) return true;
+        while (*stem != '/') ++stem;
+    }
+    return false;
+}
+
+// Whether the capital at at, a full stop after it, is a letter that ends
+// its sentence rather than an initial: after a word that labels it (liite
+// B., rappu B.) or after a colon (Vastaus: B.).
+bool letter_ends_sentence(uint16_t at) {
+    if (label_before(at)) return true;
+    if (at < 3 || char_at(at - 1) != ' ') return false;
+    if (char_at(at - 2) == ':') return true;
+    const uint16_t end = static_cast<uint16_t>(at - 1);
+    const uint16_t start = word_start_before(end);
+    return is_letter_label(start, end);
 }
 
 // Whether from at to end is a word in capitals with a vowel, of two letters
@@ -273,9 +303,10 @@ uint16_t read_word(uint16_t at) {
 
     if (char_at(end) == '.') {
         // An initial: J. K. Virtanen. A capital after a digit or a dash
-        // (5G., liitteet A-C.) or at the text's end (liite B.) is none.
+        // (5G., liitteet A-C.), a letter that ends its sentence or one at
+        // the text's end (liite B.) is none.
         if (one_letter && is_upper_at(at) && !is_digit_at(at - 1) && char_at(at - 1) != '-' &&
-            !text_ends_after(end + 1)) {
+            !letter_ends_sentence(at) && !text_ends_after(end + 1)) {
             spell(at, end);
             return static_cast<uint16_t>(end + 1);
         }

@@ -1,7 +1,8 @@
 // decode_bytes over any bytes, handed over in chunks of the size the first
 // byte gives: what comes out is valid UTF-8 with no control character but
-// TAB and LF, holds every ASCII letter of the input in order, stays within
-// its bound, and is the same as when the bytes come in one piece.
+// TAB and LF, holds every ASCII letter of the input in order (of its code
+// units, after a UTF-16 byte order mark), stays within its bound, and is the
+// same as when the bytes come in one piece.
 #include <cstdint>
 #include <string>
 
@@ -63,6 +64,19 @@ std::string ascii_letters(const std::string& text) {
     return letters;
 }
 
+// The ASCII letters of the text: of its bytes, or after the byte order mark
+// of UTF-16 (FF FE little-endian, FE FF big-endian) of its code units.
+std::string letters_of_input(const std::string& bytes) {
+    const bool little = bytes.compare(0, 2, "\xFF\xFE") == 0;
+    if (!little && bytes.compare(0, 2, "\xFE\xFF") != 0) return ascii_letters(bytes);
+    std::string units;
+    for (size_t at = 2; at + 1 < bytes.size(); at += 2) {
+        const char low = bytes[little ? at : at + 1];
+        if (bytes[little ? at + 1 : at] == 0) units += low;
+    }
+    return ascii_letters(units);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -71,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const size_t chunk = data[0] % CHUNK_MAX + 1;
     const std::string text = decoded(data + 1, size - 1, chunk);
     check(is_clean_utf8(text), "the output is clean UTF-8");
-    check(ascii_letters(text) == ascii_letters(std::string(reinterpret_cast<const char*>(data + 1), size - 1)),
+    check(ascii_letters(text) == letters_of_input(std::string(reinterpret_cast<const char*>(data + 1), size - 1)),
           "every ASCII letter comes out, in order");
     check(text == decoded(data + 1, size - 1, CHUNK_MAX), "a text split into chunks decodes as if whole");
     return 0;

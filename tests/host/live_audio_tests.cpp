@@ -74,11 +74,11 @@ LiveRun run_live(const std::string& fifo, double span_s) {
     return run;
 }
 
-// The program leaves about 20 ms in the device's queue after each wait, so
+// The program leaves about 30 ms in the device's queue after each wait, so
 // that each letter shows when the device has taken all the audio before it
 // but about that much; stdio holds the disk driver's writes back by up to 41 ms more, and a
 // healthy run's median is some 30 ms. A tenfold backlog would put the echo
-// some 200 ms ahead of the voice. The bound is loose for a loaded machine.
+// some 300 ms ahead of the voice. The bound is loose for a loaded machine.
 TEST(LiveAudio, TheEchoRunsAheadOfTheDevicesAudioByTensOfMillisecondsAtMost) {
     Scratch scratch;
     const std::string fifo = scratch.path("device.raw");

@@ -115,6 +115,11 @@ TEST(FinnishWords, NamesLettersStandingAlone) {
         {"Vitamiini B12 on tärkeä.", "Vitamiini bee kaksitoista on tärkeä.\n"},
         {"COVID-19-pandemia ja F-16-kone.", "COVID yhdeksäntoista pandemia ja äf kuusitoista kone.\n"},
         {"Katso liitteet A-C. Ryhmät B ja C.", "Katso liitteet aa see.\nRyhmät bee ja see.\n"},
+        {"Katso liite B. Sen laati Aho.", "Katso liite bee.\nSen laati Aho.\n"},
+        {"Vastaus on kohdassa C. Virtanen tarkisti sen.", "Vastaus on kohdassa see.\nVirtanen tarkisti sen.\n"},
+        {"Talo A, rappu B. Rivi A on edessä.", "Talo aa, rappu bee.\nRivi aa on edessä.\n"},
+        {"Hän on ryhmässä C. Se voitti.", "Hän on ryhmässä see.\nSe voitti.\n"},
+        {"Valitse yksi. Vastaus: C. Sitten jatka.", "Valitse yksi.\nVastaus: see.\nSitten jatka.\n"},
         {"Hän ajoi F1-autoa.", "Hän ajoi äf yksi autoa.\n"},
         {"Verkko on 5G.", "Verkko on viisi gee.\n"},
         {"Kirjain Ö on viimeinen.", "Kirjain öö on viimeinen.\n"},
@@ -129,6 +134,8 @@ TEST(FinnishWords, KeepsInitialsAndCapitalsThatAreWords) {
         {"J. K. Paasikivi puhui.", "jii koo Paasikivi puhui.\n"},
         {"Runon kirjoitti A. Kivi.", "Runon kirjoitti aa Kivi.\n"},
         {"Kirjan kirjoitti E. Virtanen.", "Kirjan kirjoitti ee Virtanen.\n"},
+        {"Tutkijat J. Mäki ja K. Virtanen kirjoittivat.", "Tutkijat jii Mäki ja koo Virtanen kirjoittivat.\n"},
+        {"Kokouksessa K. Mäki kertoi.", "Kokouksessa koo Mäki kertoi.\n"},
         {"TULE TÄNNE HETI!", "TULE TÄNNE HETI!\n"},
         {"OSTA NYT HALVALLA.", "OSTA NYT HALVALLA.\n"},
         {"JOONA ja valas.", "JOONA ja valas.\n"},
@@ -171,6 +178,10 @@ TEST(FinnishWords, ReadsWeekdaysByTheirContext) {
         {"Su klo 10 on jumalanpalvelus.", "sunnuntaina kello kymmenen on jumalanpalvelus.\n"},
         {"Avoinna ma–pe ja la klo 10.", "Avoinna maanantaista perjantaihin ja lauantaina kello kymmenen.\n"},
         {"Hän sanoi ti.", "Hän sanoi tiistaina.\n"},
+        {"Auki ma–pe klo 9–17, la 10–14, su suljettu.",
+         "Auki maanantaista perjantaihin kello yhdeksästä seitsemääntoista, lauantaina kymmenestä neljääntoista, "
+         "sunnuntaina suljettu.\n"},
+        {"Kahvila on la kiinni ja su avoinna.", "Kahvila on lauantaina kiinni ja sunnuntaina avoinna.\n"},
     });
 }
 
@@ -204,10 +215,16 @@ TEST(FinnishWords, ReadsLifeDatesAndMaidenNames) {
         {"Katso s. 15.", "Katso sivu viisitoista.\n"},
         {"Taulukko on s. 120.", "Taulukko on sivu satakaksikymmentä.\n"},
         {"Ks. s. 8 ja s. 9.", "katso sivu kahdeksan ja sivu yhdeksän.\n"},
+        {"Ks. s. 12–14 ja s. 20-21.",
+         "katso sivut kahdestatoista neljääntoista ja sivut kahdestakymmenestä kahteenkymmeneenyhteen.\n"},
         {"Liisa Virtanen os. Mäkinen puhui.", "Liisa Virtanen omaa sukua Mäkinen puhui.\n"},
         {"Anna Korhonen, o.s. Laine, täytti vuosia.", "Anna Korhonen, omaa sukua Laine, täytti vuosia.\n"},
         {"Toimisto on os. Kotikatu 5.", "Toimisto on osoite Kotikatu viisi.\n"},
         {"Lähetä os. Mäkitie 3.", "Lähetä osoite Mäkitie kolme.\n"},
+        {"Hakemukset os. Kaupungintalo, Vaasa.", "Hakemukset osoite Kaupungintalo, Vaasa.\n"},
+        {"Varaukset p. 040 765 4321.",
+         "Varaukset puhelin nolla neljä nolla seitsemän kuusi viisi neljä kolme kaksi yksi.\n"},
+        {"Tiedot p. +358 9 123.", "Tiedot puhelin plus kolme viisi kahdeksan yhdeksän yksi kaksi kolme.\n"},
     });
 }
 

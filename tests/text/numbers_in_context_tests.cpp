@@ -22,6 +22,13 @@ TEST(NumbersInContext, CardinalsTakeTheCaseOfTheirNoun) {
         // A partitive noun after a number keeps the numeral a nominative.
         {"Paikalla oli 12 henkeä.", "Paikalla oli kaksitoista henkeä.\n"},
         {"Hän on 3 lasta.", "Hän on kolme lasta.\n"},
+        // -stA after rr or nn is the partitive of a noun in -os or -ös, after
+        // one consonant an elative.
+        {"Talossa on 3 kerrosta ja 2 luonnosta.", "Talossa on kolme kerrosta ja kaksi luonnosta.\n"},
+        {"Lippu nousi 3 eurosta 4 euroon.", "Lippu nousi kolmesta eurosta neljään euroon.\n"},
+        // The in of a tool's name is no genitive, a compound of sana no essive.
+        {"Siinä on 1 valitsin, 1 avain ja 1 puhelin.", "Siinä on yksi valitsin, yksi avain ja yksi puhelin.\n"},
+        {"Kirjoita 1 avainsana.", "Kirjoita yksi avainsana.\n"},
         // A verb, a capital or a label leaves the nominative.
         {"Heitä oli 3 jaettiin.", "Heitä oli kolme jaettiin.\n"},
         {"Vuonna 2020 tehdyssä tutkimuksessa.", "Vuonna kaksituhattakaksikymmentä tehdyssä tutkimuksessa.\n"},
@@ -71,6 +78,10 @@ TEST(NumbersInContext, DatesAsANewsreaderReadsThem) {
         {"Hakemukset on jätettävä 31.3. mennessä.",
          "Hakemukset on jätettävä kolmanteenkymmenenteenensimmäiseen maaliskuuta mennessä.\n"},
         {"Juhla pidetään 6.12. kaupungintalolla.", "Juhla pidetään kuudentena joulukuuta kaupungintalolla.\n"},
+        // A name in a case of place after the date says where, and begins no
+        // sentence.
+        {"Kokous pidetään 5.3. Turussa.", "Kokous pidetään viidentenä maaliskuuta Turussa.\n"},
+        {"Juhla on 6.12. Tervetuloa!", "Juhla on kuudes joulukuuta.\nTervetuloa!\n"},
         {"Ilmoittaudu ennen 15.8. toimistoon.", "Ilmoittaudu ennen viidettätoista elokuuta toimistoon.\n"},
         {"Messut ovat 5.-7.6. hallissa.", "Messut ovat viidennestä seitsemänteen kesäkuuta hallissa.\n"},
         {"Näyttely on auki 1.3.-31.10. joka päivä.",
@@ -128,6 +139,13 @@ TEST(NumbersInContext, TelephoneNumbersPostcodesAndSeparators) {
         {"Osoite on 33100 Tampere.", "Osoite on kolme kolme yksi nolla nolla Tampere.\n"},
         {"Summa oli 1.000.000 euroa.", "Summa oli miljoona euroa.\n"},
         {"Hinta on 1.234,56 €.", "Hinta on tuhatkaksisataakolmekymmentäneljä pilkku viisikymmentäkuusi euroa.\n"},
+        // One group after a full stop is thousands too, a section's numbers
+        // not; vuonna before a year gives the number before it no case.
+        {"Yleisöä oli 12.500 henkeä, luku 3.100.2.",
+         "Yleisöä oli kaksitoistatuhattaviisisataa henkeä, luku kolme piste "
+         "sata piste kaksi.\n"},
+        {"Väkiluku oli 5.500.000 vuonna 2020.",
+         "Väkiluku oli viisi miljoonaa viisisataatuhatta vuonna kaksituhattakaksikymmentä.\n"},
         {"Lämpöä oli +5 astetta.", "Lämpöä oli plus viisi astetta.\n"},
     });
 }

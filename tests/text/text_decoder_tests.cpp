@@ -85,6 +85,11 @@ TEST(TextDecoder, DecodesByteStringsWholeOrSplit) {
          "\xC3\xBF"
          "A\xC3\xBE"},
         {"FF FE later is no mark", "a\xFF\xFE", "a\xC3\xBF\xC3\xBE"},
+        {"FF FE after a lead byte is no mark",
+         "\xC7\xFF\xFE"
+         "a",
+         "\xC3\x87\xC3\xBF\xC3\xBE"
+         "a"},
         {"a text of FF alone", "\xFF", "\xC3\xBF"},
         {"nothing", "", ""},
     };
