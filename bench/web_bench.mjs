@@ -87,18 +87,29 @@ function browserCpuSeconds(profile) {
 }
 
 // The memory of every process of the browser's profile, in MB: the sum of
-// their proportional set sizes (each shared page counted once, in shares).
+// their proportional set sizes (pss: each shared page counted once, in
+// shares) and of their private memory (uss: what ending them would free).
 function browserMemoryMb(profile) {
-    let kb = 0;
+    const kb = { pss: 0, uss: 0 };
     for (const pid of readdirSync('/proc').filter((name) => /^\d+$/.test(name))) {
         try {
             if (!readFileSync(`/proc/${pid}/cmdline`, 'latin1').includes(profile)) continue;
-            kb += Number(readFileSync(`/proc/${pid}/smaps_rollup`, 'latin1').match(/^Pss:\s+(\d+)/m)[1]);
+            const rollup = readFileSync(`/proc/${pid}/smaps_rollup`, 'latin1');
+            const field = (name) => Number(rollup.match(new RegExp(`^${name}:\\s+(\\d+)`, 'm'))[1]);
+            kb.pss += field('Pss');
+            kb.uss += field('Private_Clean') + field('Private_Dirty');
         } catch {
             // the process ended meanwhile
         }
     }
-    return kb / 1024;
+    return { pss: kb.pss / 1024, uss: kb.uss / 1024 };
+}
+
+// Memory at most and added, as a row says it.
+function memoryFigure({ beforeMb, mostMb }) {
+    const one = (kind) => `${kind.toUpperCase()} at most ${mostMb[kind].toFixed(0)} MB, `
+        + `${(mostMb[kind] - beforeMb[kind]).toFixed(0)} MB over the ${beforeMb[kind].toFixed(0)} MB before the click`;
+    return `${one('pss')}; ${one('uss')}`;
 }
 
 // A file's SHA-256 and length, read as a stream.
@@ -130,9 +141,10 @@ function flacSamples(path) {
 // took from the click, and chromium's memory before and at most meanwhile.
 async function timedDownload(page, name, profile) {
     const beforeMb = browserMemoryMb(profile);
-    let most = beforeMb;
+    const most = { ...beforeMb };
     const sampler = setInterval(() => {
-        most = Math.max(most, browserMemoryMb(profile));
+        const now = browserMemoryMb(profile);
+        for (const kind of ['pss', 'uss']) most[kind] = Math.max(most[kind], now[kind]);
     }, 250);
     try {
         const start = performance.now();
@@ -180,9 +192,8 @@ async function bigText(page, profile) {
             `${(made.length / 2 ** 30).toFixed(2)} GiB, ${made.digest === host.digest ? 'byte-identical to' : 'DIFFERENT from'} `
             + `fm-lukija --wav; ${wav.seconds.toFixed(1)} s (${(readingSeconds / wav.seconds).toFixed(0)} x real time; `
             + `the host ${hostSeconds.toFixed(1)} s)`, 'identical');
-        row('the page, chromium\'s memory while it downloads (all its processes, PSS): at most, and added',
-            `${wav.mostMb.toFixed(0)} MB, ${(wav.mostMb - wav.beforeMb).toFixed(0)} MB over the ${wav.beforeMb.toFixed(0)} MB `
-            + 'before the click', '< 300 MB added');
+        row('the page, chromium\'s memory while it downloads (all its processes): at most, and added',
+            memoryFigure(wav), '< 300 MB added');
         const flac = await timedDownload(page, 'Download FLAC', profile);
         const flacBytes = statSync(flac.path).size;
         const decoded = await flacSamples(flac.path);
@@ -190,8 +201,8 @@ async function bigText(page, profile) {
         const offMs = (Math.abs(decoded - hostSamples) * 1000) / SAMPLE_RATE_HZ;
         row('the page, the same text to FLAC',
             `${(flacBytes / 2 ** 20).toFixed(0)} MiB (${((100 * flacBytes) / host.length).toFixed(0)} % of the WAV), `
-            + `${flac.seconds.toFixed(1)} s; decoded, ${offMs.toFixed(3)} ms from the WAV's length; memory at most `
-            + `${flac.mostMb.toFixed(0)} MB, ${(flac.mostMb - flac.beforeMb).toFixed(0)} MB added`, '< 1 ms');
+            + `${flac.seconds.toFixed(1)} s; decoded, ${offMs.toFixed(3)} ms from the WAV's length; memory: `
+            + memoryFigure(flac), '< 1 ms');
     } finally {
         rmSync(textPath, { force: true });
         rmSync(hostWav, { force: true });

@@ -43,12 +43,14 @@ void output_fraction(uint16_t at, uint16_t end, NumeralForm form) {
 // Full stops between thousands groups, as some texts write them: Finnish
 // writes a decimal with a comma, so a full stop before three digits after
 // one to three is a separator (10.000, 1.000.000, 1.234,56), but for a
-// label's one group (versio 1.100).
+// label's one group (versio 1.100) or one that a number follows (3.100.2).
 bool dotted_thousands_at(uint16_t at, uint16_t end) {
     if (end - at > 3 || char_at(at) == '0') return false;
     uint16_t groups = 0;
     while (char_at(end) == '.' && digits_end(end + 1) == end + 4) end = static_cast<uint16_t>(end + 4), ++groups;
-    return groups >= 2 || (groups == 1 && ((char_at(end) == ',' && is_digit_at(end + 1)) || !label_before(at)));
+    const bool decimal = char_at(end) == ',' && is_digit_at(end + 1);
+    const bool number_follows = char_at(end) == '.' && is_digit_at(end + 1);
+    return groups >= 2 || (groups == 1 && (decimal || (!label_before(at) && !number_follows)));
 }
 
 // The digits at at, with thousands groups: one to three digits without a

@@ -72,8 +72,8 @@ std::vector<int16_t> middle(const std::vector<int16_t>& samples) {
 }
 
 // WAV and FLAC hold every sample at the chip's rate. The lossy formats keep
-// the note's length, level and pitch; MP3 and Opus hold it at 48000 Hz,
-// resampled, so that a wrong rate would show as a wrong pitch or length.
+// the note's length, level and pitch, resampled (Vorbis and MP3 to 24000 Hz,
+// Opus to 48000 Hz), so that a wrong rate would show as a wrong pitch or length.
 TEST(SoundFile, HoldsTheNoteInEveryFormat) {
     for (const ExpectedFormat& c : EXPECTED_FORMATS) {
         Scratch scratch;

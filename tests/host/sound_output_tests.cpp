@@ -52,8 +52,8 @@ bool is_streams_header(const std::string& wav) {
            wav.compare(samples_at(wav) - 8, 8, std::string("data\xFF\xFF\xFF\xFF", 8)) == 0;
 }
 
-// -o takes the format from the name's extension, in any case; MP3 and Opus
-// hold the sound resampled to 48000 Hz, of the same length.
+// -o takes the format from the name's extension, in any case; the lossy
+// formats hold the sound resampled, of the same length.
 TEST(SoundOutput, EveryFormatReadsBack) {
     Scratch scratch;
     const std::string wav = scratch.path("verse.wav");

@@ -146,10 +146,15 @@ TEST(NumbersInContext, TelephoneNumbersPostcodesAndSeparators) {
          "Asun postinumeroalueella neljä nolla yksi nolla nolla, hätänumero on yksi yksi kaksi.\n"},
         {"Soita 112, jos 112 henkeä jää.", "Soita yksi yksi kaksi, jos satakaksitoista henkeä jää.\n"},
         {"Summa oli 1.000.000 euroa.", "Summa oli miljoona euroa.\n"},
-        {"Summa oli 10.000 euroa ja 2.500.000 vuonna 2020.",
-         "Summa oli kymmenentuhatta euroa ja kaksi miljoonaa viisisataatuhatta vuonna kaksituhattakaksikymmentä.\n"},
         {"Asukkaita on 250.000.", "Asukkaita on kaksisataaviisikymmentätuhatta.\n"},
         {"Hinta on 1.234,56 €.", "Hinta on tuhatkaksisataakolmekymmentäneljä pilkku viisikymmentäkuusi euroa.\n"},
+        // One group after a full stop is thousands too, a section's numbers
+        // not; vuonna before a year gives the number before it no case.
+        {"Yleisöä oli 12.500 henkeä, luku 3.100.2.",
+         "Yleisöä oli kaksitoistatuhattaviisisataa henkeä, luku kolme piste "
+         "sata piste kaksi.\n"},
+        {"Väkiluku oli 5.500.000 vuonna 2020.",
+         "Väkiluku oli viisi miljoonaa viisisataatuhatta vuonna kaksituhattakaksikymmentä.\n"},
         {"Lämpöä oli +5 astetta.", "Lämpöä oli plus viisi astetta.\n"},
     });
 }

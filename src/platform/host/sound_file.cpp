@@ -46,6 +46,9 @@ void SoundFile::begin() {
         kept_->release();
         fail(reason(nullptr));
     }
+    double level = format_.level;
+    if (level != NO_LEVEL && sf_command(file_, SFC_SET_COMPRESSION_LEVEL, &level, sizeof level) != SF_TRUE)
+        fail(sf_strerror(file_));
     if (title_) set_tags();
     if (format_.rate_hz != SAMPLE_RATE_HZ) {
         resampler_ = std::make_unique<Resampler>(SAMPLE_RATE_HZ, format_.rate_hz);

@@ -8,16 +8,20 @@
 
 namespace {
 
-// MP3 (LAME) and Opus hold 48000 Hz at most, and Opus no rate between it and
-// 24000 Hz: the chip's 49716 Hz is resampled to 48000 Hz for them.
-const uint32_t RESAMPLED_RATE_HZ = 48000;
+// Opus holds 48000 Hz at most, and no rate between it and 24000 Hz.
+const uint32_t OPUS_RATE_HZ = 48000;
+// The voice has little above 12 kHz: Vorbis and MP3 spend half the work on
+// it at 24000 Hz, and MP3 at about the bitrate LAME gives espeak-ng's voice.
+const uint32_t SPEECH_RATE_HZ = 24000;
 
+// FLAC at libFLAC's fastest level decodes to the same samples, and is no
+// larger for the chip's sound than at its default.
 const SoundFormat FORMATS[] = {
-    {".wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, SAMPLE_RATE_HZ},
-    {".flac", SF_FORMAT_FLAC | SF_FORMAT_PCM_16, SAMPLE_RATE_HZ},
-    {".ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS, SAMPLE_RATE_HZ},
-    {".opus", SF_FORMAT_OGG | SF_FORMAT_OPUS, RESAMPLED_RATE_HZ},
-    {".mp3", SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III, RESAMPLED_RATE_HZ},
+    {".wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, SAMPLE_RATE_HZ, NO_LEVEL},
+    {".flac", SF_FORMAT_FLAC | SF_FORMAT_PCM_16, SAMPLE_RATE_HZ, 0.0},
+    {".ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS, SPEECH_RATE_HZ, NO_LEVEL},
+    {".opus", SF_FORMAT_OGG | SF_FORMAT_OPUS, OPUS_RATE_HZ, NO_LEVEL},
+    {".mp3", SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III, SPEECH_RATE_HZ, 0.8},
 };
 
 bool ends_with(const std::string& path, const std::string& end, bool any_case) {

@@ -1,5 +1,5 @@
 // The sound file formats the host writes, through libsndfile: which a name
-// asks for, and the rate each holds.
+// asks for, the rate each holds and how hard it is compressed.
 #ifndef FM_LUKIJA_SOUND_FORMAT_H
 #define FM_LUKIJA_SOUND_FORMAT_H
 
@@ -9,8 +9,11 @@
 struct SoundFormat {
     const char* extension;  // in lower case, with its dot
     int sndfile_format;     // SF_FORMAT_* container and encoding
-    uint32_t rate_hz;       // the chip's own rate, or the nearest one the format holds
+    uint32_t rate_hz;       // the chip's own rate, or the one the sound is resampled to
+    double level;           // SFC_SET_COMPRESSION_LEVEL's, 0 to 1, or NO_LEVEL for libsndfile's default
 };
+
+const double NO_LEVEL = -1;
 
 extern const SoundFormat& WAV_FORMAT;
 
