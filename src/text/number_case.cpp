@@ -64,12 +64,15 @@ bool word_before(uint16_t at, uint16_t& start, uint16_t& end) {
 // Whether the word from at to end begins with one of stems, a capital
 // first letter as a small one.
 bool starts_with_one_of(uint16_t at, uint16_t end, const char* stems) {
+    const char first = static_cast<char>(char_at(at) | 0x20);
     while (*stems != 0) {
         uint16_t i = 0;
-        bool same = true;
-        for (; stems[i] != 0 && stems[i] != '/'; ++i)
-            same = same && at + i < end && static_cast<char>(char_at(at + i) | (i == 0 ? 0x20 : 0)) == stems[i];
-        if (same && end - at - i <= LABEL_ENDING_MAX) return true;
+        if (stems[0] == first) {
+            i = 1;
+            while (stems[i] != 0 && stems[i] != '/' && at + i < end && char_at(at + i) == stems[i]) ++i;
+            if ((stems[i] == 0 || stems[i] == '/') && end - at - i <= LABEL_ENDING_MAX) return true;
+        }
+        while (stems[i] != 0 && stems[i] != '/') ++i;
         stems += stems[i] == '/' ? i + 1 : i;
     }
     return false;
