@@ -44,20 +44,13 @@ bool is_word(uint16_t at, uint16_t end, const char* written) {
     return is_written_as(scan_text + at, static_cast<uint16_t>(end - at), written);
 }
 
-// The word that ends at end, from its first letter.
-uint16_t word_start_before(uint16_t end) {
-    uint16_t at = end;
-    while (at > 0 && (is_letter_at(at - 1) || static_cast<uint8_t>(char_at(at - 1)) >= 0x80)) --at;
-    return at;
-}
-
 // The word before the number at at, past one space (and the full stop of
 // klo.): its start and end.
 bool word_before(uint16_t at, uint16_t& start, uint16_t& end) {
     if (at < 2 || !is_space_at(at - 1)) return false;
     end = static_cast<uint16_t>(at - 1);
     if (char_at(end - 1) == '.') --end;
-    start = word_start_before(end);
+    start = start_of_word_ending_at(end);
     return start < end;
 }
 
@@ -87,6 +80,12 @@ bool small_word_after(uint16_t at, uint16_t& start, uint16_t& end) {
 }
 
 }  // namespace
+
+uint16_t start_of_word_ending_at(uint16_t end) {
+    uint16_t at = end;
+    while (at > 0 && (is_letter_at(at - 1) || static_cast<uint8_t>(char_at(at - 1)) >= 0x80)) --at;
+    return at;
+}
 
 bool word_before_is(uint16_t at, const char* word) {
     uint16_t start;

@@ -25,6 +25,10 @@ GrammaticalCase case_after_number(uint16_t at);
 // 1.5. alkaen); the case in governed.
 bool governing_case_after(uint16_t at, GrammaticalCase& governed);
 
+// The start of the word that ends at end: its letters and any character
+// beyond ASCII (ä, ö, and the symbols written onto a word).
+uint16_t start_of_word_ending_at(uint16_t end);
+
 // Whether the word before the number at at, past one space, is word (any
 // word for nullptr).
 bool word_before_is(uint16_t at, const char* word);

@@ -44,8 +44,7 @@ const char* const PART_WORDS[] = {"luku", "Luku", "osa", "Osa", "kappale", "Kapp
 // there a single V or X is no numeral; a single I is (Pietari I).
 bool name_before(uint16_t at, bool single) {
     if (at < 3 || char_at(at - 1) != ' ') return false;
-    uint16_t start = static_cast<uint16_t>(at - 1);
-    while (start > 0 && (is_letter_at(start - 1) || static_cast<uint8_t>(char_at(start - 1)) >= 0x80)) --start;
+    const uint16_t start = start_of_word_ending_at(static_cast<uint16_t>(at - 1));
     if (start + 2 > at - 1 || !is_upper_at(start) || is_upper_at(start + 1) || label_before(at)) return false;
     const bool sentence_start = start < 2 || char_at(start - 2) == '.' || char_at(start - 2) == '!' ||
                                 char_at(start - 2) == '?' || char_at(start - 1) != ' ';
