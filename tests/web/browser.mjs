@@ -18,9 +18,13 @@ const TREE = fileURLToPath(new URL('../..', import.meta.url));
 export const BUILD = resolve(process.env.FM_LUKIJA_BUILD ?? join(TREE, 'build'));
 export const SAMPLE_RATE_HZ = 49716;
 
-// The chromium on PATH, never a browser download.
+// Debian's chromium-headless-shell on PATH, never a browser download: the
+// headless build of chromium, which is what playwright runs headless by
+// default; the same engine as the browser, without the browser's window
+// and its own pages (the full browser, headless, keeps a renderer of its
+// omnibox popup, some 70 MB, and a spare one).
 function chromiumPath() {
-    return execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
+    return execFileSync('sh', ['-c', 'command -v chromium-headless-shell'], { encoding: 'utf8' }).trim();
 }
 
 // Starts the server and the browser (settings: playwright's for the

@@ -110,8 +110,17 @@ const LONG_TEXT = `Pitkä teksti\n\n${'Joen varrella kasvoi koivuja, ja niiden a
 
 describe('a long download, cancelled', () => {
     let page;
-    let file;
+    let downloads;
     let statuses;
+    let keptBefore;
+
+    // The files in the page's own storage, kept for a while once handed over.
+    const kept = () => page.evaluate(async () => {
+        const folder = await (await navigator.storage.getDirectory()).getDirectoryHandle('downloads', { create: true });
+        const names = [];
+        for await (const name of folder.keys()) names.push(name);
+        return names.sort();
+    });
 
     before(async () => {
         page = await browser.newPage();
@@ -122,7 +131,10 @@ describe('a long download, cancelled', () => {
             }).observe(document.getElementById('status'), { childList: true, characterData: true, subtree: true });
         });
         await page.getByRole('textbox', { name: 'Text to read' }).fill(LONG_TEXT);
-        [file] = await Promise.all([page.waitForEvent('download'), page.getByRole('button', { name: 'Download WAV' }).click()]);
+        downloads = [];
+        page.on('download', (file) => downloads.push(file));
+        keptBefore = await kept();
+        await page.getByRole('button', { name: 'Download WAV' }).click();
         await statusSays(page, 'Making Pitkä teksti.wav:');
         await page.waitForTimeout(1500);
         await page.getByRole('button', { name: 'Cancel' }).click();
@@ -130,11 +142,14 @@ describe('a long download, cancelled', () => {
         statuses = await page.evaluate(() => window.statuses);
     });
 
-    test('the progress says how much is done and the time left; Cancel ends it, and the file is not saved', async () => {
+    test('the progress says how much is done and the time left; Cancel ends it, and no file is saved or kept', async () => {
         assert.ok(statuses.some(([, text]) => /^Making Pitkä teksti\.wav: \d+ % done, .*\d s left\.$/.test(text)),
                   JSON.stringify(statuses));
         assert.ok(!statuses.some(([, text]) => text.includes('saved')));
-        assert.notEqual(await file.failure(), null);
+        // A file written in the page's own storage is handed over only whole;
+        // a streamed one is handed over at once, and fails.
+        for (const file of downloads) assert.notEqual(await file.failure(), null);
+        assert.deepEqual(await kept(), keptBefore);
         assert.ok(await page.getByRole('button', { name: 'Download WAV' }).isEnabled());
     });
 

@@ -63,11 +63,13 @@ export async function makeFile(format, options, { onProgress, cancelled, name })
     if (cancelled()) throw new NotMade('cancelled');
     const fileNamed = fileName(name(measure.title), format);
     const size = { wav: measure.wavHeader.length + 2 * measure.samples, flac: null, vgm: measure.vgmHeader?.length + vgmBytes };
-    file = await saveFile(fileNamed, FORMATS[format].type, size[format]);
+    // FLAC's frames are at most a few bytes longer than the samples they hold.
+    const most = size[format] ?? size.wav + measure.samples / 64 + 65536;
+    file = await saveFile(fileNamed, FORMATS[format].type, size[format], most);
     let bytes = 0;
     const put = (data) => {
         bytes += data.length;
-        file.write(data.slice()).catch((error) => {
+        file.write(data).catch((error) => {
             failure ??= error;
         });
     };

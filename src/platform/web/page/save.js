@@ -1,8 +1,15 @@
-// A file saved as it is made: a stream through the page's service worker to
-// the browser's download, or, where the page has no worker (a reload that
-// bypassed it), a file chosen through the File System Access API. Either
-// way the bytes go out as they come and nothing holds the file whole; a
-// writer that runs ahead of the disk waits (ready()).
+// A file saved as it is made. Where the browser gives the page a private
+// file system with room for the file, the bytes go to a file there as they
+// come, from a few buffers used again, and the finished file is handed to
+// the browser's download: nothing crosses into JavaScript twice, so the
+// renderer's memory stays flat (a stream through the service worker costs
+// a garbage-collected copy of every piece in the page and another in the
+// worker, some 200 MB at a time for a long file). Elsewhere a stream
+// through the page's service worker to the browser's download, or, where
+// the page has no worker (a reload that bypassed it), a file chosen through
+// the File System Access API. Either way the bytes go out as they come and
+// memory never holds the file whole; a writer that runs ahead of the disk
+// waits (ready()).
 
 // A file's name from a title: the characters no file system takes, and
 // the control characters, left out, and dots at either end; at most 60
@@ -48,7 +55,7 @@ async function streamed(worker, name, type, size) {
         setTimeout(() => frame.remove(), 1000);
     };
     return {
-        write: (bytes) => writer.write(bytes),
+        write: (bytes) => writer.write(bytes.slice()),
         ready: () => writer.ready,
         async close() {
             try {
@@ -70,7 +77,7 @@ async function chosen(name) {
     let last = Promise.resolve();
     return {
         write(bytes) {
-            last = file.write(bytes);
+            last = file.write(bytes.slice());
             return last;
         },
         ready: () => last,
@@ -79,11 +86,90 @@ async function chosen(name) {
     };
 }
 
-// A writer of the file `name`: write(bytes) (the bytes are the file's once
-// given), ready() resolves when the writer may go on, close() when the last
-// byte is out, abort() gives the file up. size: its length in bytes, or
-// null. Rejects when there is no way to save (Error.name 'NoSaving').
-export async function saveFile(name, type, size) {
+// The private file system's folder of downloads, and how long a file handed
+// to the browser is kept there: the browser copies it to the user's folder
+// after the hand-over, at some 70 MB/s, and a file removed meanwhile would
+// not be whole.
+const FOLDER = 'downloads';
+const KEPT_MS = 10 * 60 * 1000;
+
+// The bytes are written a block at a time, a block going out while the next
+// fills; a block is filled again once written.
+const BLOCK_BYTES = 1 << 20;
+
+// The files of earlier downloads that the browser has had long enough.
+async function removeOld(folder) {
+    for await (const [name, handle] of folder.entries()) {
+        const file = await handle.getFile().catch(() => null);
+        if (!file || Date.now() - file.lastModified > KEPT_MS) await folder.removeEntry(name).catch(() => {});
+    }
+}
+
+// A writer of a file in the private file system, or null where there is
+// none or it has no room for `most` bytes.
+async function privateFile(name, most) {
+    if (!navigator.storage?.getDirectory || !globalThis.FileSystemFileHandle?.prototype.createWritable) return null;
+    const { quota, usage } = await navigator.storage.estimate();
+    if (quota - usage < most) return null;
+    const folder = await (await navigator.storage.getDirectory()).getDirectoryHandle(FOLDER, { create: true });
+    await removeOld(folder);
+    const id = crypto.randomUUID();
+    const handle = await folder.getFileHandle(id, { create: true });
+    const stream = await handle.createWritable();
+    const spare = [];
+    const writing = [];  // the writes under way, oldest first
+    let block = new Uint8Array(BLOCK_BYTES);
+    let filled = 0;
+    const send = () => {
+        const sent = block;
+        const written = stream.write(sent.subarray(0, filled)).then(() => {
+            writing.shift();
+            spare.push(sent);
+        });
+        writing.push(written);
+        block = spare.pop() ?? new Uint8Array(BLOCK_BYTES);
+        filled = 0;
+        return written;
+    };
+    return {
+        write(bytes) {
+            let written = null;
+            for (let at = 0; at < bytes.length;) {
+                const take = Math.min(bytes.length - at, BLOCK_BYTES - filled);
+                block.set(bytes.subarray(at, at + take), filled);
+                filled += take;
+                at += take;
+                if (filled === BLOCK_BYTES) written = send();
+            }
+            return written ?? Promise.resolve();
+        },
+        // On with one block being written and the next filling.
+        ready: () => (writing.length > 1 ? writing[writing.length - 2] : Promise.resolve()),
+        async close() {
+            if (filled > 0) send();
+            await Promise.all(writing);
+            await stream.close();
+            const link = document.createElement('a');
+            link.href = URL.createObjectURL(await handle.getFile());
+            link.download = name;
+            link.click();
+            setTimeout(() => URL.revokeObjectURL(link.href), 1000);
+        },
+        async abort() {
+            await stream.abort().catch(() => {});
+            await folder.removeEntry(id).catch(() => {});
+        },
+    };
+}
+
+// A writer of the file `name`: write(bytes) (copied before it returns; its
+// promise rejects when the write fails), ready() resolves when the writer
+// may go on, close() when the last byte is out, abort() gives the file up.
+// size: its length in bytes, or null; most: at most that many. Rejects when
+// there is no way to save (Error.name 'NoSaving').
+export async function saveFile(name, type, size, most) {
+    const own = await privateFile(name, most);
+    if (own) return own;
     const worker = await controller();
     if (worker) return streamed(worker, name, type, size);
     if (window.showSaveFilePicker) return chosen(name);
