@@ -67,14 +67,38 @@ function part(command, pid, tid, name) {
 }
 const PARTS = ['main thread', 'audio worklet', 'drawing', 'audio out', 'browser', 'other'];
 
-// The CPU time, in seconds, of every process whose command line names the
-// browser's profile folder, by part.
-function browserCpuSeconds(profile) {
-    const seconds = Object.fromEntries(PARTS.map((name) => [name, 0]));
+// Every process of the browser: the one whose command line names its
+// profile folder, and all that descend from it (the headless build's
+// children do not name the folder), as { pid, command }.
+function browserProcesses(profile) {
+    const all = [];
     for (const pid of readdirSync('/proc').filter((name) => /^\d+$/.test(name))) {
         try {
-            const command = readFileSync(`/proc/${pid}/cmdline`, 'latin1');
-            if (!command.includes(profile)) continue;
+            const stat = readFileSync(`/proc/${pid}/stat`, 'latin1');
+            const parent = stat.slice(stat.lastIndexOf(') ') + 2).split(' ')[1];
+            all.push({ pid, parent, command: readFileSync(`/proc/${pid}/cmdline`, 'latin1') });
+        } catch {
+            // the process ended meanwhile
+        }
+    }
+    const ours = new Set(all.filter(({ command }) => command.includes(profile)).map(({ pid }) => pid));
+    for (let grown = true; grown;) {
+        grown = false;
+        for (const { pid, parent } of all) {
+            if (!ours.has(pid) && ours.has(parent)) {
+                ours.add(pid);
+                grown = true;
+            }
+        }
+    }
+    return all.filter(({ pid }) => ours.has(pid));
+}
+
+// The CPU time, in seconds, of every process of the browser, by part.
+function browserCpuSeconds(profile) {
+    const seconds = Object.fromEntries(PARTS.map((name) => [name, 0]));
+    for (const { pid, command } of browserProcesses(profile)) {
+        try {
             for (const tid of readdirSync(`/proc/${pid}/task`)) {
                 const { name, ticks } = threadTicks(pid, tid);
                 seconds[part(command, pid, tid, name)] += ticks / CLOCK_TICKS_HZ;
@@ -86,30 +110,34 @@ function browserCpuSeconds(profile) {
     return seconds;
 }
 
-// The memory of every process of the browser's profile, in MB: the sum of
-// their proportional set sizes (pss: each shared page counted once, in
-// shares) and of their private memory (uss: what ending them would free).
+// The memory of every process of the browser, in MB: the sum of their
+// proportional set sizes (pss: each shared page counted once, in shares)
+// and of their private memory (uss: what ending them would free).
 function browserMemoryMb(profile) {
     const kb = { pss: 0, uss: 0 };
-    for (const pid of readdirSync('/proc').filter((name) => /^\d+$/.test(name))) {
+    for (const { pid } of browserProcesses(profile)) {
         try {
-            if (!readFileSync(`/proc/${pid}/cmdline`, 'latin1').includes(profile)) continue;
             const rollup = readFileSync(`/proc/${pid}/smaps_rollup`, 'latin1');
             const field = (name) => Number(rollup.match(new RegExp(`^${name}:\\s+(\\d+)`, 'm'))[1]);
             kb.pss += field('Pss');
             kb.uss += field('Private_Clean') + field('Private_Dirty');
         } catch {
-            // the process ended meanwhile
+            // the process ended meanwhile, or has no memory of its own
         }
     }
     return { pss: kb.pss / 1024, uss: kb.uss / 1024 };
 }
 
-// Memory at most and added, as a row says it.
-function memoryFigure({ beforeMb, mostMb }) {
-    const one = (kind) => `${kind.toUpperCase()} at most ${mostMb[kind].toFixed(0)} MB, `
-        + `${(mostMb[kind] - beforeMb[kind]).toFixed(0)} MB over the ${beforeMb[kind].toFixed(0)} MB before the click`;
-    return `${one('pss')}; ${one('uss')}`;
+// How often the memory is sampled while a file is made.
+const SAMPLE_MS = 250;
+
+// The memory around a download, as a row says it: PSS with the page idle,
+// before the click, at most while the file was made and handed over, and
+// after; USS at most.
+function memoryFigure({ idleMb, beforeMb, mostMb, afterMb }) {
+    const mb = (value) => `${value.toFixed(0)} MB`;
+    return `PSS idle ${mb(idleMb.pss)}, before the click ${mb(beforeMb.pss)}, at most ${mb(mostMb.pss)}, `
+        + `after ${mb(afterMb.pss)}; USS at most ${mb(mostMb.uss)}`;
 }
 
 // A file's SHA-256 and length, read as a stream.
@@ -138,14 +166,15 @@ function flacSamples(path) {
 }
 
 // What a download button gives: its file's path once whole, the seconds it
-// took from the click, and chromium's memory before and at most meanwhile.
+// took from the click, and chromium's memory before and at most meanwhile,
+// sampled every SAMPLE_MS.
 async function timedDownload(page, name, profile) {
     const beforeMb = browserMemoryMb(profile);
     const most = { ...beforeMb };
     const sampler = setInterval(() => {
         const now = browserMemoryMb(profile);
         for (const kind of ['pss', 'uss']) most[kind] = Math.max(most[kind], now[kind]);
-    }, 250);
+    }, SAMPLE_MS);
     try {
         const start = performance.now();
         const [file] = await Promise.all([page.waitForEvent('download', { timeout: 0 }),
@@ -162,7 +191,9 @@ const share = (seconds) => `${((100 * seconds) / LIVE_SPAN_S).toFixed(1)} %`;
 
 // A text of some 300 KB, the prose text three times: downloaded as WAV, its
 // bytes against the host's --wav, and as FLAC, its decoded length against
-// the WAV's; chromium's memory meanwhile.
+// the WAV's; chromium's memory with the page idle, with the text in the box,
+// while each file is made and handed over, and SETTLE_MS after.
+const SETTLE_MS = 2000;
 async function bigText(page, profile) {
     const prose = readFileSync(join(BENCH, 'finnish_prose.txt'), 'utf8');
     const text = [prose, prose, prose].join('\n');
@@ -180,29 +211,36 @@ async function bigText(page, profile) {
         await page.evaluate(() => localStorage.clear());
         await page.reload();
         await page.getByRole('status').filter({ hasText: 'Ready.' }).waitFor();
+        await page.waitForTimeout(SETTLE_MS);
+        const idleMb = browserMemoryMb(profile);
         await page.evaluate((value) => {
             const box = document.getElementById('text');
             box.value = value;
             box.dispatchEvent(new Event('input'));
         }, text);
+        await page.waitForTimeout(SETTLE_MS);
         const wav = await timedDownload(page, 'Download WAV', profile);
         const made = await fileDigest(wav.path);
         await wav.file.delete();
+        await page.waitForTimeout(SETTLE_MS);
+        const wavMemory = { ...wav, idleMb, afterMb: browserMemoryMb(profile) };
         row(`the page, a ${(Buffer.byteLength(text) / 1024).toFixed(0)} KB text to WAV, ${(readingSeconds / 3600).toFixed(1)} h of reading`,
             `${(made.length / 2 ** 30).toFixed(2)} GiB, ${made.digest === host.digest ? 'byte-identical to' : 'DIFFERENT from'} `
             + `fm-lukija --wav; ${wav.seconds.toFixed(1)} s (${(readingSeconds / wav.seconds).toFixed(0)} x real time; `
             + `the host ${hostSeconds.toFixed(1)} s)`, 'identical');
-        row('the page, chromium\'s memory while it downloads (all its processes): at most, and added',
-            memoryFigure(wav), '< 300 MB added');
+        row(`the page, chromium's memory around it: every process of the browser, sampled every ${SAMPLE_MS} ms`,
+            memoryFigure(wavMemory), '< 300 MB throughout');
         const flac = await timedDownload(page, 'Download FLAC', profile);
         const flacBytes = statSync(flac.path).size;
         const decoded = await flacSamples(flac.path);
         await flac.file.delete();
+        await page.waitForTimeout(SETTLE_MS);
+        const flacMemory = { ...flac, idleMb, afterMb: browserMemoryMb(profile) };
         const offMs = (Math.abs(decoded - hostSamples) * 1000) / SAMPLE_RATE_HZ;
         row('the page, the same text to FLAC',
             `${(flacBytes / 2 ** 20).toFixed(0)} MiB (${((100 * flacBytes) / host.length).toFixed(0)} % of the WAV), `
             + `${flac.seconds.toFixed(1)} s; decoded, ${offMs.toFixed(3)} ms from the WAV's length; memory: `
-            + memoryFigure(flac), '< 1 ms');
+            + memoryFigure(flacMemory), '< 1 ms');
     } finally {
         rmSync(textPath, { force: true });
         rmSync(hostWav, { force: true });

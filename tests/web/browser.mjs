@@ -60,8 +60,12 @@ export async function openBrowser(settings = {}) {
         requests,
         failures,
         // A new page, once it says it is ready (in the browser's language).
+        // The first is the tab the browser opened with, so that no renderer
+        // stays behind with an empty page.
         async newPage(ready = 'Ready.') {
-            const page = await context.newPage();
+            const blank = context.pages().find((open) => open.url() === 'about:blank' && !open.taken);
+            const page = blank ?? await context.newPage();
+            page.taken = true;
             const errors = [];
             page.on('pageerror', (error) => errors.push(error.message));
             page.errors = errors;
