@@ -189,10 +189,11 @@ async function timedDownload(page, name, profile) {
 const sum = (seconds, names = PARTS) => names.reduce((total, name) => total + seconds[name], 0);
 const share = (seconds) => `${((100 * seconds) / LIVE_SPAN_S).toFixed(1)} %`;
 
-// A text of some 300 KB, the prose text three times: downloaded as WAV, its
-// bytes against the host's --wav, and as FLAC, its decoded length against
-// the WAV's; chromium's memory with the page idle, with the text in the box,
-// while each file is made and handed over, and SETTLE_MS after.
+// A text of some 300 KB, the prose text three times, in a fresh page:
+// downloaded as WAV, its bytes against the host's --wav, and as FLAC, its
+// decoded length against the WAV's; chromium's memory with the page loaded
+// and idle, with the text in the box, while each file is made and handed
+// over, and SETTLE_MS after.
 const SETTLE_MS = 2000;
 async function bigText(page, profile) {
     const prose = readFileSync(join(BENCH, 'finnish_prose.txt'), 'utf8');
@@ -208,9 +209,6 @@ async function bigText(page, profile) {
         const hostSamples = wavSampleCount(hostWav);
         rmSync(hostWav);
         const readingSeconds = hostSamples / SAMPLE_RATE_HZ;
-        await page.evaluate(() => localStorage.clear());
-        await page.reload();
-        await page.getByRole('status').filter({ hasText: 'Ready.' }).waitFor();
         await page.waitForTimeout(SETTLE_MS);
         const idleMb = browserMemoryMb(profile);
         await page.evaluate((value) => {
@@ -306,6 +304,16 @@ const wasm = readdirSync(web).filter((name) => name.endsWith('.wasm'))
 row('the page, all its files', `${(bytes / 1024).toFixed(0)} KiB, of which WebAssembly ${(wasm / 1024).toFixed(0)} KiB`,
     '< 1 MB');
 
+// The big text first, in a browser of its own with no other open: the
+// processes of another would share the same files' pages, and so lower
+// this one's PSS.
+const alone = await openBrowser();
+try {
+    await bigText(await alone.newPage(), alone.profile);
+} finally {
+    await alone.close();
+}
+
 const browser = await openBrowser();
 try {
     const page = await browser.newPage();
@@ -398,7 +406,6 @@ try {
         `${share(sum(live, own))}; idle ${share(sum(idle, own))}`);
     row('the page, the same, by part', PARTS.map((name) => `${name} ${share(live[name])}`).join(', '));
 
-    await bigText(page, browser.profile);
     await fullBox(page, browser.profile, spent);
 } finally {
     await browser.close();

@@ -53,6 +53,21 @@ describe('the downloads of a typed text', () => {
     });
 });
 
+test("without a file system of the page's own, the WAV streams through the service worker, and is the host's", async () => {
+    const host = hostFiles([], TYPED_BYTES);
+    const page = await browser.newPage();
+    await page.addInitScript(() => {
+        delete StorageManager.prototype.getDirectory;
+    });
+    await page.reload();
+    await statusSays(page, 'Ready.');
+    await page.getByRole('textbox', { name: 'Text to read' }).fill(TYPED_TEXT);
+    const wav = await namedDownload(page, 'Download WAV');
+    assert.equal(wav.name, 'Sataman laiturilla istui 3 lokkia.wav');
+    assertBytesEqual(wav.bytes, host.wav);
+    assert.equal(browser.requests.filter((url) => url.includes('/download/')).length, 1);
+});
+
 test("the book from 1:3 at -6 dB, typed into the page, is the host's with --from 1:3 --gain -6", async () => {
     const host = hostFiles(['--from', '1:3', '--gain', '-6']);
     const page = await browser.newPage();
