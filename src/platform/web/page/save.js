@@ -1,15 +1,15 @@
 // A file saved as it is made. Where the browser gives the page a private
-// file system with room for the file, the bytes go to a file there as they
-// come, from a few buffers used again, and the finished file is handed to
-// the browser's download: nothing crosses into JavaScript twice, so the
-// renderer's memory stays flat (a stream through the service worker costs
-// a garbage-collected copy of every piece in the page and another in the
-// worker, some 200 MB at a time for a long file). Elsewhere a stream
-// through the page's service worker to the browser's download, or, where
-// the page has no worker (a reload that bypassed it), a file chosen through
-// the File System Access API. Either way the bytes go out as they come and
-// memory never holds the file whole; a writer that runs ahead of the disk
-// waits (ready()).
+// file system with room for the file, a worker writes the bytes to a file
+// there as they come, from a few buffers moved to it and back, and the
+// finished file is handed to the browser's download: nothing is copied into
+// JavaScript's memory on the way, so the renderer's memory stays flat (a
+// stream through the service worker costs a garbage-collected copy of every
+// piece in the page and another in the worker, some 170 MB at a time for a
+// long file). Elsewhere a stream through the page's service worker to the
+// browser's download, or, where the page has no worker (a reload that
+// bypassed it), a file chosen through the File System Access API. Either
+// way the bytes go out as they come and memory never holds the file whole;
+// a writer that runs ahead of the disk waits (ready()).
 
 // A file's name from a title: the characters no file system takes, and
 // the control characters, left out, and dots at either end; at most 60
@@ -106,25 +106,47 @@ async function removeOld(folder) {
 }
 
 // A writer of a file in the private file system, or null where there is
-// none or it has no room for `most` bytes.
+// none, it has no room for `most` bytes or no worker can write to it. The
+// blocks are moved to the worker (file_writer.js) and back, never copied.
 async function privateFile(name, most) {
-    if (!navigator.storage?.getDirectory || !globalThis.FileSystemFileHandle?.prototype.createWritable) return null;
+    if (!navigator.storage?.getDirectory || !globalThis.Worker) return null;
     const { quota, usage } = await navigator.storage.estimate();
     if (quota - usage < most) return null;
     const folder = await (await navigator.storage.getDirectory()).getDirectoryHandle(FOLDER, { create: true });
     await removeOld(folder);
     const id = crypto.randomUUID();
     const handle = await folder.getFileHandle(id, { create: true });
-    const stream = await handle.createWritable();
+    const worker = new Worker('file_writer.js');
+    const answers = [];  // what each message sent waits for, oldest first
+    const answer = (data) => answers.shift()?.(data);
+    worker.onmessage = ({ data }) => answer(data);
+    worker.onerror = (event) => {
+        event.preventDefault();
+        while (answers.length > 0) answer({ failed: 'the file writer stopped' });
+    };
+    const ask = (message, transfer = []) => new Promise((resolve, reject) => {
+        answers.push((data) => (data.failed === undefined ? resolve(data) : reject(new Error(data.failed))));
+        worker.postMessage(message, transfer);
+    });
+    const giveUp = async () => {
+        await ask({ close: true }).catch(() => {});
+        worker.terminate();
+        await folder.removeEntry(id).catch(() => {});
+    };
+    try {
+        await ask({ open: id, folder: FOLDER });
+    } catch {
+        await giveUp();
+        return null;
+    }
     const spare = [];
-    const writing = [];  // the writes under way, oldest first
+    const writing = [];  // the blocks out, oldest first
     let block = new Uint8Array(BLOCK_BYTES);
     let filled = 0;
     const send = () => {
-        const sent = block;
-        const written = stream.write(sent.subarray(0, filled)).then(() => {
+        const written = ask({ write: block.buffer, length: filled }, [block.buffer]).then((data) => {
             writing.shift();
-            spare.push(sent);
+            spare.push(new Uint8Array(data.block));
         });
         writing.push(written);
         block = spare.pop() ?? new Uint8Array(BLOCK_BYTES);
@@ -148,17 +170,15 @@ async function privateFile(name, most) {
         async close() {
             if (filled > 0) send();
             await Promise.all(writing);
-            await stream.close();
+            await ask({ close: true });
+            worker.terminate();
             const link = document.createElement('a');
             link.href = URL.createObjectURL(await handle.getFile());
             link.download = name;
             link.click();
             setTimeout(() => URL.revokeObjectURL(link.href), 1000);
         },
-        async abort() {
-            await stream.abort().catch(() => {});
-            await folder.removeEntry(id).catch(() => {});
-        },
+        abort: giveUp,
     };
 }
 
