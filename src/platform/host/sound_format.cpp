@@ -36,6 +36,7 @@ bool ends_with(const std::string& path, const std::string& end, bool any_case) {
 }  // namespace
 
 const SoundFormat& WAV_FORMAT = FORMATS[0];
+const SoundFormat& VORBIS_FORMAT = FORMATS[2];
 
 const SoundFormat* sound_format_named(const std::string& path) {
     for (const SoundFormat& format : FORMATS)
