@@ -66,10 +66,13 @@ SoundFileContents read_sound_file(const std::string& path) {
     contents.rate_hz = info.samplerate;
     contents.channels = info.channels;
     contents.format = info.format;
-    contents.samples.resize(static_cast<size_t>(info.frames * info.channels));
+    // An Ogg file cut short, without its last page, has no length that
+    // libsndfile knows: it says SF_COUNT_MAX, and reads the pages there are.
+    std::vector<int16_t> chunk(65536);
+    for (sf_count_t read; (read = sf_read_short(file, chunk.data(), static_cast<sf_count_t>(chunk.size()))) > 0;)
+        contents.samples.insert(contents.samples.end(), chunk.begin(), chunk.begin() + read);
     contents.readable =
-        sf_read_short(file, contents.samples.data(), static_cast<sf_count_t>(contents.samples.size())) ==
-        static_cast<sf_count_t>(contents.samples.size());
+        info.frames == SF_COUNT_MAX || static_cast<sf_count_t>(contents.samples.size()) == info.frames * info.channels;
     sf_close(file);
     return contents;
 }

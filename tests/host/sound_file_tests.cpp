@@ -18,6 +18,7 @@
 #include "platform/host/sound_file.h"
 #include "platform/host/sound_format.h"
 #include "platform/host/vgm_log.h"
+#include "platform/host/vorbis_file.h"
 #include "platform/host/wav_file.h"
 #include "platform/platform.h"
 
@@ -62,6 +63,8 @@ std::string title() { return "Kuu ja y\xF6"; }
 std::unique_ptr<HostSink> file_sink(const std::string& path) {
     const SoundFormat* format = sound_format_named(path);
     if (format == &WAV_FORMAT) return std::make_unique<WavFile>(path, title);
+    if (format == &VORBIS_FORMAT)
+        return std::make_unique<VorbisFile>(path, format->rate_hz, title, "fm-lukija 1.0.0", READING_SPANS);
     return std::make_unique<SoundFile>(path, *format);
 }
 
