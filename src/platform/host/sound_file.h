@@ -1,10 +1,11 @@
 // A sound file of the reading in one of the formats of sound_format.h
-// other than WAV (wav_file.h), 16-bit mono, written through libsndfile as
-// fast as the chip's output is rendered; resampled on the way for a format
-// that cannot hold the chip's rate. The file is emptied and its header
-// written only when the reading begins (kept_file.h); it reads as far as
-// it was written when a program is killed midway, and is completed when
-// the reading ends, however it ends. libsndfile's error state is checked
+// other than WAV (wav_file.h) and Ogg Vorbis (vorbis_file.h), 16-bit
+// mono, written through libsndfile as fast as the chip's output is
+// rendered; resampled on the way for a format that cannot hold the chip's
+// rate. The file is emptied and its header written only when the reading
+// begins (kept_file.h); it reads as far as it was written when a program
+// is killed midway, and is completed when the reading ends, however it
+// ends. libsndfile's error state is checked
 // after every write and before the close: its MP3 writer reports a full
 // disk only there, returning the full count and closing without an error.
 //
@@ -35,7 +36,7 @@ public:
     SoundFile& operator=(const SoundFile&) = delete;
 
     // The title (Latin-1, asked for as the reading begins) and the program's
-    // name and version, as tags: FLAC, Ogg Vorbis and Opus comments, MP3's
+    // name and version, as tags: FLAC and Opus comments, MP3's
     // ID3, where libsndfile 1.2.0 writes the title alone.
     void tag(std::function<std::string()> title, const std::string& software) {
         title_ = std::move(title);

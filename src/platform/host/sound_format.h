@@ -1,5 +1,5 @@
-// The sound file formats the host writes, through libsndfile: which a name
-// asks for, the rate each holds and how hard it is compressed.
+// The sound file formats the host writes: which a name asks for, the rate
+// each holds and how hard libsndfile compresses it.
 #ifndef FM_LUKIJA_SOUND_FORMAT_H
 #define FM_LUKIJA_SOUND_FORMAT_H
 

@@ -22,10 +22,10 @@ unsigned spans_in_flight() {
     return std::max(1u, std::min(MOST_SPANS_IN_FLIGHT, cores > 1 ? cores - 1 : 1));
 }
 
-// The packet of a where the stream may go on into b, and b's packet after
-// it: the first pair of packets in a row that both encoders made alike,
-// from where b has had its lead. Granules of a count from a_from, of b
-// from b_from.
+// Where the stream may go on from span a into span b: the first two
+// packets in a row, from the cut on (where b has had its lead), that both
+// encoders made with the same end and size; a's packets count from a_from,
+// b's from b_from, and the search in a starts at a_start.
 struct Seam {
     size_t a_last;
     size_t b_next;
@@ -37,7 +37,7 @@ bool find_seam(const EncodedSpan& a, uint64_t a_from, size_t a_start, const Enco
     size_t i = a_start;
     for (size_t j = 1; j < b.packets.size(); ++j) {
         const VorbisPacket& b_first = b.packets[j - 1];
-        if (b_from + static_cast<uint64_t>(std::max<int64_t>(b_first.granule, 0)) < cut) continue;
+        if (static_cast<int64_t>(b_from) + b_first.granule < static_cast<int64_t>(cut)) continue;
         const int64_t at = b_first.granule + b_offset;
         while (i + 1 < a.packets.size() && a.packets[i].granule < at) ++i;
         if (i + 1 >= a.packets.size()) return false;

@@ -4,15 +4,15 @@
 // A Vorbis packet is a window of the sound that overlaps its neighbours by
 // half, so a span cannot simply follow another. Each span is encoded with a
 // lead of the sound on either side; the two encoders of neighbouring spans
-// see the same sound in the lead, and their windows fall on the same grid
-// (every span begins on a multiple of 1024 samples, and each block size
-// moves the grid by a multiple of 64). Where two windows in a row of one
-// encoder are those of the other (the same end and size), the stream goes
-// on from the first to the second: the overlap between them is that of two
-// windows of the same sound, so the seam decodes as one encoder's would, to
-// the sample. Granules are rewritten to count from the reading's start, so
-// that every decoder finds the exact length. Two spans whose windows never
-// meet in the lead are encoded again as one.
+// see the same sound in the lead, and their windows lie on one grid (every
+// span begins on a multiple of 1024 samples, and a window's end moves by a
+// quarter of a block's size). Where two windows in a row of one encoder are
+// also the other's (the same end and size), the stream goes on from the
+// first to the second: the overlap between them is that of two windows of
+// the same sound, as within one encoder's stream, so the seam makes no
+// click. Granules are rewritten to count from the reading's start, so that
+// every decoder finds the exact length. Two spans whose windows never meet
+// in the lead are encoded again as one.
 //
 // Resampled to the format's rate, as SoundFile does; the title and the
 // program in the comment header. Pages are written as they are joined,
@@ -38,7 +38,7 @@
 #include "platform/host/vorbis_encoder.h"
 
 // How the sound is cut: a span's length and the lead on each side, in
-// samples at the file's rate; the span a multiple of 1024.
+// samples at the file's rate, both multiples of 1024.
 struct VorbisSpans {
     size_t span_samples;
     size_t lead_samples;
