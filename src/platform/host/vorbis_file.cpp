@@ -132,9 +132,10 @@ void VorbisFile::join_spans() {
         if (spans_queued_[i].encoder.joinable()) spans_queued_[i].encoder.join();
 }
 
-// Without a seam the two spans become one, encoded again from the first's
-// start: up to where the first's end came into its blocks its packets are
-// those already written.
+// Without a seam the first two spans become one, encoded again from the
+// first's start and written once it meets the next: the same sound makes
+// the same packets, so those of the first already in the stream (before
+// first_packet_) are the new encoder's too.
 void VorbisFile::write_first_span(bool last) {
     Span& first = spans_queued_.front();
     size_t end = first.encoded.packets.size();
