@@ -134,8 +134,8 @@ void VorbisFile::join_spans() {
 
 // Without a seam the first two spans become one, encoded again from the
 // first's start and written once it meets the next: the same sound makes
-// the same packets, so those of the first already in the stream (before
-// first_packet_) are the new encoder's too.
+// the same packets, so the seam with the span before it, at first_packet_,
+// is the new encoder's too.
 void VorbisFile::write_first_span(bool last) {
     Span& first = spans_queued_.front();
     size_t end = first.encoded.packets.size();
