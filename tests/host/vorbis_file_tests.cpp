@@ -2,7 +2,7 @@
 // decoder reads to the exact length of the sound, its seams as the sound
 // of one encoder.
 #include <cmath>
-#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +12,7 @@
 
 #include "host/audio_measures.h"
 #include "host/capture_sink.h"
+#include "host/run_program.h"
 #include "host/scratch.h"
 #include "host/test_chip.h"
 #include "opl/opl_voice.h"
@@ -28,7 +29,7 @@ std::string title() { return "Kuu ja y\xF6"; }
 
 // Six seconds of notes that change every 230 ms, with a short silence after
 // each: onsets for the encoder's short blocks, steady tones for its long
-// ones, and no span that starts or ends on a note's edge.
+// ones.
 void render_notes(HostSession& session) {
     start_chip(session);
     program_test_instrument();
@@ -133,6 +134,23 @@ TEST(VorbisFile, SpansDecodeToTheExactLengthWithoutSeams) {
             EXPECT_GT(spans.worst_window_snr_db, whole.worst_window_snr_db - 3) << c.name;
         }
     }
+}
+
+// The whole book through the program, in its spans of 10 s side by side
+// (some fifty seams): the WAV's length at 24000 Hz to the sample, and its
+// sound (one encoder of the whole keeps some 20 dB).
+TEST(VorbisFile, TheBookReadsToTheLengthOfItsWav) {
+    Scratch scratch;
+    const std::string wav = scratch.path("book.wav");
+    const std::string ogg = scratch.path("book.ogg");
+    ASSERT_EQ(run_program({"-q", "--wav", wav}, NO_AUDIO).status, 0);
+    ASSERT_EQ(run_program({"-q", "-o", ogg}, NO_AUDIO).status, 0);
+    const std::vector<double> reference = resampled(read_sound_file(wav).samples);
+    const SoundFileContents file = read_sound_file(ogg);
+    ASSERT_TRUE(file.readable);
+    ASSERT_EQ(file.samples.size(), reference.size());
+    const Fidelity book = fidelity(file.samples, reference);
+    EXPECT_GT(book.snr_db, 15);
 }
 
 // The title and the program as Vorbis comments, and nothing of libsndfile.
