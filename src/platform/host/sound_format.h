@@ -16,6 +16,7 @@ struct SoundFormat {
 const double NO_LEVEL = -1;
 
 extern const SoundFormat& WAV_FORMAT;
+extern const SoundFormat& FLAC_FORMAT;
 
 // The format whose extension ends path, in any case, or nullptr.
 const SoundFormat* sound_format_named(const std::string& path);
