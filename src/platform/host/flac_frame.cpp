@@ -20,10 +20,10 @@ static_assert(uint64_t{FLAC_BLOCK_SAMPLES} * 16 * 32768 <= UINT32_MAX, "a block'
 // The CRC-16 takes eight bytes a step: crc16[n][b] is the CRC of byte b
 // followed by n zero bytes.
 struct CrcTables {
-    uint8_t crc8[256];
-    uint16_t crc16[8][256];
+    uint8_t crc8[256] = {};
+    uint16_t crc16[8][256] = {};
 
-    CrcTables() {
+    constexpr CrcTables() {
         for (unsigned i = 0; i < 256; ++i) {
             unsigned c8 = i;
             unsigned c16 = i << 8;
@@ -40,7 +40,7 @@ struct CrcTables {
     }
 };
 
-const CrcTables CRC;
+constexpr CrcTables CRC;
 
 uint16_t crc16(const uint8_t* bytes, size_t count) {
     const auto& table = CRC.crc16;
@@ -179,8 +179,8 @@ struct RicePlan {
 };
 
 // The parameter for count residuals summing to sum, near the base-2
-// logarithm of their mean, and the bits they take with it: count * (k + 1)
-// + sum >> k, never less than the coding's own length.
+// logarithm of their mean, and the bits they take with it at most:
+// count * (k + 1) + sum >> k, never less than their codes' length.
 unsigned rice_parameter(uint64_t sum, size_t count, uint64_t* bits) {
     const unsigned near = sum > count ? 63 - static_cast<unsigned>(__builtin_clzll(sum / count)) : 0;
     unsigned best = 0;
