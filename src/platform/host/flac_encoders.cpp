@@ -8,9 +8,9 @@
 
 namespace {
 
-// 64 blocks, 1.5 s of sound: some tenths of a millisecond of a thread's
+// 32 blocks, 0.74 s of sound: a fifth of a millisecond of a thread's
 // work, against the few microseconds of handing a span over.
-const size_t SPAN_BLOCKS = 64;
+const size_t SPAN_BLOCKS = 32;
 
 }  // namespace
 

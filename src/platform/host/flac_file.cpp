@@ -13,6 +13,8 @@
 
 namespace {
 
+const size_t BLOCK_BYTES = 262144;
+
 // A thread for each core, at most eight: the synthesis spread over as many
 // cores makes samples about as fast as an encoder takes them.
 const unsigned MAX_ENCODERS = 8;
@@ -33,6 +35,8 @@ void FlacFile::begin() {
     if (const int error = write_fully(kept_->fd(), header.data(), header.size())) fail(error);
     encoders_ = std::make_unique<FlacEncoders>(encoder_threads());
     span_.reserve(FlacEncoders::SPAN_SAMPLES);
+    block_.reserve(BLOCK_BYTES);
+    block_bytes_ = BLOCK_BYTES - header.size() % BLOCK_BYTES;
 }
 
 void FlacFile::samples(const int16_t* data, size_t count) {
@@ -50,9 +54,25 @@ void FlacFile::samples(const int16_t* data, size_t count) {
 }
 
 void FlacFile::write_frames(bool every_span) {
-    while (const std::vector<uint8_t>* frames = encoders_->take(every_span || encoders_->full()))
-        if (const int error = write_fully(kept_->fd(), reinterpret_cast<const char*>(frames->data()), frames->size()))
-            fail(error);
+    while (const std::vector<uint8_t>* frames = encoders_->take(every_span || encoders_->full())) {
+        const char* bytes = reinterpret_cast<const char*>(frames->data());
+        size_t count = frames->size();
+        while (count > 0) {
+            const size_t taken = std::min(count, block_bytes_ - block_.size());
+            block_.insert(block_.end(), bytes, bytes + taken);
+            bytes += taken;
+            count -= taken;
+            if (block_.size() == block_bytes_) write_block();
+        }
+    }
+    if (every_span) write_block();
+}
+
+void FlacFile::write_block() {
+    const int error = write_fully(kept_->fd(), block_.data(), block_.size());
+    block_.clear();
+    block_bytes_ = BLOCK_BYTES;
+    if (error != 0) fail(error);
 }
 
 // A file that has failed is named once, by its first failure; its header

@@ -1,12 +1,15 @@
 // The sound as FLAC, written here rather than through libsndfile, which
 // keeps an MD5 of the samples, copies them into 32 bits and encodes them on
 // one thread: the frames (flac_frame.h) are made on several
-// (flac_encoders.h) and written in order, each span's as it is made. The
-// file is emptied and its header written only when the reading begins
+// (flac_encoders.h) and written in order as they are made, in blocks of 256
+// KiB, each on a multiple of 256 KiB in the file, as a WAV's samples are
+// (wav_file.h): in half the time of a write for each span. The file is
+// emptied and its header written only when the reading begins
 // (kept_file.h). The header leaves the number of samples unknown until the
 // end, so that a program killed midway leaves a file that decodes as far as
 // it was written; the header with the totals is written over it when the
-// reading ends, however it ends, where the file can seek (not a FIFO).
+// reading ends, however it ends, where the file can seek (not a FIFO). A
+// killed program's file may end in part of a frame, which decoders leave.
 #ifndef FM_LUKIJA_FLAC_FILE_H
 #define FM_LUKIJA_FLAC_FILE_H
 
@@ -37,6 +40,8 @@ private:
     // The spans made so far, in order; while the encoders hold all they may,
     // or with every_span all of them, waiting for each.
     void write_frames(bool every_span);
+    // The block to the file.
+    void write_block();
     [[noreturn]] void fail(int error);
 
     std::string path_;
@@ -47,6 +52,8 @@ private:
     bool seekable_ = false;
     std::unique_ptr<FlacEncoders> encoders_;  // from begin on
     std::vector<int16_t> span_;               // samples not yet handed to the encoders
+    std::vector<char> block_;                 // frames not yet written
+    size_t block_bytes_ = 0;                  // what the block holds when it is written
     uint64_t total_samples_ = 0;
     bool failed_ = false;  // named in a SinkError already
 };
