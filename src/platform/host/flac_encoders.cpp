@@ -27,7 +27,7 @@ FlacEncoders::~FlacEncoders() {
         std::lock_guard<std::mutex> lock(mutex_);
         ended_ = true;
     }
-    changed_.notify_all();
+    work_.notify_all();
     for (std::thread& thread : threads_) thread.join();
 }
 
@@ -48,7 +48,7 @@ void FlacEncoders::add(std::vector<int16_t>& samples) {
     span.started = false;
     span.made = false;
     spans_.push_back(std::move(span));
-    changed_.notify_all();
+    work_.notify_one();
 }
 
 bool FlacEncoders::full() const {
@@ -58,7 +58,7 @@ bool FlacEncoders::full() const {
 
 const std::vector<uint8_t>* FlacEncoders::take(bool wait) {
     std::unique_lock<std::mutex> lock(mutex_);
-    if (wait) changed_.wait(lock, [this] { return spans_.empty() || spans_.front().made; });
+    if (wait) made_.wait(lock, [this] { return spans_.empty() || spans_.front().made; });
     if (spans_.empty() || !spans_.front().made) return nullptr;
     spare_.push_back(std::move(taken_));
     taken_ = std::move(spans_.front());
@@ -75,7 +75,7 @@ void FlacEncoders::encode_spans() {
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
         auto waiting = spans_.end();
-        changed_.wait(lock, [this, &waiting] {
+        work_.wait(lock, [this, &waiting] {
             waiting = std::find_if(spans_.begin(), spans_.end(), [](const Span& span) { return !span.started; });
             return ended_ || waiting != spans_.end();
         });
@@ -86,7 +86,7 @@ void FlacEncoders::encode_spans() {
         encode(span);
         lock.lock();
         span.made = true;
-        changed_.notify_all();
+        if (&span == &spans_.front()) made_.notify_one();
     }
 }
 

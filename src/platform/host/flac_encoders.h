@@ -56,9 +56,10 @@ private:
     static void encode(Span& span);
 
     mutable std::mutex mutex_;
-    std::condition_variable changed_;
-    std::deque<Span> spans_;   // in the stream's order
-    std::vector<Span> spare_;  // taken, their room for reuse
+    std::condition_variable work_;  // a span to make, or the end
+    std::condition_variable made_;  // the oldest span made
+    std::deque<Span> spans_;        // in the stream's order
+    std::vector<Span> spare_;       // taken, their room for reuse
     Span taken_;
     size_t held_spans_;
     uint64_t next_frame_ = 0;
