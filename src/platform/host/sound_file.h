@@ -1,12 +1,13 @@
 // A sound file of the reading in one of the lossy formats of
-// sound_format.h (WAV and FLAC: wav_file.h, flac_file.h), 16-bit mono,
-// written through libsndfile as fast as the chip's output is rendered,
-// resampled on the way to the format's rate. The file is emptied and its header
-// written only when the reading begins (kept_file.h); it reads as far as
-// it was written when a program is killed midway, and is completed when
-// the reading ends, however it ends. libsndfile's error state is checked
-// after every write and before the close: its MP3 writer reports a full
-// disk only there, returning the full count and closing without an error.
+// sound_format.h (the lossless ones are wav_file.h's and flac_file.h's),
+// 16-bit mono, written through libsndfile as fast as the chip's output is
+// rendered, resampled on the way to the format's rate. The file is emptied
+// and its header written only when the reading begins (kept_file.h); it
+// reads as far as it was written when a program is killed midway, and is
+// completed when the reading ends, however it ends. libsndfile's error
+// state is checked after every write and before the close: its MP3 writer
+// reports a full disk only there, returning the full count and closing
+// without an error.
 #ifndef FM_LUKIJA_SOUND_FILE_H
 #define FM_LUKIJA_SOUND_FILE_H
 
