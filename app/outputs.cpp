@@ -9,6 +9,7 @@
 
 #include "driver/entry.h"
 #include "emulator/text_title.h"
+#include "platform/host/flac_file.h"
 #include "platform/host/live_audio.h"
 #include "platform/host/pipelined_sink.h"
 #include "platform/host/program_exit.h"
@@ -50,6 +51,8 @@ std::unique_ptr<HostSink> sound_sink(const SoundOutput& output, const HostSessio
     }
     if (output.format == &WAV_FORMAT)
         return std::make_unique<PipelinedSink>(std::make_unique<WavFile>(output.path, log_title(session)));
+    if (output.format == &FLAC_FORMAT)
+        return std::make_unique<PipelinedSink>(std::make_unique<FlacFile>(output.path, log_title(session)));
     if (output.format == &VORBIS_FORMAT)
         return std::make_unique<PipelinedSink>(std::make_unique<VorbisFile>(
             output.path, VORBIS_FORMAT.rate_hz, log_title(session), "fm-lukija " FM_LUKIJA_VERSION, READING_SPANS));

@@ -66,13 +66,12 @@ SoundFileContents read_sound_file(const std::string& path) {
     contents.rate_hz = info.samplerate;
     contents.channels = info.channels;
     contents.format = info.format;
-    // An Ogg file cut short, without its last page, has no length that
-    // libsndfile knows: it says SF_COUNT_MAX, and reads the pages there are.
+    const bool counted = info.frames != SF_COUNT_MAX;
     std::vector<int16_t> chunk(65536);
-    for (sf_count_t read; (read = sf_read_short(file, chunk.data(), static_cast<sf_count_t>(chunk.size()))) > 0;)
-        contents.samples.insert(contents.samples.end(), chunk.begin(), chunk.begin() + read);
-    contents.readable =
-        info.frames == SF_COUNT_MAX || static_cast<sf_count_t>(contents.samples.size()) == info.frames * info.channels;
+    for (sf_count_t n; (n = sf_read_short(file, chunk.data(), static_cast<sf_count_t>(chunk.size()))) > 0;)
+        contents.samples.insert(contents.samples.end(), chunk.begin(), chunk.begin() + n);
+    contents.readable = sf_error(file) == SF_ERR_NO_ERROR &&
+                        (!counted || contents.samples.size() == static_cast<size_t>(info.frames * info.channels));
     sf_close(file);
     return contents;
 }

@@ -16,7 +16,7 @@ struct SoundFormat {
 const double NO_LEVEL = -1;
 
 extern const SoundFormat& WAV_FORMAT;
-// Written by VorbisFile, not through libsndfile.
+extern const SoundFormat& FLAC_FORMAT;
 extern const SoundFormat& VORBIS_FORMAT;
 
 // The format whose extension ends path, in any case, or nullptr.
