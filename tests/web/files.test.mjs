@@ -53,11 +53,11 @@ describe('the downloads of a typed text', () => {
     });
 });
 
-test("without a file system of the page's own, the WAV streams through the service worker, and is the host's", async () => {
+test("where the page's own file system is refused, as a private window may, the WAV streams through the service worker, and is the host's", async () => {
     const host = hostFiles([], TYPED_BYTES);
     const page = await browser.newPage();
     await page.addInitScript(() => {
-        delete StorageManager.prototype.getDirectory;
+        StorageManager.prototype.getDirectory = () => Promise.reject(new DOMException('refused', 'SecurityError'));
     });
     await page.reload();
     await statusSays(page, 'Ready.');

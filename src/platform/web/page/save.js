@@ -105,15 +105,9 @@ async function removeOld(folder) {
     }
 }
 
-// A writer of a file in the private file system, or null where there is
-// none, it has no room for `most` bytes or no worker can write to it. The
-// blocks are moved to the worker (file_writer.js) and back, never copied.
-async function privateFile(name, most) {
-    if (!navigator.storage?.getDirectory || !globalThis.Worker) return null;
-    const { quota, usage } = await navigator.storage.estimate();
-    if (quota - usage < most) return null;
-    const folder = await (await navigator.storage.getDirectory()).getDirectoryHandle(FOLDER, { create: true });
-    await removeOld(folder);
+// The worker's side of a file of the private file system: the file, and
+// ask(message, transfer), which resolves with the worker's answer.
+async function privateWriter(folder) {
     const id = crypto.randomUUID();
     const handle = await folder.getFileHandle(id, { create: true });
     const worker = new Worker('file_writer.js');
@@ -135,10 +129,30 @@ async function privateFile(name, most) {
     };
     try {
         await ask({ open: id, folder: FOLDER });
-    } catch {
+    } catch (error) {
         await giveUp();
+        throw error;
+    }
+    return { handle, worker, ask, giveUp };
+}
+
+// A writer of a file in the private file system, or null where there is
+// none (a private window may refuse it), it has no room for `most` bytes or
+// no worker can write to it. The blocks are moved to the worker
+// (file_writer.js) and back, never copied.
+async function privateFile(name, most) {
+    if (!navigator.storage?.getDirectory || !globalThis.Worker) return null;
+    let opened;
+    try {
+        const { quota, usage } = await navigator.storage.estimate();
+        if (quota - usage < most) return null;
+        const folder = await (await navigator.storage.getDirectory()).getDirectoryHandle(FOLDER, { create: true });
+        await removeOld(folder);
+        opened = await privateWriter(folder);
+    } catch {
         return null;
     }
+    const { handle, worker, ask, giveUp } = opened;
     const spare = [];
     const writing = [];  // the blocks out, oldest first
     let block = new Uint8Array(BLOCK_BYTES);
