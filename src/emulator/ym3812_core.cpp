@@ -203,13 +203,16 @@ void Ym3812Core::advance(size_t count) {
     }
 }
 
-// A channel that is silent stands still, however it is advanced; the drums
-// are rendered, their outputs being what the noise and phases make anew
-// each sample.
+// A silent channel stands still, as render_block leaves it; the drums are
+// rendered, their outputs being what the noise and phases make anew each
+// sample.
 void Ym3812Core::advance_block(size_t count) {
     const bool rhythm = (state_.rhythm & RHYTHM_MODE) != 0;
-    for (int index = 0; index < (rhythm ? FIRST_DRUM_CHANNEL : CHANNEL_COUNT); ++index)
-        advance_channel(state_.channels[index], count);
+    for (int index = 0; index < (rhythm ? FIRST_DRUM_CHANNEL : CHANNEL_COUNT); ++index) {
+        Ym3812Channel& ch = state_.channels[index];
+        if (!ch.quiet) ch.quiet = silent(ch);
+        if (!ch.quiet) advance_channel(ch, count);
+    }
     if (rhythm) {
         std::fill(mix_.begin(), mix_.begin() + static_cast<long>(count), 0);
         render_rhythm(mix_.data(), count);
@@ -227,15 +230,18 @@ void Ym3812Core::advance_channel(Ym3812Channel& ch, size_t count) {
     while (done < count) {
         const uint16_t timer = static_cast<uint16_t>(sample);
         uint64_t run = count - done;
-        for (const Ym3812Operator& op : ch.op) {
-            const uint32_t steady = envelope_steady_samples(op, timer);
-            if (steady != RUN_FOREVER) run = std::min<uint64_t>(run, uint64_t{steady} + 1);
+        uint32_t steady[2];
+        for (int k = 0; k < 2; ++k) {
+            steady[k] = envelope_steady_samples(ch.op[k], timer);
+            if (steady[k] != RUN_FOREVER) run = std::min<uint64_t>(run, uint64_t{steady[k]} + 1);
         }
         if (vibrates) run = std::min<uint64_t>(run, VIBRATO_STEP_SAMPLES - sample % VIBRATO_STEP_SAMPLES);
+        // An envelope that holds until a write takes no step.
         const uint16_t last_timer = static_cast<uint16_t>(sample + run - 1);
-        for (Ym3812Operator& op : ch.op) {
+        for (int k = 0; k < 2; ++k) {
+            Ym3812Operator& op = ch.op[k];
             op.phase += operator_increment(ch, op, sample) * static_cast<uint32_t>(run);
-            step_envelope(op, last_timer, ch.key_scale);
+            if (steady[k] != RUN_FOREVER) step_envelope(op, last_timer, ch.key_scale);
         }
         sample += run;
         done += static_cast<size_t>(run);

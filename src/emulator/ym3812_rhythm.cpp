@@ -35,7 +35,8 @@ void Ym3812Core::write_rhythm(uint8_t value) {
     Ym3812Channel& tom_cymbal = state_.channels[8];
     if (!(state_.rhythm & RHYTHM_MODE)) {
         for (int index = FIRST_DRUM_CHANNEL; index < CHANNEL_COUNT; ++index)
-            for (Ym3812Operator& op : state_.channels[index].op) key_off(op, KEY_DRUM, state_.channels[index].key_scale);
+            for (Ym3812Operator& op : state_.channels[index].op)
+                key_off(op, KEY_DRUM, state_.channels[index].key_scale);
         return;
     }
     key_drum(hi_hat_snare.op[0], state_.rhythm & KEY_HI_HAT, hi_hat_snare.key_scale);
