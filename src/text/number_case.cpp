@@ -31,12 +31,13 @@ const char* const NEXT_NUMBER_LABELS[] = {"vuonna", "kello", "klo", "noin"};
 // clang-format on
 
 // The words whose forms label the number after them, by their first
-// letters, apart by '/'; a form may add up to LABEL_ENDING_MAX letters
-// (vuode-sta, sivu-lla). The clock's words first.
-const char CLOCK_STEMS[] = "kello/klo";
-const char LABEL_STEMS[] =
-    "kello/klo/vuonna/vuode/vuote/vuosi/sivu/numero/nro/luku/luvu/kohta/kohda/kuva/kaavio/taulukko/liite/liitte/"
-    "versio/linja/huone/osa";
+// letters; a form may add up to LABEL_ENDING_MAX letters (vuode-sta,
+// sivu-lla). The clock's words first.
+const char* const LABEL_STEMS[] = {"kello", "klo",    "vuonna", "vuode", "vuote", "vuosi", "sivu",   "numero",
+                                   "nro",   "luku",   "luvu",   "kohta", "kohda", "kuva",  "kaavio", "taulukko",
+                                   "liite", "liitte", "versio", "linja", "huone", "osa"};
+const uint16_t LABEL_STEM_COUNT = sizeof LABEL_STEMS / sizeof LABEL_STEMS[0];
+const uint16_t CLOCK_STEM_COUNT = 2;
 
 const uint16_t LABEL_ENDING_MAX = 6;
 
@@ -54,19 +55,16 @@ bool word_before(uint16_t at, uint16_t& start, uint16_t& end) {
     return start < end;
 }
 
-// Whether the word from at to end begins with one of stems, a capital
-// first letter as a small one.
-bool starts_with_one_of(uint16_t at, uint16_t end, const char* stems) {
+// Whether the word from at to end begins with one of the first count
+// label stems, a capital first letter as a small one.
+bool starts_with_one_of(uint16_t at, uint16_t end, uint16_t count) {
     const char first = static_cast<char>(char_at(at) | 0x20);
-    while (*stems != 0) {
-        uint16_t i = 0;
-        if (stems[0] == first) {
-            i = 1;
-            while (stems[i] != 0 && stems[i] != '/' && at + i < end && char_at(at + i) == stems[i]) ++i;
-            if ((stems[i] == 0 || stems[i] == '/') && end - at - i <= LABEL_ENDING_MAX) return true;
-        }
-        while (stems[i] != 0 && stems[i] != '/') ++i;
-        stems += stems[i] == '/' ? i + 1 : i;
+    for (uint16_t row = 0; row < count; ++row) {
+        const char* stem = LABEL_STEMS[row];
+        if (stem[0] != first) continue;
+        uint16_t i = 1;
+        while (stem[i] != 0 && at + i < end && char_at(at + i) == stem[i]) ++i;
+        if (stem[i] == 0 && end - at - i <= LABEL_ENDING_MAX) return true;
     }
     return false;
 }
@@ -144,12 +142,12 @@ bool label_before(uint16_t at) {
     uint16_t start;
     uint16_t end;
     if (!word_before(at, start, end)) return false;
-    return starts_with_one_of(start, end, LABEL_STEMS);
+    return starts_with_one_of(start, end, LABEL_STEM_COUNT);
 }
 
 bool clock_before(uint16_t at) {
     uint16_t start;
     uint16_t end;
     if (!word_before(at, start, end)) return false;
-    return starts_with_one_of(start, end, CLOCK_STEMS);
+    return starts_with_one_of(start, end, CLOCK_STEM_COUNT);
 }

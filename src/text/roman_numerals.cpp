@@ -6,14 +6,19 @@
 
 namespace {
 
-// The letters and their values, in the order of value.
-const char ROMAN_LETTERS[] = "IVXL";
-const uint16_t ROMAN_VALUES[] = {1, 5, 10, 50};
-
 int16_t value_of(char letter) {
-    for (uint16_t i = 0; ROMAN_LETTERS[i] != 0; ++i)
-        if (ROMAN_LETTERS[i] == letter) return static_cast<int16_t>(ROMAN_VALUES[i]);
-    return 0;
+    switch (letter) {
+    case 'I':
+        return 1;
+    case 'V':
+        return 5;
+    case 'X':
+        return 10;
+    case 'L':
+        return 50;
+    default:
+        return 0;
+    }
 }
 
 // The value of the numeral from at to end: a letter before a greater one
