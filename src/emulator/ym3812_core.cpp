@@ -221,30 +221,28 @@ void Ym3812Core::advance_block(size_t count) {
     state_.tremolo = tremolo_for(state_.sample);
 }
 
-// The runs of render_channel without their samples: the tremolo moves no
-// phase and no envelope, so only the envelopes and the vibrato end a run.
+// What render_channel does to the operators, without the samples: each
+// operator's phase and envelope move on their own, the phase step changing
+// only with the vibrato, the envelope only where it may step.
 void Ym3812Core::advance_channel(Ym3812Channel& ch, size_t count) {
-    const bool vibrates = ch.op[0].vibrato || ch.op[1].vibrato;
-    uint64_t sample = state_.sample;
-    size_t done = 0;
-    while (done < count) {
-        const uint16_t timer = static_cast<uint16_t>(sample);
-        uint64_t run = count - done;
-        uint32_t steady[2];
-        for (int k = 0; k < 2; ++k) {
-            steady[k] = envelope_steady_samples(ch.op[k], timer);
-            if (steady[k] != RUN_FOREVER) run = std::min<uint64_t>(run, uint64_t{steady[k]} + 1);
+    for (Ym3812Operator& op : ch.op) {
+        if (!op.vibrato) {
+            op.phase += operator_increment(ch, op, state_.sample) * static_cast<uint32_t>(count);
+        } else {
+            for (uint64_t sample = state_.sample, end = state_.sample + count; sample < end;) {
+                const uint64_t run =
+                    std::min<uint64_t>(end - sample, VIBRATO_STEP_SAMPLES - sample % VIBRATO_STEP_SAMPLES);
+                op.phase += operator_increment(ch, op, sample) * static_cast<uint32_t>(run);
+                sample += run;
+            }
         }
-        if (vibrates) run = std::min<uint64_t>(run, VIBRATO_STEP_SAMPLES - sample % VIBRATO_STEP_SAMPLES);
-        // An envelope that holds until a write takes no step.
-        const uint16_t last_timer = static_cast<uint16_t>(sample + run - 1);
-        for (int k = 0; k < 2; ++k) {
-            Ym3812Operator& op = ch.op[k];
-            op.phase += operator_increment(ch, op, sample) * static_cast<uint32_t>(run);
-            if (steady[k] != RUN_FOREVER) step_envelope(op, last_timer, ch.key_scale);
+        for (uint64_t sample = state_.sample, end = state_.sample + count; sample < end;) {
+            const uint32_t steady = envelope_steady_samples(op, static_cast<uint16_t>(sample));
+            if (steady == RUN_FOREVER) break;
+            const uint64_t run = std::min<uint64_t>(end - sample, uint64_t{steady} + 1);
+            step_envelope(op, static_cast<uint16_t>(sample + run - 1), ch.key_scale);
+            sample += run;
         }
-        sample += run;
-        done += static_cast<size_t>(run);
     }
 }
 

@@ -23,20 +23,27 @@ const int QUIET_ATTENUATION = 192;
 const size_t IN_FLIGHT_PER_WORKER = 2;
 const unsigned MOST_WORKERS = 8;
 
+// Events of the reading, a few seconds of it, passed on at a time; at most
+// four batches wait for the recording thread.
+const size_t BATCH_EVENTS = 8192;
+const size_t BATCHES_WAITING = 4;
+
 }  // namespace
 
 ParallelSynthesis::ParallelSynthesis(const Settings& settings, HandOn hand_on)
     : settings_(settings),
       hand_on_(std::move(hand_on)),
       rows_(std::make_shared<Ym3812OutputRows>()),
+      checking_(rows_),
       copy_(rows_),
-      recording_(std::make_unique<Segment>()),
-      checking_(rows_) {
+      recording_(std::make_unique<Segment>()) {
+    batch_.events.reserve(BATCH_EVENTS);
     recording_->exact_start = true;
     recording_->start_state = copy_.state();
     // Made here, so that the workers allocate nothing: the allocator would
     // keep memory for each of them.
     const SignalsHeldBack held;
+    recorder_ = std::thread([this] { record(); });
     for (unsigned i = 0; i < settings_.workers; ++i)
         workers_.emplace_back([this, core = std::make_shared<Ym3812Core>(rows_)] { work(*core); });
 }
@@ -47,85 +54,65 @@ ParallelSynthesis::~ParallelSynthesis() {
         const std::lock_guard<std::mutex> lock(mutex_);
         stopping_ = true;
     }
+    changed_.notify_all();
     queued_.notify_all();
+    recorder_.join();
     for (std::thread& worker : workers_) worker.join();
 }
 
-void ParallelSynthesis::write(uint64_t sample, uint8_t reg, uint8_t value) {
-    advance_copy_to(sample);
-    wave_select_.write(reg, value, [&](uint8_t core_reg, uint8_t core_value) {
-        copy_.write(core_reg, core_value);
-        recording_->writes.push_back({sample, core_reg, core_value});
-    });
-    last_write_ = sample;
-}
+void ParallelSynthesis::write(uint64_t sample, uint8_t reg, uint8_t value) { add({sample, reg, value, false}); }
 
-// A segment ends at the end of a wait, once it is long enough, where every
-// operator has been quiet for the settling samples, or where it has grown
-// long; what is rendered by then is handed on.
+// What is rendered by the end of a wait is handed on; the lock that the
+// workers take is taken only when one has rendered a segment since.
 void ParallelSynthesis::wait_ended(uint64_t sample) {
-    recording_->waits_ended.push_back(sample);
-    const uint64_t length = sample - recording_->start;
-    if (length >= settings_.shortest_samples) {
-        const uint32_t settling = static_cast<uint32_t>(std::min<uint64_t>(SETTLING_SAMPLES, sample - last_write_));
-        advance_copy_to(sample - settling);
-        if (length >= settings_.longest_samples || copy_.least_attenuation() >= QUIET_ATTENUATION) {
-            hand_on_until(IN_FLIGHT_PER_WORKER * settings_.workers - 1);
-            auto next = std::make_unique<Segment>();
-            next->start = sample;
-            next->handed_on = sample;
-            next->settling = settling;
-            next->start_state = copy_.state();
-            queue(std::move(recording_));
-            recording_ = std::move(next);
-        }
-    }
-    hand_on_until(SIZE_MAX);
+    add({sample, 0, 0, true});
+    const uint64_t rendered = rendered_count_.load(std::memory_order_acquire);
+    if (rendered == rendered_seen_) return;
+    rendered_seen_ = rendered;
+    hand_on_while([] { return false; });
 }
 
 void ParallelSynthesis::finish(uint64_t sample) {
-    if (!recording_) return;
-    hand_on_until(IN_FLIGHT_PER_WORKER * settings_.workers - 1);
-    recording_->waits_ended.push_back(sample);
-    queue(std::move(recording_));
-    hand_on_until(0);
+    if (finished_) return;
+    batch_.events.push_back({sample, 0, 0, true});
+    pass_on(true);
+    finished_ = true;
+    hand_on_while([this] { return !all_queued_ || !in_flight_.empty(); });
 }
 
-void ParallelSynthesis::advance_copy_to(uint64_t sample) {
-    const uint64_t at = copy_.state().sample;
-    if (sample > at) copy_.advance(static_cast<size_t>(sample - at));
+void ParallelSynthesis::add(const Event& event) {
+    batch_.events.push_back(event);
+    if (batch_.events.size() >= BATCH_EVENTS) pass_on(false);
 }
 
-// The recording ends where the next wait is handed on: the segment's last.
-void ParallelSynthesis::queue(std::unique_ptr<Segment> segment) {
-    segment->end = segment->waits_ended.back();
-    const std::lock_guard<std::mutex> lock(mutex_);
-    if (!spare_samples_.empty()) {
-        segment->samples = std::move(spare_samples_.back());
-        spare_samples_.pop_back();
-    }
-    segment->samples.reserve(segment->end - segment->start);
-    segment->progress = Progress::queued;
-    in_flight_.push_back(std::move(segment));
-    queued_.notify_one();
-}
-
-void ParallelSynthesis::hand_on_until(size_t left) {
-    for (;;) {
-        Segment* front = nullptr;
-        {
-            std::unique_lock<std::mutex> lock(mutex_);
-            if (in_flight_.empty()) return;
-            front = in_flight_.front().get();
-            if (front->progress != Progress::rendered) {
-                if (in_flight_.size() <= left) return;
-                rendered_.wait(lock, [front] { return front->progress == Progress::rendered; });
-            }
-        }
-        hand_on_segment(*front);
+void ParallelSynthesis::pass_on(bool last) {
+    hand_on_while([this] { return batches_.size() >= BATCHES_WAITING; });
+    batch_.last = last;
+    {
         const std::lock_guard<std::mutex> lock(mutex_);
-        spare_samples_.push_back(std::move(front->samples));
-        in_flight_.pop_front();
+        batches_.push_back(std::move(batch_));
+    }
+    changed_.notify_all();
+    batch_ = {};
+    batch_.events.reserve(BATCH_EVENTS);
+}
+
+template <typename Held>
+void ParallelSynthesis::hand_on_while(Held held) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+        if (!in_flight_.empty() && in_flight_.front()->progress == Progress::rendered) {
+            Segment* front = in_flight_.front().get();
+            lock.unlock();
+            hand_on_segment(*front);
+            lock.lock();
+            spare_samples_.push_back(std::move(front->samples));
+            in_flight_.pop_front();
+            changed_.notify_all();
+            continue;
+        }
+        if (!held()) return;
+        changed_.wait(lock);
     }
 }
 
@@ -153,6 +140,85 @@ void ParallelSynthesis::hand_on_segment(Segment& segment) {
         segment.handed_on += count;
         hand_on_(samples, count);
     }
+}
+
+// The recording thread takes the batches in order; the last one's last
+// event ends the last segment.
+void ParallelSynthesis::record() {
+    for (;;) {
+        Batch batch;
+        {
+            std::unique_lock<std::mutex> lock(mutex_);
+            changed_.wait(lock, [this] { return stopping_ || !batches_.empty(); });
+            if (stopping_) return;
+            batch = std::move(batches_.front());
+            batches_.pop_front();
+        }
+        changed_.notify_all();
+        for (const Event& event : batch.events) {
+            if (event.wait)
+                record_wait(event.sample);
+            else
+                record_write(event.sample, event.reg, event.value);
+        }
+        if (batch.last) {
+            queue(std::move(recording_));
+            const std::lock_guard<std::mutex> lock(mutex_);
+            all_queued_ = true;
+            changed_.notify_all();
+            return;
+        }
+    }
+}
+
+void ParallelSynthesis::record_write(uint64_t sample, uint8_t reg, uint8_t value) {
+    advance_copy_to(sample);
+    wave_select_.write(reg, value, [&](uint8_t core_reg, uint8_t core_value) {
+        copy_.write(core_reg, core_value);
+        recording_->writes.push_back({sample, core_reg, core_value});
+    });
+    last_write_ = sample;
+}
+
+// A segment ends at the end of a wait, once it is long enough, where every
+// operator has been quiet for the settling samples, or where it has grown
+// long.
+void ParallelSynthesis::record_wait(uint64_t sample) {
+    recording_->waits_ended.push_back(sample);
+    const uint64_t length = sample - recording_->start;
+    if (length < settings_.shortest_samples) return;
+    const uint32_t settling = static_cast<uint32_t>(std::min<uint64_t>(SETTLING_SAMPLES, sample - last_write_));
+    advance_copy_to(sample - settling);
+    if (length < settings_.longest_samples && copy_.least_attenuation() < QUIET_ATTENUATION) return;
+    auto next = std::make_unique<Segment>();
+    next->start = sample;
+    next->handed_on = sample;
+    next->settling = settling;
+    next->start_state = copy_.state();
+    queue(std::move(recording_));
+    recording_ = std::move(next);
+}
+
+void ParallelSynthesis::advance_copy_to(uint64_t sample) {
+    const uint64_t at = copy_.state().sample;
+    if (sample > at) copy_.advance(static_cast<size_t>(sample - at));
+}
+
+// The recording ends where the last wait is handed on. When the segments
+// in flight are all busy, the recording waits for the first to be handed
+// on.
+void ParallelSynthesis::queue(std::unique_ptr<Segment> segment) {
+    segment->end = segment->waits_ended.back();
+    std::unique_lock<std::mutex> lock(mutex_);
+    changed_.wait(lock, [this] { return stopping_ || in_flight_.size() < IN_FLIGHT_PER_WORKER * settings_.workers; });
+    if (!spare_samples_.empty()) {
+        segment->samples = std::move(spare_samples_.back());
+        spare_samples_.pop_back();
+    }
+    segment->samples.reserve(segment->end - segment->start);
+    segment->progress = Progress::queued;
+    in_flight_.push_back(std::move(segment));
+    queued_.notify_one();
 }
 
 // Each worker renders the first segment queued.
@@ -183,7 +249,8 @@ void ParallelSynthesis::work(Ym3812Core& core) {
         render(*segment, core);
         lock.lock();
         segment->progress = Progress::rendered;
-        rendered_.notify_all();
+        rendered_count_.fetch_add(1, std::memory_order_release);
+        changed_.notify_all();
     }
 }
 
