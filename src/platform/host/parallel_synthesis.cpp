@@ -18,9 +18,10 @@ const uint32_t SETTLING_SAMPLES = 32;
 // Quiet: every operator that can sound at least 36 dB down, its output at
 // most 64 of 4084.
 const int QUIET_ATTENUATION = 192;
-// Segments rendering, rendered or waiting, per worker: one to render while
-// the other is handed on.
-const size_t IN_FLIGHT_PER_WORKER = 2;
+// Segments rendering, rendered or waiting: one for each worker, and two
+// more, so that a worker finds the next one queued while the first is
+// handed on.
+const size_t IN_FLIGHT_BEYOND_WORKERS = 2;
 const unsigned MOST_WORKERS = 8;
 
 // Events of the reading, a few seconds of it, passed on at a time; at most
@@ -210,7 +211,8 @@ void ParallelSynthesis::advance_copy_to(uint64_t sample) {
 void ParallelSynthesis::queue(std::unique_ptr<Segment> segment) {
     segment->end = segment->waits_ended.back();
     std::unique_lock<std::mutex> lock(mutex_);
-    changed_.wait(lock, [this] { return stopping_ || in_flight_.size() < IN_FLIGHT_PER_WORKER * settings_.workers; });
+    changed_.wait(lock,
+                  [this] { return stopping_ || in_flight_.size() < settings_.workers + IN_FLIGHT_BEYOND_WORKERS; });
     if (!spare_samples_.empty()) {
         segment->samples = std::move(spare_samples_.back());
         spare_samples_.pop_back();
