@@ -24,9 +24,11 @@ const int QUIET_ATTENUATION = 192;
 const size_t IN_FLIGHT_BEYOND_WORKERS = 2;
 const unsigned MOST_WORKERS = 8;
 
-// Events of the reading, a few seconds of it, passed on at a time; at most
-// four batches wait for the recording thread.
-const size_t BATCH_EVENTS = 8192;
+// Events of the reading, some five seconds of it, passed on at a time; at
+// most four batches wait for the recording thread. Eight times as many
+// starve a slow encoder (Ogg Vorbis of the book takes 10 % longer): nothing
+// is rendered until a batch is full.
+const size_t BATCH_EVENTS = 1024;
 const size_t BATCHES_WAITING = 4;
 
 }  // namespace
