@@ -9,12 +9,14 @@
 
 #include "driver/entry.h"
 #include "emulator/text_title.h"
+#include "platform/host/flac_file.h"
 #include "platform/host/live_audio.h"
 #include "platform/host/pipelined_sink.h"
 #include "platform/host/program_exit.h"
 #include "platform/host/sound_file.h"
 #include "platform/host/sound_format.h"
 #include "platform/host/vgm_log.h"
+#include "platform/host/vorbis_file.h"
 #include "platform/host/wav_file.h"
 #include "same_file.h"
 
@@ -49,6 +51,11 @@ std::unique_ptr<HostSink> sound_sink(const SoundOutput& output, const HostSessio
     }
     if (output.format == &WAV_FORMAT)
         return std::make_unique<PipelinedSink>(std::make_unique<WavFile>(output.path, log_title(session)));
+    if (output.format == &FLAC_FORMAT)
+        return std::make_unique<PipelinedSink>(std::make_unique<FlacFile>(output.path, log_title(session)));
+    if (output.format == &VORBIS_FORMAT)
+        return std::make_unique<PipelinedSink>(std::make_unique<VorbisFile>(
+            output.path, VORBIS_FORMAT.rate_hz, log_title(session), "fm-lukija " FM_LUKIJA_VERSION, READING_SPANS));
     auto file = std::make_unique<SoundFile>(output.path, *output.format);
     file->tag(log_title(session), "fm-lukija " FM_LUKIJA_VERSION);
     return std::make_unique<PipelinedSink>(std::move(file));

@@ -66,10 +66,12 @@ SoundFileContents read_sound_file(const std::string& path) {
     contents.rate_hz = info.samplerate;
     contents.channels = info.channels;
     contents.format = info.format;
-    contents.samples.resize(static_cast<size_t>(info.frames * info.channels));
-    contents.readable =
-        sf_read_short(file, contents.samples.data(), static_cast<sf_count_t>(contents.samples.size())) ==
-        static_cast<sf_count_t>(contents.samples.size());
+    const bool counted = info.frames != SF_COUNT_MAX;
+    std::vector<int16_t> chunk(65536);
+    for (sf_count_t n; (n = sf_read_short(file, chunk.data(), static_cast<sf_count_t>(chunk.size()))) > 0;)
+        contents.samples.insert(contents.samples.end(), chunk.begin(), chunk.begin() + n);
+    contents.readable = sf_error(file) == SF_ERR_NO_ERROR &&
+                        (!counted || contents.samples.size() == static_cast<size_t>(info.frames * info.channels));
     sf_close(file);
     return contents;
 }

@@ -25,6 +25,8 @@ struct SoundFileContents {
     std::vector<int16_t> samples;
 };
 
+// A FLAC whose header does not count its samples yet, as a program killed
+// midway leaves it, is read to its end.
 SoundFileContents read_sound_file(const std::string& path);
 
 #endif

@@ -82,7 +82,8 @@ TEST(KeptFiles, StandardInputAsAnOutputIsAFileNamedTwice) {
 }
 
 // Killed midway (here while the echo waits on a full pipe, some way into
-// the book), the WAV plays the samples written so far, and the VGM log the
+// the book), the WAV plays the samples written so far, the FLAC decodes to
+// them as far as its frames reached the file, and the VGM log holds the
 // writes up to its last header.
 TEST(KeptFiles, AKilledProgramLeavesFilesThatPlayAsFarAsTheyWereWritten) {
     Scratch scratch;
@@ -90,12 +91,13 @@ TEST(KeptFiles, AKilledProgramLeavesFilesThatPlayAsFarAsTheyWereWritten) {
     ASSERT_EQ(run_program({"-q", "--wav", whole_wav}, NO_AUDIO).status, 0);
     const std::string wav = scratch.path("killed.wav");
     const std::string vgm = scratch.path("killed.vgm");
+    const std::string flac = scratch.path("killed.flac");
     int echo[2];
     ASSERT_EQ(::pipe(echo), 0);
     ::fcntl(echo[1], F_SETPIPE_SZ, 4096);
     const pid_t pid = ::fork();
     if (pid == 0) {
-        ProgramCommand command({"--wav", wav, "--vgm", vgm}, NO_AUDIO);
+        ProgramCommand command({"--wav", wav, "-o", flac, "--vgm", vgm}, NO_AUDIO);
         command.output_to(echo[1]);
         command.exec();
     }
@@ -117,6 +119,11 @@ TEST(KeptFiles, AKilledProgramLeavesFilesThatPlayAsFarAsTheyWereWritten) {
     const SoundFileContents whole = read_sound_file(whole_wav);
     ASSERT_LT(killed.samples.size(), whole.samples.size());
     EXPECT_TRUE(std::equal(killed.samples.begin(), killed.samples.end(), whole.samples.begin()));
+    const SoundFileContents killed_flac = read_sound_file(flac);
+    ASSERT_TRUE(killed_flac.readable);
+    EXPECT_GE(killed_flac.samples.size() * 2, enough_bytes / 4);
+    ASSERT_LT(killed_flac.samples.size(), whole.samples.size());
+    EXPECT_TRUE(std::equal(killed_flac.samples.begin(), killed_flac.samples.end(), whole.samples.begin()));
     const VgmFile log = read_vgm_file(vgm);
     EXPECT_TRUE(log.valid_so_far);
     EXPECT_GT(log.total_samples, 44100u);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -65,6 +66,8 @@ TEST(Program, AFileThatCannotBeWrittenIsNamedAndExits2) {
     Scratch scratch;
     const std::string too_large_wav = scratch.path("too-large.wav");
     const std::string too_large_vgm = scratch.path("too-large.vgm");
+    const std::string too_large_flac = scratch.path("too-large.flac");
+    const std::string too_large_ogg = scratch.path("too-large.ogg");
     struct Case {
         const char* option;
         std::string path;
@@ -78,6 +81,8 @@ TEST(Program, AFileThatCannotBeWrittenIsNamedAndExits2) {
         {"--vgm", "/nonexistent/out.vgm", -1, "fm-lukija: /nonexistent/out.vgm: No such file or directory\n"},
         {"--vgm", "/dev/full", -1, "fm-lukija: /dev/full: No space left on device\n"},
         {"--vgm", too_large_vgm, 1 << 16, "fm-lukija: " + too_large_vgm + ": File too large\n"},
+        {"-o", too_large_flac, 1 << 16, "fm-lukija: " + too_large_flac + ": File too large\n"},
+        {"-o", too_large_ogg, 1 << 16, "fm-lukija: " + too_large_ogg + ": File too large\n"},
     };
     for (const char* extension : {"wav", "flac", "ogg", "opus", "mp3"}) {
         const std::string full = scratch.path(std::string("full.") + extension);
@@ -95,9 +100,20 @@ TEST(Program, AFileThatCannotBeWrittenIsNamedAndExits2) {
     ASSERT_TRUE(up_to_the_limit.readable);
     EXPECT_GT(up_to_the_limit.samples.size(), 16000u);
     EXPECT_LE(up_to_the_limit.samples.size(), (1u << 15));
+    const SoundFileContents flac_up_to_the_limit = read_sound_file(too_large_flac);
+    ASSERT_TRUE(flac_up_to_the_limit.readable);
+    EXPECT_GT(flac_up_to_the_limit.samples.size(), 16000u);
+    const size_t common = std::min(flac_up_to_the_limit.samples.size(), up_to_the_limit.samples.size());
+    EXPECT_TRUE(std::equal(up_to_the_limit.samples.begin(), up_to_the_limit.samples.begin() + common,
+                           flac_up_to_the_limit.samples.begin()));
     const VgmFile log_up_to_the_limit = read_vgm_file(too_large_vgm);
     EXPECT_TRUE(log_up_to_the_limit.valid_so_far);
     EXPECT_GT(log_up_to_the_limit.total_samples, 44100u);
+    // Cut within a page, the Ogg file reads up to its last whole one: some
+    // ten seconds of the book at 24000 Hz.
+    const SoundFileContents ogg_up_to_the_limit = read_sound_file(too_large_ogg);
+    ASSERT_TRUE(ogg_up_to_the_limit.readable);
+    EXPECT_GT(ogg_up_to_the_limit.samples.size(), 24000u * 5);
 }
 
 // Started with standard output closed, the program would open its first

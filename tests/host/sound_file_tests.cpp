@@ -14,10 +14,12 @@
 #include "host/scratch.h"
 #include "host/test_chip.h"
 #include "opl/opl_voice.h"
+#include "platform/host/flac_file.h"
 #include "platform/host/host_platform.h"
 #include "platform/host/sound_file.h"
 #include "platform/host/sound_format.h"
 #include "platform/host/vgm_log.h"
+#include "platform/host/vorbis_file.h"
 #include "platform/host/wav_file.h"
 #include "platform/platform.h"
 
@@ -62,6 +64,9 @@ std::string title() { return "Kuu ja y\xF6"; }
 std::unique_ptr<HostSink> file_sink(const std::string& path) {
     const SoundFormat* format = sound_format_named(path);
     if (format == &WAV_FORMAT) return std::make_unique<WavFile>(path, title);
+    if (format == &FLAC_FORMAT) return std::make_unique<FlacFile>(path, title);
+    if (format == &VORBIS_FORMAT)
+        return std::make_unique<VorbisFile>(path, format->rate_hz, title, "fm-lukija 1.0.0", READING_SPANS);
     return std::make_unique<SoundFile>(path, *format);
 }
 
@@ -149,8 +154,10 @@ TEST(FileSinks, NameTheFileTheyCannotCreate) {
         {[] { WavFile("/nonexistent/out.wav", title); }, "/nonexistent/out.wav: No such file or directory"},
         {[] { WavFile("/dev/full", title).begin(); }, "/dev/full: No space left on device"},
         {[] { WavFile(-1, "standard output", title).begin(); }, "standard output: Bad file descriptor"},
-        {[] { SoundFile("/nonexistent/out.flac", *sound_format_named("x.flac")); },
-         "/nonexistent/out.flac: No such file or directory"},
+        {[] { FlacFile("/nonexistent/out.flac", title); }, "/nonexistent/out.flac: No such file or directory"},
+        {[] { FlacFile("/dev/full", title).begin(); }, "/dev/full: No space left on device"},
+        {[] { SoundFile("/nonexistent/out.ogg", *sound_format_named("x.ogg")); },
+         "/nonexistent/out.ogg: No such file or directory"},
         {[] { VgmLog("/nonexistent/out.vgm", [] { return ""; }); }, "/nonexistent/out.vgm: No such file or directory"},
         {[] { VgmLog("/dev/full", [] { return ""; }).begin(); }, "/dev/full: No space left on device"},
     };

@@ -14,6 +14,7 @@
 #include "host/audio_measures.h"
 #include "host/book_trace.h"
 #include "host/expected_formats.h"
+#include "host/flac_tool.h"
 #include "host/run_in_terminal.h"
 #include "host/run_program.h"
 #include "host/scratch.h"
@@ -82,6 +83,31 @@ TEST(SoundOutput, EveryFormatReadsBack) {
     }
 }
 
+// FLAC is lossless: of the whole book, of a user's text and of one shorter
+// than a span of the encoders, the samples decoded by libsndfile and by the
+// flac tool are the WAV's of the same reading. The book's file is smaller
+// than libsndfile made it at libFLAC's fastest level, 44.6 % of the WAV.
+TEST(SoundOutput, FlacDecodesToTheWavsSamples) {
+    const std::vector<std::vector<std::string>> readings = {
+        {}, {"--text", "Kello 7.45 lautta l\xC3\xA4hti, ja 12 matkustajaa katsoi merelle."}, {"--text", "Ai."}};
+    for (const std::vector<std::string>& reading : readings) {
+        Scratch scratch;
+        const std::string wav = scratch.path("reading.wav");
+        const std::string flac = scratch.path("reading.flac");
+        ASSERT_EQ(run_program(with(reading, {"-q", "--wav", wav, "-o", flac}), NO_AUDIO).status, 0);
+        const SoundFileContents reference = read_sound_file(wav);
+        const SoundFileContents decoded = read_sound_file(flac);
+        ASSERT_TRUE(decoded.readable) << reading.size();
+        EXPECT_TRUE(decoded.samples == reference.samples) << reading.size();
+        const FlacToolReading tool = read_with_flac_tool(flac);
+        EXPECT_TRUE(tool.tested) << reading.size();
+        EXPECT_TRUE(tool.samples == reference.samples) << reading.size();
+        if (reading.empty()) {
+            EXPECT_LT(contents(flac).size(), 0.446 * contents(wav).size());
+        }
+    }
+}
+
 // Prose of some forty seconds, read in many stretches side by side.
 const char SPRING_PROSE[] =
     "Kevät tuli myöhään sinä vuonna. Järven jää lähti vasta toukokuun puolivälissä, ja rannan koivut odottivat "
@@ -127,8 +153,8 @@ TEST(SoundOutput, FilesCarryTheTitleAndTheProgram) {
         const char* software = sf_get_string(file, SF_STR_SOFTWARE);
         EXPECT_STREQ(title, "H\xC3\xA4m\xC3\xA4r\xC3\xA4") << name;
         // libsndfile adds its own name to a program it writes itself.
-        if (std::string(name) == "tagged.wav") {
-            EXPECT_STREQ(software, "fm-lukija 1.0.0");
+        if (std::string(name) == "tagged.wav" || std::string(name) == "tagged.flac") {
+            EXPECT_STREQ(software, "fm-lukija 1.0.0") << name;
         } else if (std::string(name) != "tagged.mp3") {
             EXPECT_EQ(std::string(software ? software : "").rfind("fm-lukija 1.0.0", 0), 0u) << name;
         }

@@ -1,19 +1,15 @@
 #include "platform/host/sound_file.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <utility>
 
 #include <sndfile.h>
-#include <unistd.h>
 
 #include "emulator/text_title.h"
 #include "platform/ym3812.h"
 
 namespace {
-
-const size_t BLOCK_BYTES = 262144;
 
 // libsndfile reports a failed system call as its own text around the
 // system's; the system's alone reads better after the file name.
@@ -32,9 +28,6 @@ SF_INFO info_for(const SoundFormat& format) {
 SoundFile::SoundFile(const std::string& path, const SoundFormat& format)
     : path_(path), kept_(std::make_unique<KeptFile>(path)), fd_(kept_->fd()), format_(format) {}
 
-// The header is written at once, so that its length is known: the first
-// block fills the file up to a block's boundary after it, so that every
-// later write starts on one.
 void SoundFile::begin() {
     if (!kept_->empty()) fail(std::strerror(errno));
     errno = 0;
@@ -50,13 +43,7 @@ void SoundFile::begin() {
     if (level != NO_LEVEL && sf_command(file_, SFC_SET_COMPRESSION_LEVEL, &level, sizeof level) != SF_TRUE)
         fail(sf_strerror(file_));
     if (title_) set_tags();
-    if (format_.rate_hz != SAMPLE_RATE_HZ) {
-        resampler_ = std::make_unique<Resampler>(SAMPLE_RATE_HZ, format_.rate_hz);
-        return;
-    }
-    const off_t header_bytes = ::lseek(fd_, 0, SEEK_CUR);
-    block_.reserve(BLOCK_BYTES / sizeof(int16_t));
-    block_samples_ = (BLOCK_BYTES - (header_bytes > 0 ? header_bytes % BLOCK_BYTES : 0)) / sizeof(int16_t);
+    resampler_ = std::make_unique<Resampler>(SAMPLE_RATE_HZ, format_.rate_hz);
 }
 
 void SoundFile::set_tags() {
@@ -72,27 +59,8 @@ SoundFile::~SoundFile() {
 
 void SoundFile::samples(const int16_t* data, size_t count) {
     if (failed_) return;
-    if (resampler_) {
-        errno = 0;
-        if (!write_floats(resampler_->resample(data, count))) fail(reason(file_));
-        return;
-    }
-    while (count > 0) {
-        const size_t taken = std::min(count, block_samples_ - block_.size());
-        block_.insert(block_.end(), data, data + taken);
-        data += taken;
-        count -= taken;
-        if (block_.size() == block_samples_ && !write_block()) fail(reason(file_));
-    }
-}
-
-bool SoundFile::write_block() {
-    const sf_count_t count = static_cast<sf_count_t>(block_.size());
     errno = 0;
-    const bool written = sf_write_short(file_, block_.data(), count) == count && sf_error(file_) == SF_ERR_NO_ERROR;
-    block_.clear();
-    block_samples_ = BLOCK_BYTES / sizeof(int16_t);
-    return written;
+    if (!write_floats(resampler_->resample(data, count))) fail(reason(file_));
 }
 
 bool SoundFile::write_floats(const std::vector<float>& data) {
@@ -111,8 +79,7 @@ void SoundFile::finish(uint64_t, Ending ending) {
     }
     if (file_ == nullptr && !failed_) begin();
     errno = 0;
-    const bool drained =
-        failed_ || file_ == nullptr || (resampler_ ? write_floats(resampler_->drain()) : write_block());
+    const bool drained = failed_ || file_ == nullptr || write_floats(resampler_->drain());
     const std::string drain_failure = drained ? "" : reason(file_);
     std::string close_failure;
     if (SNDFILE* file = std::exchange(file_, nullptr)) {

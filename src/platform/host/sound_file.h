@@ -1,15 +1,13 @@
-// A sound file of the reading in one of the formats of sound_format.h
-// other than WAV (wav_file.h), 16-bit mono, written through libsndfile as
-// fast as the chip's output is rendered; resampled on the way for a format
-// that cannot hold the chip's rate. The file is emptied and its header
-// written only when the reading begins (kept_file.h); it reads as far as
-// it was written when a program is killed midway, and is completed when
-// the reading ends, however it ends. libsndfile's error state is checked
-// after every write and before the close: its MP3 writer reports a full
-// disk only there, returning the full count and closing without an error.
-//
-// At the chip's rate (FLAC) the samples reach the file in blocks of 256 KiB,
-// as a WAV's do.
+// A sound file of the reading in MP3 or Opus, the lossy formats of
+// sound_format.h but Ogg Vorbis (vorbis_file.h; the lossless ones are
+// wav_file.h's and flac_file.h's), 16-bit mono, written through libsndfile as fast as the chip's output is
+// rendered, resampled on the way to the format's rate. The file is emptied
+// and its header written only when the reading begins (kept_file.h); it
+// reads as far as it was written when a program is killed midway, and is
+// completed when the reading ends, however it ends. libsndfile's error
+// state is checked after every write and before the close: its MP3 writer
+// reports a full disk only there, returning the full count and closing
+// without an error.
 #ifndef FM_LUKIJA_SOUND_FILE_H
 #define FM_LUKIJA_SOUND_FILE_H
 
@@ -35,8 +33,8 @@ public:
     SoundFile& operator=(const SoundFile&) = delete;
 
     // The title (Latin-1, asked for as the reading begins) and the program's
-    // name and version, as tags: FLAC, Ogg Vorbis and Opus comments, MP3's
-    // ID3, where libsndfile 1.2.0 writes the title alone.
+    // name and version, as tags: Opus comments, MP3's ID3, where libsndfile
+    // 1.2.0 writes the title alone.
     void tag(std::function<std::string()> title, const std::string& software) {
         title_ = std::move(title);
         software_ = software;
@@ -51,8 +49,6 @@ public:
 private:
     void set_tags();
     bool write_floats(const std::vector<float>& data);
-    // The block to the file; false when the file fails.
-    bool write_block();
     [[noreturn]] void fail(const std::string& reason);
 
     std::string path_;
@@ -60,9 +56,7 @@ private:
     int fd_;
     const SoundFormat& format_;
     SNDFILE* file_ = nullptr;               // from begin on
-    std::unique_ptr<Resampler> resampler_;  // for a rate other than the chip's
-    std::vector<int16_t> block_;            // samples not yet written, at the chip's rate
-    size_t block_samples_ = 0;              // what the block holds when it is written
+    std::unique_ptr<Resampler> resampler_;  // from begin on
     bool failed_ = false;                   // named in a SinkError already
     std::function<std::string()> title_;
     std::string software_;

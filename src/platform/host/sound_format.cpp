@@ -14,11 +14,11 @@ const uint32_t OPUS_RATE_HZ = 48000;
 // it at 24000 Hz, and MP3 at about the bitrate LAME gives espeak-ng's voice.
 const uint32_t SPEECH_RATE_HZ = 24000;
 
-// FLAC at libFLAC's fastest level decodes to the same samples, and is no
-// larger for the chip's sound than at its default.
+// WAV and FLAC, which the program writes itself (wav_file.h, flac_file.h),
+// at the chip's rate, as libsndfile reads them.
 const SoundFormat FORMATS[] = {
     {".wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, SAMPLE_RATE_HZ, NO_LEVEL},
-    {".flac", SF_FORMAT_FLAC | SF_FORMAT_PCM_16, SAMPLE_RATE_HZ, 0.0},
+    {".flac", SF_FORMAT_FLAC | SF_FORMAT_PCM_16, SAMPLE_RATE_HZ, NO_LEVEL},
     {".ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS, SPEECH_RATE_HZ, NO_LEVEL},
     {".opus", SF_FORMAT_OGG | SF_FORMAT_OPUS, OPUS_RATE_HZ, NO_LEVEL},
     {".mp3", SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III, SPEECH_RATE_HZ, 0.8},
@@ -36,6 +36,8 @@ bool ends_with(const std::string& path, const std::string& end, bool any_case) {
 }  // namespace
 
 const SoundFormat& WAV_FORMAT = FORMATS[0];
+const SoundFormat& FLAC_FORMAT = FORMATS[1];
+const SoundFormat& VORBIS_FORMAT = FORMATS[2];
 
 const SoundFormat* sound_format_named(const std::string& path) {
     for (const SoundFormat& format : FORMATS)
@@ -54,8 +56,7 @@ std::string sound_format_list() {
 }
 
 const SoundFormat* wav_option_format(const std::string& path) {
-    const SoundFormat& flac = FORMATS[1];
-    if (ends_with(path, flac.extension, false)) return &flac;
+    if (ends_with(path, FLAC_FORMAT.extension, false)) return &FLAC_FORMAT;
     // A name that asks for another format would get WAV data under it.
     const SoundFormat* named = sound_format_named(path);
     return named == nullptr || named == &WAV_FORMAT ? &WAV_FORMAT : nullptr;

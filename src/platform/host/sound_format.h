@@ -1,5 +1,5 @@
-// The sound file formats the host writes, through libsndfile: which a name
-// asks for, the rate each holds and how hard it is compressed.
+// The sound file formats the host writes: which a name asks for, the rate
+// each holds and how hard libsndfile compresses it.
 #ifndef FM_LUKIJA_SOUND_FORMAT_H
 #define FM_LUKIJA_SOUND_FORMAT_H
 
@@ -16,6 +16,8 @@ struct SoundFormat {
 const double NO_LEVEL = -1;
 
 extern const SoundFormat& WAV_FORMAT;
+extern const SoundFormat& FLAC_FORMAT;
+extern const SoundFormat& VORBIS_FORMAT;
 
 // The format whose extension ends path, in any case, or nullptr.
 const SoundFormat* sound_format_named(const std::string& path);

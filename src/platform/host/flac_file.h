@@ -1,0 +1,61 @@
+// The sound as FLAC, written here rather than through libsndfile, which
+// keeps an MD5 of the samples, copies them into 32 bits and encodes them on
+// one thread: the frames (flac_frame.h) are made on several
+// (flac_encoders.h) and written in order as they are made, in blocks of 256
+// KiB, each on a multiple of 256 KiB in the file, as a WAV's samples are
+// (wav_file.h): in half the time of a write for each span. The file is
+// emptied and its header written only when the reading begins
+// (kept_file.h). The header leaves the number of samples unknown until the
+// end, so that a program killed midway leaves a file that decodes as far as
+// it was written; the header with the totals is written over it when the
+// reading ends, however it ends, where the file can seek (not a FIFO). A
+// killed program's file may end in part of a frame, which decoders leave.
+#ifndef FM_LUKIJA_FLAC_FILE_H
+#define FM_LUKIJA_FLAC_FILE_H
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/host/flac_encoders.h"
+#include "platform/host/kept_file.h"
+#include "platform/host/sink.h"
+
+class FlacFile : public HostSink {
+public:
+    // The title, in Latin-1, is asked for as the reading begins.
+    using Title = std::function<std::string()>;
+
+    // Throws SinkError when the file cannot be opened.
+    FlacFile(const std::string& path, Title title);
+
+    bool takes_audio() const override { return true; }
+    // Throws SinkError when the header cannot be written.
+    void begin() override;
+    void samples(const int16_t* data, size_t count) override;
+    void finish(uint64_t end_ns, Ending ending) override;
+
+private:
+    // The spans made so far, in order; while the encoders hold all they may,
+    // or with every_span all of them, waiting for each.
+    void write_frames(bool every_span);
+    // The block to the file.
+    void write_block();
+    [[noreturn]] void fail(int error);
+
+    std::string path_;
+    std::unique_ptr<KeptFile> kept_;
+    Title title_source_;
+    std::string title_;  // from begin on
+    bool begun_ = false;
+    bool seekable_ = false;
+    std::unique_ptr<FlacEncoders> encoders_;  // from begin on
+    std::vector<int16_t> span_;               // samples not yet handed to the encoders
+    std::vector<char> block_;                 // frames not yet written
+    size_t block_bytes_ = 0;                  // what the block holds when it is written
+    uint64_t total_samples_ = 0;
+    bool failed_ = false;  // named in a SinkError already
+};
+
+#endif
