@@ -129,6 +129,14 @@ TEST(ParallelSynthesis, RendersEveryScenarioAsOneThread) {
     }
 }
 
+// A reading that a signal ends ends between two waits, where the chip may
+// be quiet enough for a segment to end too.
+TEST(ParallelSynthesis, EndsBetweenWaits) {
+    RegisterLog log = log_of(CHIP_SCENARIOS[0].script);
+    log.end_sample += SAMPLE_RATE_HZ / 2;
+    EXPECT_TRUE(same_samples(render_in_parallel(log, short_segments()).samples, render(CoreKind::ym3812, log)));
+}
+
 // A start taken wrong in a phase or a last output: every segment after the
 // first is rendered again, and the samples are still one thread's.
 TEST(ParallelSynthesis, RendersAgainWhatStartedWrong) {

@@ -52,15 +52,20 @@ ParallelSynthesis::ParallelSynthesis(const Settings& settings, HandOn hand_on)
 }
 
 // Whatever is in flight is let go: the reading has ended without it.
-ParallelSynthesis::~ParallelSynthesis() {
+ParallelSynthesis::~ParallelSynthesis() { stop(); }
+
+// The threads are ended once the reading is rendered: the program may end
+// without destroying what renders it.
+void ParallelSynthesis::stop() {
     {
         const std::lock_guard<std::mutex> lock(mutex_);
         stopping_ = true;
     }
     changed_.notify_all();
     queued_.notify_all();
-    recorder_.join();
-    for (std::thread& worker : workers_) worker.join();
+    if (recorder_.joinable()) recorder_.join();
+    for (std::thread& worker : workers_)
+        if (worker.joinable()) worker.join();
 }
 
 void ParallelSynthesis::write(uint64_t sample, uint8_t reg, uint8_t value) { add({sample, reg, value, false}); }
@@ -81,6 +86,7 @@ void ParallelSynthesis::finish(uint64_t sample) {
     pass_on(true);
     finished_ = true;
     hand_on_while([this] { return !all_queued_ || !in_flight_.empty(); });
+    stop();
 }
 
 void ParallelSynthesis::add(const Event& event) {
@@ -146,7 +152,7 @@ void ParallelSynthesis::hand_on_segment(Segment& segment) {
 }
 
 // The recording thread takes the batches in order; the last one's last
-// event ends the last segment.
+// event, the end of the reading, ends the last segment.
 void ParallelSynthesis::record() {
     for (;;) {
         Batch batch;
@@ -165,7 +171,9 @@ void ParallelSynthesis::record() {
                 record_write(event.sample, event.reg, event.value);
         }
         if (batch.last) {
-            queue(std::move(recording_));
+            // Unless the reading's end was a cut, and the segment after it
+            // is empty.
+            if (!recording_->waits_ended.empty()) queue(std::move(recording_));
             const std::lock_guard<std::mutex> lock(mutex_);
             all_queued_ = true;
             changed_.notify_all();

@@ -111,6 +111,7 @@ private:
         size_t next_wait = 0;
     };
 
+    void stop();
     void add(const Event& event);
     void pass_on(bool last);
     // Hands on the segments rendered, in order, for as long as held()
