@@ -23,6 +23,9 @@ const int QUIET_ATTENUATION = 192;
 // handed on.
 const size_t IN_FLIGHT_BEYOND_WORKERS = 2;
 const unsigned MOST_WORKERS = 8;
+// A segment's samples are kept for the next one unless it was long: two
+// seconds at most, so that what is kept stays what the segments need.
+const size_t SPARE_SAMPLES_KEPT = 2 * SAMPLE_RATE_HZ;
 
 // Events of the reading, some five seconds of it, passed on at a time; at
 // most four batches wait for the recording thread. Eight times as many
@@ -115,7 +118,7 @@ void ParallelSynthesis::hand_on_while(Held held) {
             lock.unlock();
             hand_on_segment(*front);
             lock.lock();
-            spare_samples_.push_back(std::move(front->samples));
+            if (front->samples.capacity() <= SPARE_SAMPLES_KEPT) spare_samples_.push_back(std::move(front->samples));
             in_flight_.pop_front();
             changed_.notify_all();
             continue;
