@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
     refuse_conflicting_outputs(options);
     set_core_start(options);
     if (options.words) print_words(options);
-    HostSession session(options.core);
+    HostSession session(options.core, options.threads > 0 ? options.threads - 1u : synthesis_workers());
     session.text = user_text(options);
     session.console.set_echo(echo_for(options));
     session.gain = SampleGain(options.gain_db);

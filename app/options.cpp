@@ -47,6 +47,9 @@ const char USAGE[] =
     "                        sample for sample the same as nuked, computing only\n"
     "                        the channels in use; nuked, libadplug's cycle-accurate\n"
     "                        Nuked OPL3; or mame, libadplug's MAME YM3812\n"
+    "      --threads N       render a sound file's synthesis on N threads, 1 to\n"
+    "                        64 (default: the processors this program may use,\n"
+    "                        at most 9); the samples are the same for any N\n"
     "      --ports           play on the AdLib or Sound Blaster card in this PC\n"
     "                        itself, through its I/O ports (x86, as root); read\n"
     "                        the manual first\n"
@@ -70,6 +73,7 @@ enum Option : int {
     GAIN,
     FROM,
     CORE,
+    THREADS,
     PORTS,
     TEXT,
     WORDS,
@@ -88,6 +92,7 @@ const option LONG_OPTIONS[] = {
     {"text",    required_argument, nullptr, TEXT},
     {"words",   no_argument,       nullptr, WORDS},
     {"core",    required_argument, nullptr, CORE},
+    {"threads", required_argument, nullptr, THREADS},
     {"ports",   no_argument,       nullptr, PORTS},
     {"help",    no_argument,       nullptr, HELP},
     {"version", no_argument,       nullptr, VERSION},
@@ -104,6 +109,7 @@ const uint16_t HIGHEST_RATE = 400;
 const double LOWEST_GAIN_DB = -40;
 const double HIGHEST_GAIN_DB = 20;
 const unsigned long HIGHEST_CHAPTER_OR_VERSE = 32767;  // what the reading loop counts
+const long MOST_THREADS = 64;
 
 [[noreturn]] void usage_error(const std::string& message) { end_program({message + " (try fm-lukija --help)"}); }
 
@@ -134,6 +140,8 @@ const char* value_wanted(int id) {
         return "a chapter";
     case CORE:
         return "a core name";
+    case THREADS:
+        return "a number of threads";
     case TEXT:
         return "a text";
     default:
@@ -199,6 +207,13 @@ void parse_start_point(HostOptions& options, const std::string& text) {
     options.from_chapter = static_cast<uint16_t>(chapter);
     options.from_verse = static_cast<uint16_t>(verse);
     options.from_text = text;
+}
+
+uint16_t threads_named(const std::string& text) {
+    const long threads = small_number(text);
+    if (threads < 1 || threads > MOST_THREADS)
+        usage_error("option --threads takes a whole number from 1 to 64, not '" + text + "'");
+    return static_cast<uint16_t>(threads);
 }
 
 CoreKind core_named(const std::string& name) {
@@ -279,6 +294,9 @@ HostOptions parse_options(int argc, char** argv) {
             break;
         case CORE:
             options.core = core_named(value);
+            break;
+        case THREADS:
+            options.threads = threads_named(value);
             break;
         case PORTS:
             options.hardware_ports = true;

@@ -10,6 +10,36 @@
 #include "emulator/synth_core.h"
 #include "platform/ym3812.h"
 
+// A YM3812 keeps what is written to its wave-select registers but plays a
+// sine on every operator while bit 5 of register 0x01 is clear; setting the
+// bit brings the stored selections into play, clearing it returns to sines.
+// An OPL3 has no such bit and always plays what was selected, so a core is
+// given the selections only while the bit is set.
+class WaveSelect {
+public:
+    // A write to the chip as the writes a core takes, each passed to
+    // core_write(reg, value).
+    template <typename CoreWrite>
+    void write(uint8_t reg, uint8_t value, CoreWrite core_write) {
+        if (reg >= REG_WAVE && reg <= REG_WAVE_LAST) {
+            written_[reg - REG_WAVE] = value;
+            core_write(reg, enabled_ ? value : uint8_t{0});
+            return;
+        }
+        core_write(reg, value);
+        if (reg != REG_TEST) return;
+        const bool enabled = (value & WAVE_SELECT_ENABLE) != 0;
+        if (enabled == enabled_) return;
+        enabled_ = enabled;
+        for (int wave_reg = REG_WAVE; wave_reg <= REG_WAVE_LAST; ++wave_reg)
+            core_write(static_cast<uint8_t>(wave_reg), enabled_ ? written_[wave_reg - REG_WAVE] : uint8_t{0});
+    }
+
+private:
+    bool enabled_ = false;
+    std::array<uint8_t, REG_WAVE_LAST - REG_WAVE + 1> written_{};
+};
+
 class Synthesizer {
 public:
     explicit Synthesizer(std::unique_ptr<SynthCore> core);
@@ -18,17 +48,17 @@ public:
     void render(int16_t* out, size_t count);
 
     // A register write, taking effect at the rendered position.
-    void write(uint8_t reg, uint8_t value);
+    void write(uint8_t reg, uint8_t value) {
+        wave_select_.write(reg, value,
+                           [this](uint8_t core_reg, uint8_t core_value) { core_->write(core_reg, core_value); });
+    }
 
     uint64_t position() const { return position_; }
 
 private:
-    void apply_wave_select(uint8_t reg);
-
     std::unique_ptr<SynthCore> core_;
     uint64_t position_ = 0;
-    bool wave_select_enabled_ = false;
-    std::array<uint8_t, REG_WAVE_LAST - REG_WAVE + 1> wave_select_{};  // as written
+    WaveSelect wave_select_;
 };
 
 #endif

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -44,20 +45,60 @@ void put(int16_t* out, int sample) { *out = static_cast<int16_t>(sample); }
 
 }  // namespace
 
-Ym3812Core::Ym3812Core() : rows_(new OutputRow[ROWS]), mix_(BLOCK_SAMPLES) {}
+Ym3812OutputRows::Ym3812OutputRows() : rows_(new OutputRow[4 * (SILENT_LEVEL + 1)]) {}
+
+void Ym3812OutputRows::make(uint8_t wave) {
+    const std::lock_guard<std::mutex> lock(making_);
+    if (made_[wave].load(std::memory_order_relaxed)) return;
+    for (int level = 0; level <= SILENT_LEVEL; ++level) {
+        OutputRow& row = rows_[wave * (SILENT_LEVEL + 1) + level];
+        for (int phase = 0; phase < static_cast<int>(row.size()); ++phase)
+            row[phase] = tables_.output(wave, phase, level);
+    }
+    made_[wave].store(true, std::memory_order_release);
+}
+
+namespace {
+
+bool same_course(const Ym3812Operator& a, const Ym3812Operator& b) {
+    return a.tremolo == b.tremolo && a.vibrato == b.vibrato && a.sustaining == b.sustaining &&
+           a.key_scale_rate == b.key_scale_rate && a.multiple == b.multiple && a.key_scale_level == b.key_scale_level &&
+           a.total_level == b.total_level && a.attack_rate == b.attack_rate && a.decay_rate == b.decay_rate &&
+           a.sustain_level == b.sustain_level && a.release_rate == b.release_rate && a.wave == b.wave &&
+           a.keys == b.keys && a.stage == b.stage && a.envelope == b.envelope && a.rate == b.rate &&
+           a.phase == b.phase && a.out == b.out && a.previous_out == b.previous_out;
+}
+
+bool same_course(const Ym3812Channel& a, const Ym3812Channel& b) {
+    return same_course(a.op[0], b.op[0]) && same_course(a.op[1], b.op[1]) && a.fnum == b.fnum && a.block == b.block &&
+           a.key_scale == b.key_scale && a.ksl_attenuation == b.ksl_attenuation && a.feedback == b.feedback &&
+           a.additive == b.additive;
+}
+
+}  // namespace
+
+bool same_course(const Ym3812State& a, const Ym3812State& b) {
+    for (int index = 0; index < CHANNEL_COUNT; ++index)
+        if (!same_course(a.channels[index], b.channels[index])) return false;
+    return a.sample == b.sample && a.tremolo == b.tremolo && a.tremolo_shift == b.tremolo_shift &&
+           a.vibrato_shift == b.vibrato_shift && a.note_select == b.note_select && a.rhythm == b.rhythm;
+}
+
+Ym3812Core::Ym3812Core(std::shared_ptr<Ym3812OutputRows> rows)
+    : rows_(std::move(rows)), tables_(rows_->tables()), mix_(BLOCK_SAMPLES) {}
 
 // Writes are decoded by the fields of platform/ym3812.h; the registers it
 // does not list are ignored.
 void Ym3812Core::write(uint8_t reg, uint8_t value) {
     if (reg == REG_NOTE_SELECT) {
-        note_select_ = (value & NOTE_SELECT) != 0;
-        for (Ym3812Channel& ch : channels_) ch.quiet = false;
+        state_.note_select = (value & NOTE_SELECT) != 0;
+        for (Ym3812Channel& ch : state_.channels) ch.quiet = false;
         return;
     }
     if (reg == REG_RHYTHM) {
-        tremolo_shift_ = (value & TREMOLO_DEPTH) ? 2 : 4;
-        vibrato_shift_ = (value & VIBRATO_DEPTH) ? 0 : 1;
-        for (Ym3812Channel& ch : channels_) ch.quiet = false;
+        state_.tremolo_shift = (value & TREMOLO_DEPTH) ? 2 : 4;
+        state_.vibrato_shift = (value & VIBRATO_DEPTH) ? 0 : 1;
+        for (Ym3812Channel& ch : state_.channels) ch.quiet = false;
         write_rhythm(value);
         return;
     }
@@ -65,7 +106,7 @@ void Ym3812Core::write(uint8_t reg, uint8_t value) {
     switch (reg & CHANNEL_GROUP_BITS) {
     case REG_FNUM_LOW:
         if (index < CHANNEL_COUNT) {
-            Ym3812Channel& ch = channels_[index];
+            Ym3812Channel& ch = state_.channels[index];
             ch.quiet = false;
             ch.fnum = static_cast<uint16_t>((ch.fnum & 0x300) | value);
             write_frequency(ch);
@@ -73,7 +114,7 @@ void Ym3812Core::write(uint8_t reg, uint8_t value) {
         break;
     case REG_KEY_BLOCK_FNUM:
         if (index < CHANNEL_COUNT) {
-            Ym3812Channel& ch = channels_[index];
+            Ym3812Channel& ch = state_.channels[index];
             ch.quiet = false;
             ch.fnum = static_cast<uint16_t>((ch.fnum & 0xFF) | field_of(value, FNUM_HIGH_BITS) << 8);
             ch.block = field_of(value, BLOCK_BITS);
@@ -88,9 +129,9 @@ void Ym3812Core::write(uint8_t reg, uint8_t value) {
         break;
     case REG_FEEDBACK_CONNECTION:
         if (index < CHANNEL_COUNT) {
-            channels_[index].quiet = false;
-            channels_[index].feedback = field_of(value, FEEDBACK_BITS);
-            channels_[index].additive = (value & ADDITIVE) != 0;
+            state_.channels[index].quiet = false;
+            state_.channels[index].feedback = field_of(value, FEEDBACK_BITS);
+            state_.channels[index].additive = (value & ADDITIVE) != 0;
         }
         break;
     default:
@@ -102,7 +143,7 @@ void Ym3812Core::write(uint8_t reg, uint8_t value) {
 void Ym3812Core::write_operator(uint8_t reg, uint8_t value) {
     const int at = OPERATOR_AT_OFFSET[reg & OPERATOR_OFFSET_BITS];
     if (at < 0) return;
-    Ym3812Channel& ch = channels_[at >> 1];
+    Ym3812Channel& ch = state_.channels[at >> 1];
     Ym3812Operator& op = ch.op[at & 1];
     ch.quiet = false;
     switch (reg & OPERATOR_GROUP_BITS) {
@@ -138,7 +179,7 @@ void Ym3812Core::write_operator(uint8_t reg, uint8_t value) {
 // The key scale and the key-scale level follow the F-number and block as
 // they are written.
 void Ym3812Core::write_frequency(Ym3812Channel& ch) {
-    const int top_bit = note_select_ ? 8 : 9;
+    const int top_bit = state_.note_select ? 8 : 9;
     ch.key_scale = static_cast<uint8_t>(ch.block << 1 | ((ch.fnum >> top_bit) & 1));
     const int ksl = (KSL_ROM[ch.fnum >> 6] << 2) - ((8 - ch.block) << 5);
     ch.ksl_attenuation = static_cast<uint8_t>(ksl < 0 ? 0 : ksl);
@@ -154,24 +195,83 @@ void Ym3812Core::generate(int16_t* out, size_t count) {
     }
 }
 
+void Ym3812Core::advance(size_t count) {
+    while (count > 0) {
+        const size_t n = std::min(count, BLOCK_SAMPLES);
+        advance_block(n);
+        count -= n;
+    }
+}
+
+// A silent channel stands still, as render_block leaves it; the drums are
+// rendered, their outputs being what the noise and phases make anew each
+// sample.
+void Ym3812Core::advance_block(size_t count) {
+    const bool rhythm = (state_.rhythm & RHYTHM_MODE) != 0;
+    for (int index = 0; index < (rhythm ? FIRST_DRUM_CHANNEL : CHANNEL_COUNT); ++index) {
+        Ym3812Channel& ch = state_.channels[index];
+        if (!ch.quiet) ch.quiet = silent(ch);
+        if (!ch.quiet) advance_channel(ch, count);
+    }
+    if (rhythm) {
+        std::fill(mix_.begin(), mix_.begin() + static_cast<long>(count), 0);
+        render_rhythm(mix_.data(), count);
+    }
+    state_.sample += count;
+    state_.tremolo = tremolo_for(state_.sample);
+}
+
+// What render_channel does to the operators, without the samples: each
+// operator's phase and envelope move on their own, the phase step changing
+// only with the vibrato, the envelope only where it may step.
+void Ym3812Core::advance_channel(Ym3812Channel& ch, size_t count) {
+    for (Ym3812Operator& op : ch.op) {
+        if (!op.vibrato) {
+            op.phase += operator_increment(ch, op, state_.sample) * static_cast<uint32_t>(count);
+        } else {
+            for (uint64_t sample = state_.sample, end = state_.sample + count; sample < end;) {
+                const uint64_t run =
+                    std::min<uint64_t>(end - sample, VIBRATO_STEP_SAMPLES - sample % VIBRATO_STEP_SAMPLES);
+                op.phase += operator_increment(ch, op, sample) * static_cast<uint32_t>(run);
+                sample += run;
+            }
+        }
+        for (uint64_t sample = state_.sample, end = state_.sample + count; sample < end;) {
+            const uint32_t steady = envelope_steady_samples(op, static_cast<uint16_t>(sample));
+            if (steady == RUN_FOREVER) break;
+            const uint64_t run = std::min<uint64_t>(end - sample, uint64_t{steady} + 1);
+            step_envelope(op, static_cast<uint16_t>(sample + run - 1), ch.key_scale);
+            sample += run;
+        }
+    }
+}
+
+int Ym3812Core::least_attenuation() const {
+    int least = SILENT_LEVEL;
+    for (const Ym3812Channel& ch : state_.channels)
+        if (!silent(ch))
+            for (const Ym3812Operator& op : ch.op) least = std::min(least, attenuation(ch, op));
+    return least;
+}
+
 // The tremolo that sample `sample` uses, as the chip computes it at the end
 // of the sample before: a change of its depth in register 0xBD shows one
 // sample late.
 uint8_t Ym3812Core::tremolo_for(uint64_t sample) const {
     const uint32_t step = static_cast<uint32_t>((sample / TREMOLO_STEP_SAMPLES) % TREMOLO_STEPS);
     const uint32_t triangle = step < TREMOLO_STEPS / 2 ? step : TREMOLO_STEPS - step;
-    return static_cast<uint8_t>(triangle >> tremolo_shift_);
+    return static_cast<uint8_t>(triangle >> state_.tremolo_shift);
 }
 
 // The chip adds the channels up and clips the sum to 16 bits. A channel
 // that sounds alone cannot reach the limits (its two operators give at most
 // 8170) and goes straight to the output.
 void Ym3812Core::render_block(int16_t* out, size_t count) {
-    const bool rhythm = (rhythm_ & RHYTHM_MODE) != 0;
+    const bool rhythm = (state_.rhythm & RHYTHM_MODE) != 0;
     int sounding[CHANNEL_COUNT];
     int sounding_count = 0;
     for (int index = 0; index < (rhythm ? FIRST_DRUM_CHANNEL : CHANNEL_COUNT); ++index) {
-        Ym3812Channel& ch = channels_[index];
+        Ym3812Channel& ch = state_.channels[index];
         if (!ch.quiet) ch.quiet = silent(ch);
         if (!ch.quiet) sounding[sounding_count++] = index;
     }
@@ -179,17 +279,17 @@ void Ym3812Core::render_block(int16_t* out, size_t count) {
         if (sounding_count == 0)
             std::fill(out, out + count, 0);
         else
-            render_channel(channels_[sounding[0]], sounding[0] >= FIRST_DRUM_CHANNEL, out, count);
+            render_channel(state_.channels[sounding[0]], sounding[0] >= FIRST_DRUM_CHANNEL, out, count);
     } else {
         int32_t* mix = mix_.data();
         std::fill(mix, mix + count, 0);
         for (int i = 0; i < sounding_count; ++i)
-            render_channel(channels_[sounding[i]], sounding[i] >= FIRST_DRUM_CHANNEL, mix, count);
+            render_channel(state_.channels[sounding[i]], sounding[i] >= FIRST_DRUM_CHANNEL, mix, count);
         if (rhythm) render_rhythm(mix, count);
         for (size_t i = 0; i < count; ++i) out[i] = static_cast<int16_t>(std::clamp(mix[i], -32768, 32767));
     }
-    sample_ += count;
-    tremolo_ = tremolo_for(sample_);
+    state_.sample += count;
+    state_.tremolo = tremolo_for(state_.sample);
 }
 
 // A channel whose operators are off, whose phases stand still and whose
@@ -236,7 +336,7 @@ void Ym3812Core::render_channel(Ym3812Channel& ch, bool late_carrier, Sample* ou
     const bool vibrates = ch.op[0].vibrato || ch.op[1].vibrato;
     Ym3812OperatorRun runs[2];
     bool stepped[2] = {true, true};
-    uint64_t sample = sample_;
+    uint64_t sample = state_.sample;
     size_t done = 0;
     while (done < count) {
         const uint16_t timer = static_cast<uint16_t>(sample);
@@ -246,7 +346,7 @@ void Ym3812Core::render_channel(Ym3812Channel& ch, bool late_carrier, Sample* ou
             if (steady != RUN_FOREVER) run = std::min<uint64_t>(run, uint64_t{steady} + 1);
         }
         // The first sample of a block takes the tremolo of the last one made.
-        const uint8_t tremolo = !trembles ? 0 : done == 0 ? tremolo_ : tremolo_for(sample);
+        const uint8_t tremolo = !trembles ? 0 : done == 0 ? state_.tremolo : tremolo_for(sample);
         if (trembles) {
             uint64_t steady = TREMOLO_STEP_SAMPLES - sample % TREMOLO_STEP_SAMPLES;
             if (steady == 1) steady += TREMOLO_STEP_SAMPLES;
@@ -284,9 +384,11 @@ Ym3812OperatorRun Ym3812Core::operator_run(const Ym3812Channel& ch, const Ym3812
 // The row of the operator's waveform at the sum of its envelope, total
 // level, key-scale level and tremolo.
 const int32_t* Ym3812Core::operator_output(const Ym3812Channel& ch, const Ym3812Operator& op, uint8_t tremolo) {
-    const int level = op.envelope + op.total_level * 4 + (ch.ksl_attenuation >> KSL_SHIFT[op.key_scale_level]) +
-                      (op.tremolo ? tremolo : 0);
-    return output_row(op.wave, level);
+    return rows_->row(op.wave, attenuation(ch, op) + (op.tremolo ? tremolo : 0));
+}
+
+int Ym3812Core::attenuation(const Ym3812Channel& ch, const Ym3812Operator& op) const {
+    return op.envelope + op.total_level * 4 + (ch.ksl_attenuation >> KSL_SHIFT[op.key_scale_level]);
 }
 
 uint32_t Ym3812Core::operator_increment(const Ym3812Channel& ch, const Ym3812Operator& op, uint64_t sample) const {
@@ -300,21 +402,10 @@ uint32_t Ym3812Core::operator_increment(const Ym3812Channel& ch, const Ym3812Ope
             depth = 0;
         else if (step & 1)
             depth >>= 1;
-        depth >>= vibrato_shift_;
+        depth >>= state_.vibrato_shift;
         fnum = static_cast<uint16_t>(fnum + ((step & 4) ? -depth : depth));
     }
     return phase_increment(op, fnum, ch.block);
-}
-
-const int32_t* Ym3812Core::output_row(uint8_t wave, int level) {
-    const int index = wave * (SILENT_LEVEL + 1) + std::min(level, SILENT_LEVEL);
-    OutputRow& row = rows_[index];
-    if (!row_made_[index]) {
-        for (int phase = 0; phase < static_cast<int>(row.size()); ++phase)
-            row[phase] = tables_.output(wave, phase, std::min(level, SILENT_LEVEL));
-        row_made_[index] = true;
-    }
-    return row.data();
 }
 
 // One sample: the modulator, phase-modulated by its own last two outputs

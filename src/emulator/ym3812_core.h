@@ -1,15 +1,19 @@
 // This program's own YM3812 core. It follows the chip as libadplug's Nuked
 // OPL3 core models it in its OPL2-compatible mode, sample for sample, but
 // computes only the channels that can make a sound, and a channel's samples
-// in runs over which its envelopes, tremolo and vibrato stand still.
+// in runs over which its envelopes, tremolo and vibrato stand still. Its
+// state can be taken, compared and set, so that stretches of one reading
+// can be rendered side by side (platform/host/parallel_synthesis.h).
 #ifndef FM_LUKIJA_YM3812_CORE_H
 #define FM_LUKIJA_YM3812_CORE_H
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "emulator/synth_core.h"
@@ -33,6 +37,52 @@ struct Ym3812Channel {
 // faster than with sign-extended 16-bit ones.
 using OutputRow = std::array<int32_t, 1024>;
 
+// The rows of every waveform at every level up to SILENT_LEVEL, a
+// waveform's all made from the ROMs when it is first played: an operator
+// looks up one table a sample where the chip reads two. At most 6 MB,
+// however long the reading (the book reads sines alone: 1.5 MB); cores that
+// render side by side share one set, which any of them may fill.
+class Ym3812OutputRows {
+public:
+    Ym3812OutputRows();
+
+    const Ym3812Tables& tables() const { return tables_; }
+
+    const int32_t* row(uint8_t wave, int level) {
+        if (!made_[wave].load(std::memory_order_acquire)) make(wave);
+        return rows_[wave * (SILENT_LEVEL + 1) + std::min(level, SILENT_LEVEL)].data();
+    }
+
+private:
+    void make(uint8_t wave);
+
+    const Ym3812Tables tables_;
+    std::unique_ptr<OutputRow[]> rows_;
+    std::array<std::atomic<bool>, 4> made_{};
+    std::mutex making_;
+};
+
+// Everything the core carries from one sample to the next.
+struct Ym3812State {
+    std::array<Ym3812Channel, CHANNEL_COUNT> channels;
+    uint64_t sample = 0;  // samples made since the reset; its low 16 bits are the envelope timer
+    uint8_t tremolo = 0;  // the tremolo in envelope levels, as last computed
+    uint8_t tremolo_shift = 4;
+    uint8_t vibrato_shift = 1;
+    bool note_select = false;  // register 0x08 bit 6
+    uint8_t rhythm = 0;        // register 0xBD bits 5-0
+    // The noise of the hi-hat, snare and cymbal: a 23-bit shift register
+    // stepped every sample, here only when rhythm mode needs it.
+    uint32_t noise = 0x306600;
+    uint64_t noise_sample = 0;  // the sample noise belongs to
+};
+
+// True when two states give the same output from here on, whatever is
+// written: equal in every field but the caches (a channel's quiet flag).
+// The noise is left out: it steps once a sample from the reset whatever
+// the chip does, so that every state holds the same noise for its sample.
+bool same_course(const Ym3812State& a, const Ym3812State& b);
+
 // What one operator needs through a run of samples.
 struct Ym3812OperatorRun {
     const int32_t* output;  // an OutputRow
@@ -41,10 +91,23 @@ struct Ym3812OperatorRun {
 
 class Ym3812Core : public SynthCore {
 public:
-    Ym3812Core();
+    explicit Ym3812Core(std::shared_ptr<Ym3812OutputRows> rows = std::make_shared<Ym3812OutputRows>());
 
     void write(uint8_t reg, uint8_t value) override;
     void generate(int16_t* out, size_t count) override;
+
+    // The state as generate(count) leaves it, without making the samples:
+    // all but the operators' last outputs, which only the samples make
+    // (and which it leaves as they were, but in rhythm mode).
+    void advance(size_t count);
+
+    const Ym3812State& state() const { return state_; }
+    void set_state(const Ym3812State& state) { state_ = state; }
+
+    // The least attenuation, in envelope levels, of any operator of a
+    // channel that can sound, tremolo aside; SILENT_LEVEL when none is
+    // louder.
+    int least_attenuation() const;
 
 private:
     static const int FIRST_DRUM_CHANNEL = 6;
@@ -53,6 +116,9 @@ private:
     void write_frequency(Ym3812Channel& ch);
     void write_rhythm(uint8_t value);
     void render_block(int16_t* out, size_t count);
+    void advance_block(size_t count);
+    void advance_channel(Ym3812Channel& ch, size_t count);
+    int attenuation(const Ym3812Channel& ch, const Ym3812Operator& op) const;
     template <typename Sample>
     void render_channel(Ym3812Channel& ch, bool late_carrier, Sample* out, size_t count);
     template <int FEEDBACK, bool LATE_CARRIER, typename Sample>
@@ -68,29 +134,12 @@ private:
     Ym3812OperatorRun operator_run(const Ym3812Channel& ch, const Ym3812Operator& op, uint64_t sample, uint8_t tremolo);
     const int32_t* operator_output(const Ym3812Channel& ch, const Ym3812Operator& op, uint8_t tremolo);
     uint32_t operator_increment(const Ym3812Channel& ch, const Ym3812Operator& op, uint64_t sample) const;
-    const int32_t* output_row(uint8_t wave, int level);
     bool silent(const Ym3812Channel& ch) const;
     uint8_t tremolo_for(uint64_t sample) const;
 
-    const Ym3812Tables tables_;
-    // The rows of every waveform at every level up to SILENT_LEVEL, each
-    // made from the ROMs when first needed: an operator looks up one table
-    // a sample where the chip reads two. At most 6 MB, however long the
-    // reading (the book reads sines alone: 1.5 MB).
-    static const int ROWS = 4 * (SILENT_LEVEL + 1);
-    std::unique_ptr<OutputRow[]> rows_;
-    std::array<bool, ROWS> row_made_{};
-    std::array<Ym3812Channel, CHANNEL_COUNT> channels_;
-    uint64_t sample_ = 0;  // samples made since the reset; its low 16 bits are the envelope timer
-    uint8_t tremolo_ = 0;  // the tremolo in envelope levels, as last computed
-    uint8_t tremolo_shift_ = 4;
-    uint8_t vibrato_shift_ = 1;
-    bool note_select_ = false;  // register 0x08 bit 6
-    uint8_t rhythm_ = 0;        // register 0xBD bits 5-0
-    // The noise of the hi-hat, snare and cymbal: a 23-bit shift register
-    // stepped every sample, here only when rhythm mode needs it.
-    uint32_t noise_ = 0x306600;
-    uint64_t noise_sample_ = 0;  // the sample noise_ belongs to
+    std::shared_ptr<Ym3812OutputRows> rows_;
+    const Ym3812Tables& tables_;
+    Ym3812State state_;
     std::vector<int32_t> mix_;
 };
 

@@ -29,52 +29,53 @@ unsigned ring_bit(unsigned hi_hat, unsigned cymbal) {
 
 // Leaving rhythm mode lifts the drum keys; the channels' own keys stay.
 void Ym3812Core::write_rhythm(uint8_t value) {
-    rhythm_ = value & RHYTHM_BITS;
-    Ym3812Channel& bass = channels_[6];
-    Ym3812Channel& hi_hat_snare = channels_[7];
-    Ym3812Channel& tom_cymbal = channels_[8];
-    if (!(rhythm_ & RHYTHM_MODE)) {
+    state_.rhythm = value & RHYTHM_BITS;
+    Ym3812Channel& bass = state_.channels[6];
+    Ym3812Channel& hi_hat_snare = state_.channels[7];
+    Ym3812Channel& tom_cymbal = state_.channels[8];
+    if (!(state_.rhythm & RHYTHM_MODE)) {
         for (int index = FIRST_DRUM_CHANNEL; index < CHANNEL_COUNT; ++index)
-            for (Ym3812Operator& op : channels_[index].op) key_off(op, KEY_DRUM, channels_[index].key_scale);
+            for (Ym3812Operator& op : state_.channels[index].op)
+                key_off(op, KEY_DRUM, state_.channels[index].key_scale);
         return;
     }
-    key_drum(hi_hat_snare.op[0], rhythm_ & KEY_HI_HAT, hi_hat_snare.key_scale);
-    key_drum(tom_cymbal.op[1], rhythm_ & KEY_CYMBAL, tom_cymbal.key_scale);
-    key_drum(tom_cymbal.op[0], rhythm_ & KEY_TOM_TOM, tom_cymbal.key_scale);
-    key_drum(hi_hat_snare.op[1], rhythm_ & KEY_SNARE, hi_hat_snare.key_scale);
-    for (Ym3812Operator& op : bass.op) key_drum(op, rhythm_ & KEY_BASS_DRUM, bass.key_scale);
+    key_drum(hi_hat_snare.op[0], state_.rhythm & KEY_HI_HAT, hi_hat_snare.key_scale);
+    key_drum(tom_cymbal.op[1], state_.rhythm & KEY_CYMBAL, tom_cymbal.key_scale);
+    key_drum(tom_cymbal.op[0], state_.rhythm & KEY_TOM_TOM, tom_cymbal.key_scale);
+    key_drum(hi_hat_snare.op[1], state_.rhythm & KEY_SNARE, hi_hat_snare.key_scale);
+    for (Ym3812Operator& op : bass.op) key_drum(op, state_.rhythm & KEY_BASS_DRUM, bass.key_scale);
 }
 
 void Ym3812Core::step_noise() {
-    if (noise_ & 1) noise_ ^= NOISE_TAPS;
-    noise_ >>= 1;
+    if (state_.noise & 1) state_.noise ^= NOISE_TAPS;
+    state_.noise >>= 1;
 }
 
 // Sample by sample, in the chip's slot order: the three modulators, the mix
 // (which takes the carriers' outputs of the sample before), the three
 // carriers. The cymbal's phase is read before and after it moves on.
 void Ym3812Core::render_rhythm(int32_t* mix, size_t count) {
-    for (; noise_sample_ < sample_; ++noise_sample_) step_noise();
-    Ym3812Channel& bass = channels_[6];
-    Ym3812Channel& hi_hat_snare = channels_[7];
-    Ym3812Channel& tom_cymbal = channels_[8];
+    for (; state_.noise_sample < state_.sample; ++state_.noise_sample) step_noise();
+    Ym3812Channel& bass = state_.channels[6];
+    Ym3812Channel& hi_hat_snare = state_.channels[7];
+    Ym3812Channel& tom_cymbal = state_.channels[8];
     Ym3812Operator& hi_hat = hi_hat_snare.op[0];
     Ym3812Operator& cymbal = tom_cymbal.op[1];
     for (size_t i = 0; i < count; ++i) {
-        const uint64_t sample = sample_ + i;
-        const uint8_t tremolo = i == 0 ? tremolo_ : tremolo_for(sample);
+        const uint64_t sample = state_.sample + i;
+        const uint8_t tremolo = i == 0 ? state_.tremolo : tremolo_for(sample);
         const auto advance = [&](Ym3812Channel& ch, Ym3812Operator& op) {
             const Ym3812OperatorRun run = operator_run(ch, op, sample, tremolo);
             op.phase += run.increment;
             step_envelope(op, static_cast<uint16_t>(sample), ch.key_scale);
             return run;
         };
-        const unsigned noise = noise_ & 1;
+        const unsigned noise = state_.noise & 1;
 
         Ym3812Operator& bass_mod = bass.op[0];
         const int feedback = bass.feedback != 0 ? (bass_mod.previous_out + bass_mod.out) >> (9 - bass.feedback) : 0;
         for (int index = FIRST_DRUM_CHANNEL; index < CHANNEL_COUNT; ++index)
-            channels_[index].op[0].previous_out = channels_[index].op[0].out;
+            state_.channels[index].op[0].previous_out = state_.channels[index].op[0].out;
         const Ym3812OperatorRun bass_mod_run = advance(bass, bass_mod);
         const Ym3812OperatorRun hi_hat_run = advance(hi_hat_snare, hi_hat);
         const Ym3812OperatorRun tom_run = advance(tom_cymbal, tom_cymbal.op[0]);
@@ -96,5 +97,5 @@ void Ym3812Core::render_rhythm(int32_t* mix, size_t count) {
         cymbal.out = static_cast<int16_t>(output(cymbal_run, 0x100 | ring << 9));
         step_noise();
     }
-    noise_sample_ = sample_ + count;
+    state_.noise_sample = state_.sample + count;
 }

@@ -48,6 +48,7 @@ TEST(Options, RefusalsSayOneLineAndWriteNothing) {
     };
     const std::string rate = "option --rate takes a whole number from 50 to 400, not ";
     const std::string gain = "option --gain takes decibels from -40 to +20, not ";
+    const std::string threads = "option --threads takes a whole number from 1 to 64, not ";
     const std::string from = "option --from takes CHAPTER or CHAPTER:VERSE, numbers from 1 to 32767, not ";
     const std::string formats = ": the name must end in .wav, .flac, .ogg, .opus or .mp3";
     const std::string ports = "--ports plays on the card itself, without -o, --wav, --vgm, --core or --gain";
@@ -69,6 +70,7 @@ TEST(Options, RefusalsSayOneLineAndWriteNothing) {
         {{"-o"}, "option --output needs a file name"},
         {{"-o", ""}, "option --output needs a file name"},
         {{"--core"}, "option --core needs a core name"},
+        {{"--threads"}, "option --threads needs a number of threads"},
         {{"-r"}, "option --rate needs a speaking rate"},
         {{"--gain"}, "option --gain needs a gain in decibels"},
         {{"--from"}, "option --from needs a chapter"},
@@ -76,6 +78,9 @@ TEST(Options, RefusalsSayOneLineAndWriteNothing) {
         {{"--text="}, "option --text needs a text"},
 
         {{"--core", "opl3"}, "unknown core 'opl3'"},
+        {{"--threads", "0"}, threads + "'0'"},
+        {{"--threads", "65"}, threads + "'65'"},
+        {{"--threads", "-2"}, threads + "'-2'"},
         {{"-o", "D/out.aiff"}, "-o D/out.aiff" + formats},
         {{"-o", "D/out"}, "-o D/out" + formats},
         {{"-o", "D/out.wav.txt"}, "-o D/out.wav.txt" + formats},
@@ -178,6 +183,7 @@ TEST(Options, TakeTheirValuesInEveryForm) {
         {"-q", "-o", "D/out.wav", "--gain", "-6.5", "--from", "4:11"},
         {"-q", "--output=D/out.wav", "--gain=+20"},
         {"-q", "--wav", "D/out.wav", "--gain", ".5", "--from", "4:11"},
+        {"-q", "--threads=2", "-o", "D/out.wav", "--from", "4:11"},
     };
     for (const auto& form : forms) {
         Scratch scratch;

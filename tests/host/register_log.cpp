@@ -22,6 +22,9 @@ public:
     void register_written(uint64_t clock_ns, uint8_t reg, uint8_t value) override {
         log_.writes.push_back({EmulatedCard::sample_at(clock_ns), reg, value});
     }
+    void pace(uint64_t clock_ns) override {
+        log_.waits.push_back({log_.writes.size(), EmulatedCard::sample_at(clock_ns)});
+    }
     void finish(uint64_t end_ns, Ending) override { log_.end_sample = EmulatedCard::sample_at(end_ns); }
 
 private:
@@ -60,7 +63,8 @@ RegisterLog log_of(const std::function<void()>& script) {
     });
 }
 
-// The child sends the end sample and then the writes through a pipe.
+// The child sends the end sample, the number of writes, the writes and then
+// the waits through a pipe.
 RegisterLog book_log() {
     int pipe_fds[2];
     if (::pipe(pipe_fds) != 0) std::abort();
@@ -73,16 +77,23 @@ RegisterLog book_log() {
         ::dup2(null_fd, STDOUT_FILENO);
         ::unsetenv("BLASTER");
         const RegisterLog log = run_logged([] { fm_lukija_entry(STORED_BOOK); });
+        const uint64_t write_count = log.writes.size();
         const bool sent = write_all(pipe_fds[1], &log.end_sample, sizeof log.end_sample) &&
-                          write_all(pipe_fds[1], log.writes.data(), log.writes.size() * sizeof(LoggedWrite));
+                          write_all(pipe_fds[1], &write_count, sizeof write_count) &&
+                          write_all(pipe_fds[1], log.writes.data(), log.writes.size() * sizeof(LoggedWrite)) &&
+                          write_all(pipe_fds[1], log.waits.data(), log.waits.size() * sizeof(LoggedWait));
         ::_exit(sent ? 0 : 1);
     }
     ::close(pipe_fds[1]);
     RegisterLog log;
     FILE* in = ::fdopen(pipe_fds[0], "rb");
-    if (std::fread(&log.end_sample, sizeof log.end_sample, 1, in) == 1) {
-        LoggedWrite write;
-        while (std::fread(&write, sizeof write, 1, in) == 1) log.writes.push_back(write);
+    uint64_t write_count = 0;
+    if (std::fread(&log.end_sample, sizeof log.end_sample, 1, in) == 1 &&
+        std::fread(&write_count, sizeof write_count, 1, in) == 1) {
+        log.writes.resize(write_count);
+        if (std::fread(log.writes.data(), sizeof(LoggedWrite), write_count, in) != write_count) log.writes.clear();
+        LoggedWait wait;
+        while (std::fread(&wait, sizeof wait, 1, in) == 1) log.waits.push_back(wait);
     }
     std::fclose(in);
     int status = 0;

@@ -15,8 +15,15 @@ struct LoggedWrite {
     uint8_t value;
 };
 
+// The end of a wait of the speech, after the first writes_before writes.
+struct LoggedWait {
+    size_t writes_before;
+    uint64_t sample;
+};
+
 struct RegisterLog {
     std::vector<LoggedWrite> writes;
+    std::vector<LoggedWait> waits;
     uint64_t end_sample = 0;
 };
 
@@ -24,8 +31,8 @@ struct RegisterLog {
 // platform, with the chip probed at 0x388 and reset first.
 RegisterLog log_of(const std::function<void()>& script);
 
-// The writes of the whole program, fm_lukija_entry, reading the book to its
-// end. It runs in a child process with no terminal and its output discarded.
+// The writes and waits of the whole program, fm_lukija_entry, reading the
+// book to its end. It runs in a child process with no terminal and its output discarded.
 RegisterLog book_log();
 
 // The log's output through a synthesizer with the given core.

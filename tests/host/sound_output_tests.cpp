@@ -108,6 +108,35 @@ TEST(SoundOutput, FlacDecodesToTheWavsSamples) {
     }
 }
 
+// Prose of some forty seconds, read in many stretches side by side.
+const char SPRING_PROSE[] =
+    "Kevät tuli myöhään sinä vuonna. Järven jää lähti vasta toukokuun puolivälissä, ja rannan koivut odottivat "
+    "lehtiään kärsivällisesti. Mummo istui kuistilla joka aamu ja kuunteli, milloin ensimmäinen västäräkki palaisi "
+    "pihalle. Kun lintu viimein juoksi nurmikon poikki, hän nousi, keitti kahvit ja sanoi, että nyt voi kylvää "
+    "porkkanat. Lapsenlapset nauroivat, mutta tekivät niin kuin hän neuvoi. Syksyllä porkkanoita oli enemmän kuin "
+    "koskaan, ja naapurit tulivat kysymään, mikä oli salaisuus. Mummo vain hymyili ja osoitti koivua, jonka oksalla "
+    "västäräkki taas keikutti pyrstöään.";
+
+// However many threads render it, a file holds the same samples: the
+// book's WAV byte for byte, and the prose in every format.
+TEST(SoundOutput, AnyNumberOfThreadsWritesTheSameSamples) {
+    Scratch scratch;
+    const std::string one = scratch.path("one.wav");
+    const std::string many = scratch.path("many.wav");
+    ASSERT_EQ(run_program({"-q", "--threads", "1", "--wav", one}, NO_AUDIO).status, 0);
+    ASSERT_EQ(run_program({"-q", "--threads", "5", "--wav", many}, NO_AUDIO).status, 0);
+    EXPECT_TRUE(contents(one) == contents(many));
+    for (const ExpectedFormat& c : EXPECTED_FORMATS) {
+        const std::string path_one = scratch.path(std::string("one-") + c.name);
+        const std::string path_many = scratch.path(std::string("many-") + c.name);
+        ASSERT_EQ(run_program({"-q", "--threads", "1", "--text", SPRING_PROSE, "-o", path_one}, NO_AUDIO).status, 0);
+        ASSERT_EQ(run_program({"-q", "--threads", "4", "--text", SPRING_PROSE, "-o", path_many}, NO_AUDIO).status, 0);
+        const SoundFileContents file_one = read_sound_file(path_one);
+        ASSERT_GT(file_one.samples.size(), static_cast<size_t>(30 * file_one.rate_hz)) << c.name;
+        EXPECT_TRUE(read_sound_file(path_many).samples == file_one.samples) << c.name;
+    }
+}
+
 // Every format carries the title and the program's name and version: WAV
 // as INFO texts, the others as comments, MP3 as ID3, where libsndfile
 // 1.2.0 writes the title alone.

@@ -5,15 +5,8 @@
 
 #include "platform/host/signals.h"
 
-namespace {
-
-// The block the chip's output is rendered into: a third of a second,
-// handed to the sinks at each wait, and as it fills within a longer one.
-const size_t RENDERED_SAMPLES = 16384;
-
-}  // namespace
-
-HostSession::HostSession(CoreKind core) : core_(core) {
+HostSession::HostSession(CoreKind core, unsigned synthesis_workers)
+    : core_(core), synthesis_workers_(synthesis_workers) {
     card.set_register_listener(
         [this](uint64_t clock_ns, uint8_t reg, uint8_t value) { register_written(clock_ns, reg, value); });
 }
@@ -21,11 +14,24 @@ HostSession::HostSession(CoreKind core) : core_(core) {
 // A sink that takes audio after the first writes would miss the chip's
 // state; sinks are added before the reading begins.
 void HostSession::add_sink(std::unique_ptr<HostSink> sink) {
-    if (sink->takes_audio() && !synth_) {
-        synth_ = std::make_unique<Synthesizer>(make_core(core_));
-        rendered_.resize(RENDERED_SAMPLES);
-    }
+    takes_audio_ = takes_audio_ || sink->takes_audio();
     sinks_.push_back(std::move(sink));
+}
+
+// With its sinks all known: a reading that nobody hears as it goes is
+// rendered over the machine's cores by this program's own core, whose
+// state can be compared; any other on this thread.
+void HostSession::start_synthesis() {
+    if (!takes_audio_ || synth_ || parallel_) return;
+    if (core_ == CoreKind::ym3812 && synthesis_workers_ > 0 && !live()) {
+        ParallelSynthesis::Settings settings;
+        settings.workers = synthesis_workers_;
+        parallel_ = std::make_unique<ParallelSynthesis>(
+            settings, [this](int16_t* samples, size_t count) { hand_on(samples, count); });
+    } else {
+        synth_ = std::make_unique<Synthesizer>(make_core(core_));
+        rendered_.resize(HANDED_ON_SAMPLES);
+    }
 }
 
 bool HostSession::live() const {
@@ -33,6 +39,8 @@ bool HostSession::live() const {
 }
 
 void HostSession::register_written(uint64_t clock_ns, uint8_t reg, uint8_t value) {
+    start_synthesis();
+    if (parallel_) parallel_->write(EmulatedCard::sample_at(clock_ns), reg, value);
     if (synth_) {
         render_to(EmulatedCard::sample_at(clock_ns));
         synth_->write(reg, value);
@@ -53,6 +61,8 @@ void HostSession::wait(uint64_t ns) {
     begin_reading();
     if (hardware_) return sleep_ns(ns);
     card.advance_ns(ns);
+    start_synthesis();
+    if (parallel_) parallel_->wait_ended(card.clock_sample());
     render_to(card.clock_sample());
     deliver();
     for (auto& sink : sinks_) sink->pace(card.clock_ns());
@@ -95,6 +105,8 @@ std::vector<std::string> HostSession::close(Ending ending) {
     }
     if (ending != Ending::abandoned)
         noting_errors([&] {
+            start_synthesis();
+            if (parallel_) parallel_->finish(card.clock_sample());
             render_to(card.clock_sample());
             deliver();
         });
@@ -118,9 +130,13 @@ void HostSession::render_to(uint64_t sample) {
 
 void HostSession::deliver() {
     if (rendered_count_ == 0) return;
-    begin_reading();
-    gain.apply(rendered_.data(), rendered_count_);
-    for (auto& sink : sinks_)
-        if (sink->takes_audio()) sink->samples(rendered_.data(), rendered_count_);
+    hand_on(rendered_.data(), rendered_count_);
     rendered_count_ = 0;
+}
+
+void HostSession::hand_on(int16_t* samples, size_t count) {
+    begin_reading();
+    gain.apply(samples, count);
+    for (auto& sink : sinks_)
+        if (sink->takes_audio()) sink->samples(samples, count);
 }

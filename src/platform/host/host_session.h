@@ -1,9 +1,11 @@
 // One run of the program on Linux: the emulated card, the console, and the
 // sinks that the card's output goes to. Audio is rendered up to the card's
 // clock before each register write, so that every write takes effect at its
-// own sample, and up to the clock after each wait, before the sinks pace it.
-// With --ports the card in the machine takes the emulated card's place, and
-// the waits pass in real time.
+// own sample, and up to the clock after each wait, before the sinks pace it;
+// when nothing plays live, this program's own core renders it over several
+// cores instead (parallel_synthesis.h), the samples the same. With --ports
+// the card in the machine takes the emulated card's place, and the waits
+// pass in real time.
 #ifndef FM_LUKIJA_HOST_SESSION_H
 #define FM_LUKIJA_HOST_SESSION_H
 
@@ -19,12 +21,15 @@
 #include "platform/host/core_choice.h"
 #include "platform/host/gain.h"
 #include "platform/host/hardware_ports.h"
+#include "platform/host/parallel_synthesis.h"
 #include "platform/host/sink.h"
 #include "platform/host/user_text.h"
 
 class HostSession {
 public:
-    explicit HostSession(CoreKind core = CoreKind::ym3812);
+    // The workers of a synthesis over several cores; with none, every
+    // sample is rendered on the reading's thread.
+    explicit HostSession(CoreKind core = CoreKind::ym3812, unsigned synthesis_workers = 0);
     HostSession(const HostSession&) = delete;
     HostSession& operator=(const HostSession&) = delete;
 
@@ -71,12 +76,17 @@ public:
 private:
     void register_written(uint64_t clock_ns, uint8_t reg, uint8_t value);
     void begin_reading();
+    void start_synthesis();
     void render_to(uint64_t sample);
     void deliver();
+    void hand_on(int16_t* samples, size_t count);
 
     CoreKind core_;
+    unsigned synthesis_workers_;
     std::unique_ptr<HardwarePorts> hardware_;  // with --ports
-    std::unique_ptr<Synthesizer> synth_;       // while a sink takes audio
+    bool takes_audio_ = false;                 // a sink does
+    std::unique_ptr<Synthesizer> synth_;       // rendering on this thread
+    std::unique_ptr<ParallelSynthesis> parallel_;
     std::vector<std::unique_ptr<HostSink>> sinks_;
     std::vector<int16_t> rendered_;  // a fixed block: its first rendered_count_ samples await the sinks
     size_t rendered_count_ = 0;

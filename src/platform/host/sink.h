@@ -8,6 +8,11 @@
 
 #include "platform/host/host_error.h"
 
+// The chip's output reaches the sinks in blocks of at most a third of a
+// second: everything rendered up to each wait of the speech, and as it
+// fills within a longer one.
+constexpr size_t HANDED_ON_SAMPLES = 16384;
+
 enum class Ending {
     finished,     // the reading is over: let what was sent play out
     interrupted,  // a signal or an error ends the program: stop at once

@@ -56,15 +56,12 @@ void WavFile::samples(const int16_t* data, size_t count) {
 // A write cut short by a full disk or a size limit leaves in the file what
 // reached it, which the header then counts, in whole samples.
 bool WavFile::write_block() {
-    std::string bytes;
-    bytes.reserve(block_.size() * sizeof(int16_t));
-    for (const int16_t sample : block_) {
-        bytes += static_cast<char>(static_cast<uint16_t>(sample) & 0xFF);
-        bytes += static_cast<char>(static_cast<uint16_t>(sample) >> 8);
-    }
+    // A little-endian machine holds the samples as the file does.
+    if (__BYTE_ORDER__ != __ORDER_LITTLE_ENDIAN__)
+        for (int16_t& sample : block_) sample = static_cast<int16_t>(__builtin_bswap16(static_cast<uint16_t>(sample)));
+    const int error = write_fully(fd_, reinterpret_cast<const char*>(block_.data()), block_.size() * sizeof(int16_t));
     block_.clear();
     block_samples_ = BLOCK_BYTES / sizeof(int16_t);
-    const int error = write_fully(fd_, bytes.data(), bytes.size());
     if (!seekable_) {
         errno = error;
         return error == 0;

@@ -1,0 +1,293 @@
+#include "platform/host/parallel_synthesis.h"
+
+#include <algorithm>
+#include <utility>
+
+#include <sched.h>
+
+#include "platform/host/signals.h"
+#include "platform/host/sink.h"
+
+namespace {
+
+// The samples over which a segment's start settles. At a quiet level an
+// operator's output is a few units, which moves the phase it modulates by
+// a step or two: whatever the last outputs were taken to be, they are the
+// chip's again within a few samples.
+const uint32_t SETTLING_SAMPLES = 32;
+// Quiet: every operator that can sound at least 36 dB down, its output at
+// most 64 of 4084.
+const int QUIET_ATTENUATION = 192;
+// Segments rendering, rendered or waiting: one for each worker, and two
+// more, so that a worker finds the next one queued while the first is
+// handed on.
+const size_t IN_FLIGHT_BEYOND_WORKERS = 2;
+const unsigned MOST_WORKERS = 8;
+// A segment's samples are kept for the next one unless it was long: two
+// seconds at most, so that what is kept stays what the segments need.
+const size_t SPARE_SAMPLES_KEPT = 2 * SAMPLE_RATE_HZ;
+
+// Events of the reading, some five seconds of it, passed on at a time; at
+// most four batches wait for the recording thread. Eight times as many
+// starve a slow encoder (Ogg Vorbis of the book takes 10 % longer): nothing
+// is rendered until a batch is full.
+const size_t BATCH_EVENTS = 1024;
+const size_t BATCHES_WAITING = 4;
+
+}  // namespace
+
+ParallelSynthesis::ParallelSynthesis(const Settings& settings, HandOn hand_on)
+    : settings_(settings),
+      hand_on_(std::move(hand_on)),
+      rows_(std::make_shared<Ym3812OutputRows>()),
+      checking_(rows_),
+      copy_(rows_),
+      recording_(std::make_unique<Segment>()) {
+    batch_.events.reserve(BATCH_EVENTS);
+    recording_->exact_start = true;
+    recording_->start_state = copy_.state();
+    // Made here, so that the workers allocate nothing: the allocator would
+    // keep memory for each of them.
+    const SignalsHeldBack held;
+    recorder_ = std::thread([this] { record(); });
+    for (unsigned i = 0; i < settings_.workers; ++i)
+        workers_.emplace_back([this, core = std::make_shared<Ym3812Core>(rows_)] { work(*core); });
+}
+
+// Whatever is in flight is let go: the reading has ended without it.
+ParallelSynthesis::~ParallelSynthesis() { stop(); }
+
+// The threads are ended once the reading is rendered: the program may end
+// without destroying what renders it.
+void ParallelSynthesis::stop() {
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        stopping_ = true;
+    }
+    changed_.notify_all();
+    queued_.notify_all();
+    if (recorder_.joinable()) recorder_.join();
+    for (std::thread& worker : workers_)
+        if (worker.joinable()) worker.join();
+}
+
+void ParallelSynthesis::write(uint64_t sample, uint8_t reg, uint8_t value) { add({sample, reg, value, false}); }
+
+// What is rendered by the end of a wait is handed on; the lock that the
+// workers take is taken only when one has rendered a segment since.
+void ParallelSynthesis::wait_ended(uint64_t sample) {
+    add({sample, 0, 0, true});
+    const uint64_t rendered = rendered_count_.load(std::memory_order_acquire);
+    if (rendered == rendered_seen_) return;
+    rendered_seen_ = rendered;
+    hand_on_while([] { return false; });
+}
+
+void ParallelSynthesis::finish(uint64_t sample) {
+    if (finished_) return;
+    batch_.events.push_back({sample, 0, 0, true});
+    pass_on(true);
+    finished_ = true;
+    hand_on_while([this] { return !all_queued_ || !in_flight_.empty(); });
+    stop();
+}
+
+void ParallelSynthesis::add(const Event& event) {
+    batch_.events.push_back(event);
+    if (batch_.events.size() >= BATCH_EVENTS) pass_on(false);
+}
+
+void ParallelSynthesis::pass_on(bool last) {
+    hand_on_while([this] { return batches_.size() >= BATCHES_WAITING; });
+    batch_.last = last;
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        batches_.push_back(std::move(batch_));
+    }
+    changed_.notify_all();
+    batch_ = {};
+    batch_.events.reserve(BATCH_EVENTS);
+}
+
+template <typename Held>
+void ParallelSynthesis::hand_on_while(Held held) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+        if (!in_flight_.empty() && in_flight_.front()->progress == Progress::rendered) {
+            Segment* front = in_flight_.front().get();
+            lock.unlock();
+            hand_on_segment(*front);
+            lock.lock();
+            if (front->samples.capacity() <= SPARE_SAMPLES_KEPT) spare_samples_.push_back(std::move(front->samples));
+            in_flight_.pop_front();
+            changed_.notify_all();
+            continue;
+        }
+        if (!held()) return;
+        changed_.wait(lock);
+    }
+}
+
+// A receiver that throws has had its block: handing on goes on after it
+// when the reading ends.
+void ParallelSynthesis::hand_on_segment(Segment& segment) {
+    if (!segment.checked) {
+        segment.checked = true;
+        if (!segment.exact_start && !same_course(segment.settled, last_end_)) {
+            checking_.set_state(last_end_);
+            render(segment, checking_);
+            ++counts_.rendered_again;
+        }
+        last_end_ = segment.end_state;
+        ++counts_.segments;
+    }
+    while (segment.next_wait < segment.waits_ended.size()) {
+        const uint64_t wait = segment.waits_ended[segment.next_wait];
+        if (segment.handed_on >= wait) {
+            ++segment.next_wait;
+            continue;
+        }
+        const size_t count = static_cast<size_t>(std::min<uint64_t>(wait - segment.handed_on, HANDED_ON_SAMPLES));
+        int16_t* samples = &segment.samples[segment.handed_on - segment.start];
+        segment.handed_on += count;
+        hand_on_(samples, count);
+    }
+}
+
+// The recording thread takes the batches in order; the last one's last
+// event, the end of the reading, ends the last segment.
+void ParallelSynthesis::record() {
+    for (;;) {
+        Batch batch;
+        {
+            std::unique_lock<std::mutex> lock(mutex_);
+            changed_.wait(lock, [this] { return stopping_ || !batches_.empty(); });
+            if (stopping_) return;
+            batch = std::move(batches_.front());
+            batches_.pop_front();
+        }
+        changed_.notify_all();
+        for (const Event& event : batch.events) {
+            if (event.wait)
+                record_wait(event.sample);
+            else
+                record_write(event.sample, event.reg, event.value);
+        }
+        if (batch.last) {
+            // Unless the reading's end was a cut, and the segment after it
+            // is empty.
+            if (!recording_->waits_ended.empty()) queue(std::move(recording_));
+            const std::lock_guard<std::mutex> lock(mutex_);
+            all_queued_ = true;
+            changed_.notify_all();
+            return;
+        }
+    }
+}
+
+void ParallelSynthesis::record_write(uint64_t sample, uint8_t reg, uint8_t value) {
+    advance_copy_to(sample);
+    wave_select_.write(reg, value, [&](uint8_t core_reg, uint8_t core_value) {
+        copy_.write(core_reg, core_value);
+        recording_->writes.push_back({sample, core_reg, core_value});
+    });
+    last_write_ = sample;
+}
+
+// A segment ends at the end of a wait, once it is long enough, where every
+// operator has been quiet for the settling samples, or where it has grown
+// long.
+void ParallelSynthesis::record_wait(uint64_t sample) {
+    recording_->waits_ended.push_back(sample);
+    const uint64_t length = sample - recording_->start;
+    if (length < settings_.shortest_samples) return;
+    const uint32_t settling = static_cast<uint32_t>(std::min<uint64_t>(SETTLING_SAMPLES, sample - last_write_));
+    advance_copy_to(sample - settling);
+    if (length < settings_.longest_samples && copy_.least_attenuation() < QUIET_ATTENUATION) return;
+    auto next = std::make_unique<Segment>();
+    next->start = sample;
+    next->handed_on = sample;
+    next->settling = settling;
+    next->start_state = copy_.state();
+    queue(std::move(recording_));
+    recording_ = std::move(next);
+}
+
+void ParallelSynthesis::advance_copy_to(uint64_t sample) {
+    const uint64_t at = copy_.state().sample;
+    if (sample > at) copy_.advance(static_cast<size_t>(sample - at));
+}
+
+// The recording ends where the last wait is handed on. When the segments
+// in flight are all busy, the recording waits for the first to be handed
+// on.
+void ParallelSynthesis::queue(std::unique_ptr<Segment> segment) {
+    segment->end = segment->waits_ended.back();
+    std::unique_lock<std::mutex> lock(mutex_);
+    changed_.wait(lock,
+                  [this] { return stopping_ || in_flight_.size() < settings_.workers + IN_FLIGHT_BEYOND_WORKERS; });
+    if (!spare_samples_.empty()) {
+        segment->samples = std::move(spare_samples_.back());
+        spare_samples_.pop_back();
+    }
+    segment->samples.reserve(segment->end - segment->start);
+    segment->progress = Progress::queued;
+    in_flight_.push_back(std::move(segment));
+    queued_.notify_one();
+}
+
+// Each worker renders the first segment queued.
+void ParallelSynthesis::work(Ym3812Core& core) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+        Segment* segment = nullptr;
+        queued_.wait(lock, [&] {
+            const auto first = std::find_if(in_flight_.begin(), in_flight_.end(), [](const auto& in_flight) {
+                return in_flight->progress == Progress::queued;
+            });
+            if (first != in_flight_.end()) segment = first->get();
+            return stopping_ || segment != nullptr;
+        });
+        if (stopping_) return;
+        segment->progress = Progress::rendering;
+        lock.unlock();
+        core.set_state(segment->start_state);
+        if (!segment->exact_start) {
+            int16_t settling[SETTLING_SAMPLES];
+            core.generate(settling, segment->settling);
+            segment->settled = core.state();
+            if (settings_.mispredict) {
+                settings_.mispredict(segment->settled);
+                core.set_state(segment->settled);
+            }
+        }
+        render(*segment, core);
+        lock.lock();
+        segment->progress = Progress::rendered;
+        rendered_count_.fetch_add(1, std::memory_order_release);
+        changed_.notify_all();
+    }
+}
+
+void ParallelSynthesis::render(Segment& segment, Ym3812Core& core) {
+    segment.samples.resize(segment.end - segment.start);
+    uint64_t at = segment.start;
+    const auto render_to = [&](uint64_t sample) {
+        if (sample <= at) return;
+        core.generate(&segment.samples[at - segment.start], static_cast<size_t>(sample - at));
+        at = sample;
+    };
+    for (const CoreWrite& write : segment.writes) {
+        render_to(write.sample);
+        core.write(write.reg, write.value);
+    }
+    render_to(segment.end);
+    segment.end_state = core.state();
+}
+
+unsigned synthesis_workers() {
+    cpu_set_t cpus;
+    if (::sched_getaffinity(0, sizeof cpus, &cpus) != 0) return 0;
+    const int count = CPU_COUNT(&cpus);
+    return count <= 1 ? 0 : std::min(static_cast<unsigned>(count - 1), MOST_WORKERS);
+}

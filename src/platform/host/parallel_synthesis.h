@@ -1,0 +1,167 @@
+// A reading's synthesis spread over cores, for when nothing plays live.
+//
+// The reading's thread renders nothing: it passes the writes and the ends
+// of the waits on, in batches, to a thread that records the writes of this
+// program's YM3812 core into segments, each ending at a wait of the speech
+// in which every operator is quiet, and worker threads render the segments
+// side by side. The recording thread keeps a copy of the core that it
+// advances without samples (Ym3812Core::advance): exact in every register,
+// envelope and phase. A segment starts from that copy's state a few
+// samples before its first sample, over which it renders the operators'
+// last outputs anew (only the samples make them, and at a quiet level they
+// soon settle into what they are on the chip).
+//
+// The segments are handed on in order, from the reading's thread, in the
+// blocks a single thread would hand on (a full block, or what is rendered
+// up to a wait). Before a segment is handed on, the state it started from
+// is compared with the state that its predecessor really ended in; on any
+// difference it is rendered again from the real one. So the samples are
+// the single thread's, whatever the start of a segment was taken to be.
+//
+// Bounded: a fixed number of batches and of segments in flight (the
+// reading waits when they are all busy), a segment cut at the first wait
+// after its longest length when no quiet one comes, and the output rows
+// shared by the cores.
+#ifndef FM_LUKIJA_PARALLEL_SYNTHESIS_H
+#define FM_LUKIJA_PARALLEL_SYNTHESIS_H
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "emulator/synthesizer.h"
+#include "emulator/ym3812_core.h"
+
+class ParallelSynthesis {
+public:
+    // The samples in order, in the blocks a single thread hands on; the
+    // receiver may change them.
+    using HandOn = std::function<void(int16_t* samples, size_t count)>;
+
+    struct Settings {
+        unsigned workers = 1;
+        uint64_t shortest_samples = SAMPLE_RATE_HZ;     // of a segment, before a quiet wait may end it
+        uint64_t longest_samples = 5 * SAMPLE_RATE_HZ;  // after which the next wait ends it, quiet or not
+        // For the tests: changes the state each segment is taken to start
+        // from, so that it must be rendered again.
+        void (*mispredict)(Ym3812State&) = nullptr;
+    };
+
+    struct Counts {
+        uint64_t segments = 0;
+        uint64_t rendered_again = 0;  // their start differed from their predecessor's end
+    };
+
+    ParallelSynthesis(const Settings& settings, HandOn hand_on);
+    ~ParallelSynthesis();
+    ParallelSynthesis(const ParallelSynthesis&) = delete;
+    ParallelSynthesis& operator=(const ParallelSynthesis&) = delete;
+
+    // A write to the chip, taking effect at the sample.
+    void write(uint64_t sample, uint8_t reg, uint8_t value);
+
+    // A wait has ended at the sample: what is rendered up to it is handed
+    // on, once what comes before it has been.
+    void wait_ended(uint64_t sample);
+
+    // The reading ends at the sample: everything up to it is rendered and
+    // handed on before this returns.
+    void finish(uint64_t sample);
+
+    Counts counts() const { return counts_; }
+
+private:
+    // A write to the chip, or with wait set the end of a wait.
+    struct Event {
+        uint64_t sample;
+        uint8_t reg;
+        uint8_t value;
+        bool wait;
+    };
+    struct Batch {
+        std::vector<Event> events;
+        bool last = false;  // the reading ends at its last event
+    };
+    struct CoreWrite {
+        uint64_t sample;
+        uint8_t reg;
+        uint8_t value;
+    };
+    enum class Progress { recording, queued, rendering, rendered };
+    struct Segment {
+        uint64_t start = 0;
+        uint64_t end = 0;
+        uint32_t settling = 0;     // the samples before the start that the start state is taken at
+        bool exact_start = false;  // the first segment's
+        Ym3812State start_state;
+        std::vector<CoreWrite> writes;
+        std::vector<uint64_t> waits_ended;
+        std::vector<int16_t> samples;
+        Ym3812State settled;  // the start state, once settled
+        Ym3812State end_state;
+        Progress progress = Progress::recording;
+        bool checked = false;
+        uint64_t handed_on = 0;  // up to this sample
+        size_t next_wait = 0;
+    };
+
+    void stop();
+    void add(const Event& event);
+    void pass_on(bool last);
+    // Hands on the segments rendered, in order, for as long as held()
+    // (called with the lock held) says the reading's thread must wait.
+    template <typename Held>
+    void hand_on_while(Held held);
+    void hand_on_segment(Segment& segment);
+
+    void record();
+    void record_write(uint64_t sample, uint8_t reg, uint8_t value);
+    void record_wait(uint64_t sample);
+    void advance_copy_to(uint64_t sample);
+    void queue(std::unique_ptr<Segment> segment);
+
+    void work(Ym3812Core& core);
+    static void render(Segment& segment, Ym3812Core& core);
+
+    const Settings settings_;
+    const HandOn hand_on_;
+    std::shared_ptr<Ym3812OutputRows> rows_;
+
+    // The reading's thread's
+    Batch batch_;
+    bool finished_ = false;
+    Ym3812Core checking_;   // renders again what started wrong
+    Ym3812State last_end_;  // of the last segment handed on
+    Counts counts_;
+    uint64_t rendered_seen_ = 0;
+
+    // The recording thread's
+    Ym3812Core copy_;  // advanced without samples
+    WaveSelect wave_select_;
+    uint64_t last_write_ = 0;
+    std::unique_ptr<Segment> recording_;
+
+    std::mutex mutex_;
+    std::condition_variable changed_;  // a batch passed on or taken, a segment queued, rendered or handed on
+    std::condition_variable queued_;   // a segment to render
+    std::deque<Batch> batches_;
+    std::deque<std::unique_ptr<Segment>> in_flight_;
+    std::vector<std::vector<int16_t>> spare_samples_;
+    std::atomic<uint64_t> rendered_count_{0};  // segments rendered by the workers
+    bool all_queued_ = false;
+    bool stopping_ = false;
+    std::thread recorder_;
+    std::vector<std::thread> workers_;
+};
+
+// How many workers a file's synthesis takes: the processors this program
+// may run on, but one for the reading's thread, at most 8.
+unsigned synthesis_workers();
+
+#endif
