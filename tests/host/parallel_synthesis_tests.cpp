@@ -55,6 +55,55 @@ TEST(ParallelSynthesis, HandsOnWhatOneThreadDoesInTheSameBlocks) {
     }
 }
 
+// A sink that fails on the second block it is handed, as a file on a disk
+// that has filled.
+class FailingSink : public HostSink {
+public:
+    bool takes_audio() const override { return true; }
+    void samples(const int16_t*, size_t) override {
+        if (++blocks_ == 2) throw SinkError("the disk is full");
+    }
+    void finish(uint64_t, Ending) override {}
+
+private:
+    int blocks_ = 0;
+};
+
+// A note held for two seconds, its wait handed on in blocks; with a failing
+// sink before the one kept, the wait ends in its error and the session is
+// closed, as the program ends for it.
+std::vector<int16_t> note_beside(bool failing, unsigned synthesis_workers) {
+    HandedOn handed;
+    HostSession session(CoreKind::ym3812, synthesis_workers);
+    session.gain = SampleGain(6);
+    if (failing) session.add_sink(std::make_unique<FailingSink>());
+    session.add_sink(std::make_unique<HandedOnSink>(handed));
+    start_chip(session);
+    program_test_instrument();
+    session.port_write(ADLIB_PORT, 0xA0);
+    session.port_write(ADLIB_PORT + 1, 0x44);
+    session.port_write(ADLIB_PORT, 0xB0);
+    session.port_write(ADLIB_PORT + 1, 0x32);
+    try {
+        session.wait(2000000000);
+    } catch (const SinkError&) {
+        EXPECT_TRUE(failing);
+    }
+    session.close(Ending::interrupted);
+    host_session = nullptr;
+    return handed.samples;
+}
+
+// The other files have every sample once, at the gain, however the
+// synthesis runs.
+TEST(HostSession, ASinkThatFailsLeavesTheOthersEverySampleOnce) {
+    for (unsigned workers : {0u, 3u}) {
+        const std::vector<int16_t> alone = note_beside(false, workers);
+        ASSERT_GT(alone.size(), SAMPLE_RATE_HZ) << workers << " workers";
+        EXPECT_TRUE(note_beside(true, workers) == alone) << workers << " workers";
+    }
+}
+
 struct Rendering {
     std::vector<int16_t> samples;
     ParallelSynthesis::Counts counts;

@@ -1,6 +1,7 @@
 #include "platform/host/host_session.h"
 
 #include <algorithm>
+#include <exception>
 #include <utility>
 
 #include "platform/host/signals.h"
@@ -128,15 +129,28 @@ void HostSession::render_to(uint64_t sample) {
     }
 }
 
+// The block is gone from the session before it is handed on: a sink that
+// fails on it must not have it handed on again, its gain applied twice.
 void HostSession::deliver() {
     if (rendered_count_ == 0) return;
-    hand_on(rendered_.data(), rendered_count_);
+    const size_t count = rendered_count_;
     rendered_count_ = 0;
+    hand_on(rendered_.data(), count);
 }
 
+// Every sink has the block, though one before it fails on it: a file
+// beside a failed one holds the whole reading up to the end.
 void HostSession::hand_on(int16_t* samples, size_t count) {
     begin_reading();
     gain.apply(samples, count);
-    for (auto& sink : sinks_)
-        if (sink->takes_audio()) sink->samples(samples, count);
+    std::exception_ptr failure;
+    for (auto& sink : sinks_) {
+        if (!sink->takes_audio()) continue;
+        try {
+            sink->samples(samples, count);
+        } catch (const HostError&) {
+            if (!failure) failure = std::current_exception();
+        }
+    }
+    if (failure) std::rethrow_exception(failure);
 }

@@ -1,6 +1,7 @@
 #include "platform/host/parallel_synthesis.h"
 
 #include <algorithm>
+#include <exception>
 #include <utility>
 
 #include <sched.h>
@@ -88,8 +89,19 @@ void ParallelSynthesis::finish(uint64_t sample) {
     batch_.events.push_back({sample, 0, 0, true});
     pass_on(true);
     finished_ = true;
-    hand_on_while([this] { return !all_queued_ || !in_flight_.empty(); });
+    // Every segment is handed on though a receiver fails on one: the other
+    // sinks' files hold the whole reading. The first failure is named.
+    std::exception_ptr failure;
+    for (;;) {
+        try {
+            hand_on_while([this] { return !all_queued_ || !in_flight_.empty(); });
+            break;
+        } catch (const HostError&) {
+            if (!failure) failure = std::current_exception();
+        }
+    }
     stop();
+    if (failure) std::rethrow_exception(failure);
 }
 
 void ParallelSynthesis::add(const Event& event) {
