@@ -47,10 +47,11 @@ std::unique_ptr<HostSink> sound_sink(const SoundOutput& output, const HostSessio
     if (to_standard_output(output)) {
         auto wav = std::make_unique<WavFile>(STDOUT_FILENO, STANDARD_OUTPUT, log_title(session));
         if (!standard_output_seeks()) return wav;
-        return std::make_unique<PipelinedSink>(std::move(wav));
+        return std::make_unique<PipelinedSink>(std::move(wav), PipelinedSink::WAV_QUEUED_BLOCKS);
     }
     if (output.format == &WAV_FORMAT)
-        return std::make_unique<PipelinedSink>(std::make_unique<WavFile>(output.path, log_title(session)));
+        return std::make_unique<PipelinedSink>(std::make_unique<WavFile>(output.path, log_title(session)),
+                                               PipelinedSink::WAV_QUEUED_BLOCKS);
     if (output.format == &FLAC_FORMAT)
         return std::make_unique<PipelinedSink>(std::make_unique<FlacFile>(output.path, log_title(session)));
     if (output.format == &VORBIS_FORMAT)

@@ -6,15 +6,12 @@
 
 namespace {
 
-// Blocks of a third of a second at the chip's rate, at most six of them
-// queued: the encoders take tens of milliseconds for a block, the thread
-// handing them over a few microseconds.
 const size_t BLOCK_SAMPLES = 16384;
-const size_t QUEUED_BLOCKS = 6;
 
 }  // namespace
 
-PipelinedSink::PipelinedSink(std::unique_ptr<HostSink> sink) : sink_(std::move(sink)) {
+PipelinedSink::PipelinedSink(std::unique_ptr<HostSink> sink, size_t queued_blocks)
+    : sink_(std::move(sink)), queued_blocks_(queued_blocks) {
     queued_.emplace_back();
     queued_.back().reserve(BLOCK_SAMPLES);
     const SignalsHeldBack held;
@@ -36,7 +33,7 @@ void PipelinedSink::samples(const int16_t* data, size_t count) {
         data += taken;
         count -= taken;
         if (block.size() < BLOCK_SAMPLES) break;
-        changed_.wait(lock, [this] { return queued_.size() < QUEUED_BLOCKS; });
+        changed_.wait(lock, [this] { return queued_.size() < queued_blocks_; });
         if (spare_.empty()) {
             queued_.emplace_back();
             queued_.back().reserve(BLOCK_SAMPLES);

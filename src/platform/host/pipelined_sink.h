@@ -22,7 +22,16 @@
 
 class PipelinedSink : public HostSink {
 public:
-    explicit PipelinedSink(std::unique_ptr<HostSink> sink);
+    // Blocks of a third of a second at the chip's rate, at most this many
+    // queued: the encoders take tens of milliseconds for a block, the thread
+    // handing them over a few microseconds.
+    static constexpr size_t QUEUED_BLOCKS = 6;
+    // A WAV's writes into the page cache stall at times while the kernel
+    // writes back what is dirty: eight seconds of sound queued keep the
+    // synthesis going through them.
+    static constexpr size_t WAV_QUEUED_BLOCKS = 24;
+
+    explicit PipelinedSink(std::unique_ptr<HostSink> sink, size_t queued_blocks = QUEUED_BLOCKS);
     ~PipelinedSink() override;
     PipelinedSink(const PipelinedSink&) = delete;
     PipelinedSink& operator=(const PipelinedSink&) = delete;
@@ -43,6 +52,7 @@ private:
     std::condition_variable changed_;
     std::deque<std::vector<int16_t>> queued_;
     std::vector<std::vector<int16_t>> spare_;  // written blocks, for reuse
+    const size_t queued_blocks_;
     bool ended_ = false;
     std::string failure_;  // the sink's error, once it has failed
     bool failure_named_ = false;
