@@ -208,15 +208,19 @@ export class LiveReading {
 }
 
 // Resolves in a task of its own, so that the browser can handle input and
-// draw in between; a message, since a timer nested this deep waits 4 ms.
+// draw in between: scheduler.yield() where the browser has it, which makes
+// no event; else a message, since a timer nested this deep waits 4 ms, on
+// one channel for them all: a channel each would leave thousands of ports
+// and their messages to the garbage collector over a long file.
+const tasks = new MessageChannel();
+const taskWaiters = [];
+tasks.port1.onmessage = () => taskWaiters.shift()();
+
 function nextTask() {
-    const channel = new MessageChannel();
+    if (globalThis.scheduler?.yield) return scheduler.yield();
     return new Promise((resolve) => {
-        channel.port1.onmessage = () => {
-            channel.port1.close();
-            resolve();
-        };
-        channel.port2.postMessage(null);
+        taskWaiters.push(resolve);
+        tasks.port2.postMessage(null);
     });
 }
 
