@@ -35,7 +35,7 @@ bool standard_output_seeks() {
 // The title of the VGM log and of a sound file's tags: the first line of
 // the stored book or of the user's text, which is known only once the
 // reading has begun.
-VgmLog::Title log_title(const HostSession& session) {
+ReadingTitle log_title(const HostSession& session) {
     if (session.text) return [&session] { return session.text->title(); };
     return [] { return text_title(stored_book()); };
 }

@@ -23,7 +23,7 @@ unsigned encoder_threads() { return std::clamp(std::thread::hardware_concurrency
 
 }  // namespace
 
-FlacFile::FlacFile(const std::string& path, Title title)
+FlacFile::FlacFile(const std::string& path, ReadingTitle title)
     : path_(path), kept_(std::make_unique<KeptFile>(path)), title_source_(std::move(title)) {}
 
 void FlacFile::begin() {

@@ -13,7 +13,6 @@
 #ifndef FM_LUKIJA_FLAC_FILE_H
 #define FM_LUKIJA_FLAC_FILE_H
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,11 +23,8 @@
 
 class FlacFile : public HostSink {
 public:
-    // The title, in Latin-1, is asked for as the reading begins.
-    using Title = std::function<std::string()>;
-
     // Throws SinkError when the file cannot be opened.
-    FlacFile(const std::string& path, Title title);
+    FlacFile(const std::string& path, ReadingTitle title);
 
     bool takes_audio() const override { return true; }
     // Throws SinkError when the header cannot be written.
@@ -46,7 +42,7 @@ private:
 
     std::string path_;
     std::unique_ptr<KeptFile> kept_;
-    Title title_source_;
+    ReadingTitle title_source_;
     std::string title_;  // from begin on
     bool begun_ = false;
     bool seekable_ = false;

@@ -5,6 +5,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <string>
 
 #include "platform/host/host_error.h"
 
@@ -12,6 +14,11 @@
 // second: everything rendered up to each wait of the speech, and as it
 // fills within a longer one.
 constexpr size_t HANDED_ON_SAMPLES = 16384;
+
+// The reading's title, in Latin-1, as a file's tags name it: asked for
+// only when the file needs it, since a user's text gives its title line as
+// it is read.
+using ReadingTitle = std::function<std::string()>;
 
 enum class Ending {
     finished,     // the reading is over: let what was sent play out

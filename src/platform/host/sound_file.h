@@ -11,7 +11,6 @@
 #ifndef FM_LUKIJA_SOUND_FILE_H
 #define FM_LUKIJA_SOUND_FILE_H
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -35,7 +34,7 @@ public:
     // The title (Latin-1, asked for as the reading begins) and the program's
     // name and version, as tags: Opus comments, MP3's ID3, where libsndfile
     // 1.2.0 writes the title alone.
-    void tag(std::function<std::string()> title, const std::string& software) {
+    void tag(ReadingTitle title, const std::string& software) {
         title_ = std::move(title);
         software_ = software;
     }
@@ -58,7 +57,7 @@ private:
     SNDFILE* file_ = nullptr;               // from begin on
     std::unique_ptr<Resampler> resampler_;  // from begin on
     bool failed_ = false;                   // named in a SinkError already
-    std::function<std::string()> title_;
+    ReadingTitle title_;
     std::string software_;
 };
 

@@ -15,9 +15,12 @@ const size_t HEADER_UPDATE_BYTES = 16384;
 
 }  // namespace
 
-VgmLog::VgmLog(const std::string& path, Title title) : name_(path), title_(std::move(title)) { kept_.emplace(path); }
+VgmLog::VgmLog(const std::string& path, ReadingTitle title) : name_(path), title_(std::move(title)) {
+    kept_.emplace(path);
+}
 
-VgmLog::VgmLog(int fd, const std::string& name, Title title) : name_(name), given_fd_(fd), title_(std::move(title)) {}
+VgmLog::VgmLog(int fd, const std::string& name, ReadingTitle title)
+    : name_(name), given_fd_(fd), title_(std::move(title)) {}
 
 // The header is written at once, so that a file that cannot be written is
 // known as the reading begins; its counts are filled in as it grows.

@@ -11,7 +11,6 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,14 +24,11 @@
 
 class VgmLog : public HostSink {
 public:
-    // The GD3 tag's track title, in Latin-1, asked for when the reading
-    // ends: a user's text gives its title line only as it is read.
-    using Title = std::function<std::string()>;
-
-    // Throws SinkError when the file cannot be opened.
-    VgmLog(const std::string& path, Title title);
+    // Throws SinkError when the file cannot be opened; the GD3 tag's track
+    // title is asked for when the reading ends.
+    VgmLog(const std::string& path, ReadingTitle title);
     // The log on descriptor fd, named name in messages.
-    VgmLog(int fd, const std::string& name, Title title);
+    VgmLog(int fd, const std::string& name, ReadingTitle title);
     VgmLog(const VgmLog&) = delete;
     VgmLog& operator=(const VgmLog&) = delete;
 
@@ -53,7 +49,7 @@ private:
     int given_fd_ = -1;
     bool streamed_ = false;  // the header cannot be gone back to
     off_t header_at_ = 0;    // where the header lies in the file
-    Title title_;
+    ReadingTitle title_;
     VgmEncoder encoder_;
     // Closed by finish, which reports a failure to close; the closer runs
     // only for a file that has failed, whose error is named already, and for

@@ -57,8 +57,8 @@ bool find_seam(const EncodedSpan& a, uint64_t a_from, size_t a_start, const Enco
 
 const VorbisSpans READING_SPANS = {240 * 1024, 12 * 1024};
 
-VorbisFile::VorbisFile(const std::string& path, uint32_t rate_hz, std::function<std::string()> title,
-                       const std::string& software, const VorbisSpans& spans)
+VorbisFile::VorbisFile(const std::string& path, uint32_t rate_hz, ReadingTitle title, const std::string& software,
+                       const VorbisSpans& spans)
     : path_(path),
       kept_(std::make_unique<KeptFile>(path)),
       rate_hz_(rate_hz),

@@ -24,7 +24,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
-#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -47,8 +46,8 @@ struct VorbisSpans {
 class VorbisFile : public HostSink {
 public:
     // Throws SinkError when the file cannot be opened.
-    VorbisFile(const std::string& path, uint32_t rate_hz, std::function<std::string()> title,
-               const std::string& software, const VorbisSpans& spans);
+    VorbisFile(const std::string& path, uint32_t rate_hz, ReadingTitle title, const std::string& software,
+               const VorbisSpans& spans);
     ~VorbisFile() override;
     VorbisFile(const VorbisFile&) = delete;
     VorbisFile& operator=(const VorbisFile&) = delete;
@@ -80,7 +79,7 @@ private:
     std::string path_;
     std::unique_ptr<KeptFile> kept_;
     uint32_t rate_hz_;
-    std::function<std::string()> title_;
+    ReadingTitle title_;
     std::string software_;
     VorbisSpans spans_;
     size_t spans_in_flight_;

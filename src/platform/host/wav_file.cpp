@@ -17,10 +17,10 @@ const size_t BLOCK_BYTES = 262144;
 
 }  // namespace
 
-WavFile::WavFile(const std::string& path, Title title)
+WavFile::WavFile(const std::string& path, ReadingTitle title)
     : name_(path), kept_(std::make_unique<KeptFile>(path)), fd_(kept_->fd()), title_source_(std::move(title)) {}
 
-WavFile::WavFile(int fd, const std::string& name, Title title)
+WavFile::WavFile(int fd, const std::string& name, ReadingTitle title)
     : name_(name), fd_(fd), title_source_(std::move(title)) {}
 
 // The first block fills the file up to a block's boundary after the header,

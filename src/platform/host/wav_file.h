@@ -15,7 +15,6 @@
 #ifndef FM_LUKIJA_WAV_FILE_H
 #define FM_LUKIJA_WAV_FILE_H
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,14 +26,11 @@
 
 class WavFile : public HostSink {
 public:
-    // The title, in Latin-1, is asked for as the reading begins.
-    using Title = std::function<std::string()>;
-
     // Throws SinkError when the file cannot be opened.
-    WavFile(const std::string& path, Title title);
+    WavFile(const std::string& path, ReadingTitle title);
     // Into an open descriptor, from where it stands, named name in errors;
     // the descriptor stays open.
-    WavFile(int fd, const std::string& name, Title title);
+    WavFile(int fd, const std::string& name, ReadingTitle title);
 
     bool takes_audio() const override { return true; }
     // Throws SinkError when the header cannot be written.
@@ -53,7 +49,7 @@ private:
     std::string name_;
     std::unique_ptr<KeptFile> kept_;  // the file at name_; none for a descriptor given
     int fd_;
-    Title title_source_;
+    ReadingTitle title_source_;
     std::string title_;  // from begin on
     bool begun_ = false;
     bool seekable_ = false;
