@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <thread>
 #include <utility>
 
 #include <unistd.h>
 
 #include "platform/host/descriptor_write.h"
 #include "platform/host/flac_header.h"
+#include "platform/host/usable_cores.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ const size_t BLOCK_BYTES = 262144;
 // cores makes samples about as fast as an encoder takes them.
 const unsigned MAX_ENCODERS = 8;
 
-unsigned encoder_threads() { return std::clamp(std::thread::hardware_concurrency(), 1u, MAX_ENCODERS); }
+unsigned encoder_threads() { return std::min(usable_cores(), MAX_ENCODERS); }
 
 }  // namespace
 

@@ -4,10 +4,9 @@
 #include <exception>
 #include <utility>
 
-#include <sched.h>
-
 #include "platform/host/signals.h"
 #include "platform/host/sink.h"
+#include "platform/host/usable_cores.h"
 
 namespace {
 
@@ -298,8 +297,6 @@ void ParallelSynthesis::render(Segment& segment, Ym3812Core& core) {
 }
 
 unsigned synthesis_workers() {
-    cpu_set_t cpus;
-    if (::sched_getaffinity(0, sizeof cpus, &cpus) != 0) return 0;
-    const int count = CPU_COUNT(&cpus);
-    return count <= 1 ? 0 : std::min(static_cast<unsigned>(count - 1), MOST_WORKERS);
+    const unsigned cores = usable_cores();
+    return cores <= 1 ? 0 : std::min(cores - 1, MOST_WORKERS);
 }

@@ -9,6 +9,7 @@
 #include "emulator/text_title.h"
 #include "platform/host/descriptor_write.h"
 #include "platform/host/signals.h"
+#include "platform/host/usable_cores.h"
 #include "platform/ym3812.h"
 
 namespace {
@@ -18,8 +19,8 @@ namespace {
 const unsigned MOST_SPANS_IN_FLIGHT = 8;
 
 unsigned spans_in_flight() {
-    const unsigned cores = std::thread::hardware_concurrency();
-    return std::max(1u, std::min(MOST_SPANS_IN_FLIGHT, cores > 1 ? cores - 1 : 1));
+    const unsigned cores = usable_cores();
+    return std::min(MOST_SPANS_IN_FLIGHT, cores > 1 ? cores - 1 : 1);
 }
 
 // Where the stream may go on from span a into span b: the first two
