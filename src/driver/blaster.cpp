@@ -1,7 +1,7 @@
 #include "driver/blaster.h"
 
 #include "driver/blanks.h"
-#include "platform/platform.h"
+#include "seam/platform.h"
 
 int16_t blaster_port = 0;
 

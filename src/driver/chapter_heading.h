@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "platform/text_source.h"
+#include "seam/text_source.h"
 #include "text/number_words.h"
 
 // The ordinal the text layer writes out, " luku." and the terminator.

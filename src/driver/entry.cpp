@@ -4,7 +4,7 @@
 #include "driver/blaster.h"
 #include "driver/reading_loop.h"
 #include "opl/opl_chip.h"
-#include "platform/platform.h"
+#include "seam/platform.h"
 
 EntryResult fm_lukija_entry(TextSource source) {
     read_blaster_settings();

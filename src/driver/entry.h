@@ -2,7 +2,7 @@
 #ifndef FM_LUKIJA_ENTRY_H
 #define FM_LUKIJA_ENTRY_H
 
-#include "platform/text_source.h"
+#include "seam/text_source.h"
 
 struct EntryResult {
     int exit_code;  // 0 after reading, -1 when no chip answers

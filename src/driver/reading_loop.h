@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "platform/text_source.h"
+#include "seam/text_source.h"
 
 const uint16_t TEXT_BUFFER_SIZE = 1024;  // 1023 characters and the terminator
 

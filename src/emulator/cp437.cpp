@@ -1,6 +1,6 @@
 #include "emulator/cp437.h"
 
-#include "platform/code_page_437.h"
+#include "seam/code_page_437.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "platform/ym3812.h"
+#include "seam/ym3812.h"
 
 class EmulatedCard {
 public:

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "emulator/synth_core.h"
-#include "platform/ym3812.h"
+#include "seam/ym3812.h"
 
 // A YM3812 keeps what is written to its wave-select registers but plays a
 // sine on every operator while bit 5 of register 0x01 is clear; setting the

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/ym3812.h"
+#include "seam/ym3812.h"
 
 namespace {
 

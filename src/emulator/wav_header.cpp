@@ -1,7 +1,7 @@
 #include "emulator/wav_header.h"
 
 #include "emulator/text_title.h"
-#include "platform/ym3812.h"
+#include "seam/ym3812.h"
 
 namespace {
 

@@ -87,7 +87,7 @@ bool same_course(const Ym3812State& a, const Ym3812State& b) {
 Ym3812Core::Ym3812Core(std::shared_ptr<Ym3812OutputRows> rows)
     : rows_(std::move(rows)), tables_(rows_->tables()), mix_(BLOCK_SAMPLES) {}
 
-// Writes are decoded by the fields of platform/ym3812.h; the registers it
+// Writes are decoded by the fields of seam/ym3812.h; the registers it
 // does not list are ignored.
 void Ym3812Core::write(uint8_t reg, uint8_t value) {
     if (reg == REG_NOTE_SELECT) {

@@ -19,7 +19,7 @@
 #include "emulator/synth_core.h"
 #include "emulator/ym3812_operator.h"
 #include "emulator/ym3812_tables.h"
-#include "platform/ym3812.h"
+#include "seam/ym3812.h"
 
 struct Ym3812Channel {
     std::array<Ym3812Operator, 2> op;  // modulator, carrier

@@ -1,8 +1,8 @@
-// The register map and the chip's timing: platform/ym3812.h.
+// The register map and the chip's timing: seam/ym3812.h.
 #include "opl/opl_chip.h"
 
-#include "platform/platform.h"
-#include "platform/ym3812.h"
+#include "seam/platform.h"
+#include "seam/ym3812.h"
 
 uint16_t opl_port = 0;
 int16_t opl_present = 1;

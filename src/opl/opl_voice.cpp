@@ -2,7 +2,7 @@
 
 #include "data/phoneme_bank.h"
 #include "opl/opl_chip.h"
-#include "platform/ym3812.h"
+#include "seam/ym3812.h"
 
 namespace {
 

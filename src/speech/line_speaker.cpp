@@ -1,6 +1,6 @@
 #include "speech/line_speaker.h"
 
-#include "platform/platform.h"
+#include "seam/platform.h"
 #include "speech/letter_classes.h"
 #include "speech/phoneme_player.h"
 #include "speech/syllabifier.h"

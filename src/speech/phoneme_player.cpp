@@ -2,7 +2,7 @@
 
 #include "data/phoneme_bank.h"
 #include "opl/opl_voice.h"
-#include "platform/platform.h"
+#include "seam/platform.h"
 #include "speech/letter_classes.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "platform/platform.h"
+#include "seam/platform.h"
 #include "text/byte_classes.h"
 #include "text/folded_text.h"
 #include "text/text_decoder.h"

@@ -1,6 +1,6 @@
 #include "text/normaliser_output.h"
 
-#include "platform/text_length.h"
+#include "seam/text_length.h"
 #include "text/number_words.h"
 #include "text/written_form.h"
 

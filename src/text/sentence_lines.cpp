@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "platform/platform.h"
+#include "seam/platform.h"
 #include "speech/letter_classes.h"
 #include "speech/line_speaker.h"
 #include "text/byte_classes.h"

@@ -1,6 +1,6 @@
 #include "text/word_reader.h"
 
-#include "platform/text_length.h"
+#include "seam/text_length.h"
 #include "text/abbreviations.h"
 #include "text/abbreviations_in_context.h"
 #include "text/acronyms.h"

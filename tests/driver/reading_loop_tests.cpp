@@ -7,8 +7,8 @@
 
 #include "data/phoneme_bank.h"
 #include "driver/reading_loop.h"
-#include "platform/platform.h"
 #include "platform/recording/recording_platform.h"
+#include "seam/platform.h"
 #include "speech/line_speaker.h"
 #include "text/line_input.h"
 #include "text/sentence_lines.h"

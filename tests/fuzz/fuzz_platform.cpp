@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "platform/platform.h"
+#include "seam/platform.h"
 
 const char* fuzz_blaster_value = nullptr;
 const char* fuzz_text = nullptr;

@@ -6,8 +6,8 @@
 #include "data/phoneme_bank.h"
 #include "opl/opl_chip.h"
 #include "opl/opl_voice.h"
-#include "platform/platform.h"
-#include "platform/ym3812.h"
+#include "seam/platform.h"
+#include "seam/ym3812.h"
 
 namespace {
 

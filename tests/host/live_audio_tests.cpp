@@ -17,7 +17,7 @@
 #include "host/book_trace.h"
 #include "host/run_program.h"
 #include "host/scratch.h"
-#include "platform/ym3812.h"
+#include "seam/ym3812.h"
 
 namespace {
 

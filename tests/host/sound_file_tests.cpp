@@ -21,7 +21,7 @@
 #include "platform/host/vgm_log.h"
 #include "platform/host/vorbis_file.h"
 #include "platform/host/wav_file.h"
-#include "platform/platform.h"
+#include "seam/platform.h"
 
 namespace {
 

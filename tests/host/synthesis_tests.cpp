@@ -11,8 +11,8 @@
 #include "opl/opl_chip.h"
 #include "opl/opl_voice.h"
 #include "platform/host/host_platform.h"
-#include "platform/platform.h"
-#include "platform/ym3812.h"
+#include "seam/platform.h"
+#include "seam/ym3812.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "opl/opl_voice.h"
 #include "platform/host/host_platform.h"
 #include "platform/host/vgm_log.h"
-#include "platform/platform.h"
+#include "seam/platform.h"
 
 namespace {
 

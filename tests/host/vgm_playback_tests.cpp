@@ -16,7 +16,7 @@
 #include "host/run_program.h"
 #include "host/scratch.h"
 #include "platform/host/host_session.h"
-#include "platform/ym3812.h"
+#include "seam/ym3812.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "platform/host/host_platform.h"
 #include "platform/host/resampler.h"
 #include "platform/host/vorbis_file.h"
-#include "platform/platform.h"
+#include "seam/platform.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "host/run_program.h"
 #include "host/scratch.h"
 #include "host/vgm_file.h"
-#include "platform/ym3812.h"
+#include "seam/ym3812.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "opl/opl_voice.h"
-#include "platform/platform.h"
+#include "seam/platform.h"
 #include "speech/phoneme_player.h"
 
 void ExpectedTimeline::run(const std::function<void()>& calls) {

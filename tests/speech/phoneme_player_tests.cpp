@@ -6,8 +6,8 @@
 
 #include "data/phoneme_bank.h"
 #include "opl/opl_chip.h"
-#include "platform/platform.h"
 #include "platform/recording/recording_platform.h"
+#include "seam/platform.h"
 #include "speech/expected_timeline.h"
 #include "speech/phoneme_player.h"
 

@@ -5,7 +5,7 @@
 #include "platform/dos/dos_exit.h"
 #include "platform/dos/standard_output.h"
 #include "platform/dos/text_file.h"
-#include "platform/platform.h"
+#include "seam/platform.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #ifndef FM_LUKIJA_COMMAND_LINE_H
 #define FM_LUKIJA_COMMAND_LINE_H
 
-#include "platform/text_source.h"
+#include "seam/text_source.h"
 
 // Reads the command tail from the PSP (offset 0x80: its length, then the
 // text, ended by CR) and opens the text it names. The usage ends the program

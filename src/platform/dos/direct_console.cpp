@@ -1,6 +1,6 @@
 // The direct console: BIOS INT 10h AH=0Eh (teletype) writes at the cursor
 // on the screen, past DOS, so a redirected standard output does not see it.
-#include "platform/platform.h"
+#include "seam/platform.h"
 
 void console_put(char c) {
     // AL = character, BH = page 0, BL = colour (used in graphics modes).

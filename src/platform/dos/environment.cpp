@@ -2,7 +2,7 @@
 // the environment block, a run of NAME=value strings, each ended by a zero
 // byte, the block by an empty one. The block lies outside the program's
 // segment, so it is read through FS, which gcc's code never uses.
-#include "platform/platform.h"
+#include "seam/platform.h"
 
 namespace {
 

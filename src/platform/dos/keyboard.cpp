@@ -2,7 +2,7 @@
 // type-ahead buffer without taking the key; AH=00h takes it. A Ctrl-C or
 // Ctrl-Break that DOS has already taken from the buffer is a key too.
 #include "platform/dos/ctrl_break.h"
-#include "platform/platform.h"
+#include "seam/platform.h"
 
 int key_waiting() {
     if (ctrl_break_waiting()) return 1;

@@ -1,5 +1,5 @@
 // The probe's wait for timer 1: a counted loop of bus accesses.
-#include "platform/platform.h"
+#include "seam/platform.h"
 
 namespace {
 

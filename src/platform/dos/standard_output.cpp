@@ -3,7 +3,7 @@
 // screen. DOS text ends a line with CR LF: each LF goes out as CR LF.
 #include "platform/dos/standard_output.h"
 
-#include "platform/platform.h"
+#include "seam/platform.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "platform/dos/text_file.h"
 
 #include "platform/dos/standard_output.h"
-#include "platform/platform.h"
+#include "seam/platform.h"
 
 namespace {
 

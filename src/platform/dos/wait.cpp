@@ -1,6 +1,6 @@
 // Waits through the AT BIOS: INT 15h AH=86h blocks for CX:DX microseconds,
 // counted by the real-time clock's 1024 Hz interrupt.
-#include "platform/platform.h"
+#include "seam/platform.h"
 
 namespace {
 

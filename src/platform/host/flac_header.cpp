@@ -2,7 +2,7 @@
 
 #include "emulator/text_title.h"
 #include "platform/host/flac_frame.h"
-#include "platform/ym3812.h"
+#include "seam/ym3812.h"
 
 namespace {
 

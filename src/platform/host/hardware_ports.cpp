@@ -8,7 +8,7 @@
 
 #include <sys/io.h>
 
-#include "platform/ym3812.h"
+#include "seam/ym3812.h"
 
 namespace {
 

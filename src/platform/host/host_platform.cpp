@@ -4,8 +4,8 @@
 
 #include "platform/host/program_exit.h"
 #include "platform/host/signals.h"
-#include "platform/platform.h"
-#include "platform/ym3812.h"
+#include "seam/platform.h"
+#include "seam/ym3812.h"
 
 HostSession* host_session = nullptr;
 

@@ -16,7 +16,7 @@
 
 #include "platform/host/program_exit.h"
 #include "platform/host/signals.h"
-#include "platform/ym3812.h"
+#include "seam/ym3812.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #include "platform/host/core_choice.h"
-#include "platform/ym3812.h"
+#include "seam/ym3812.h"
 
 extern "C" {
 #include <adplug/fmopl.h>

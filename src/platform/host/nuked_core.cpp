@@ -1,7 +1,7 @@
 #include <memory>
 
 #include "platform/host/core_choice.h"
-#include "platform/ym3812.h"
+#include "seam/ym3812.h"
 
 extern "C" {
 #include <adplug/nukedopl.h>

@@ -7,7 +7,7 @@
 #include <sndfile.h>
 
 #include "emulator/text_title.h"
-#include "platform/ym3812.h"
+#include "seam/ym3812.h"
 
 namespace {
 

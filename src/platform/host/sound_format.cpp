@@ -4,7 +4,7 @@
 
 #include <sndfile.h>
 
-#include "platform/ym3812.h"
+#include "seam/ym3812.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "platform/host/descriptor_write.h"
 #include "platform/host/signals.h"
 #include "platform/host/usable_cores.h"
-#include "platform/ym3812.h"
+#include "seam/ym3812.h"
 
 namespace {
 

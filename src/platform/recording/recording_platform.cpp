@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "driver/core_state.h"
-#include "platform/platform.h"
-#include "platform/ym3812.h"
+#include "seam/platform.h"
+#include "seam/ym3812.h"
 
 Recording recording;
 

@@ -11,9 +11,9 @@
 
 #include "emulator/cp437.h"
 #include "emulator/text_title.h"
-#include "platform/platform.h"
 #include "platform/web/web_reading.h"
-#include "platform/ym3812.h"
+#include "seam/platform.h"
+#include "seam/ym3812.h"
 
 WebReading web_reading;
 

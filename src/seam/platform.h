@@ -14,7 +14,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "platform/text_length.h"
+#include "seam/text_length.h"
 
 // Write one byte to an I/O port. Called by opl_write only (the chip's
 // address port and data port); every call is one bus access.
