@@ -7,13 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include "emulator/flac_frame.h"
+#include "emulator/flac_header.h"
 #include "host/audio_measures.h"
 #include "host/flac_tool.h"
 #include "host/scratch.h"
 #include "platform/host/flac_encoders.h"
 #include "platform/host/flac_file.h"
-#include "platform/host/flac_frame.h"
-#include "platform/host/flac_header.h"
 
 namespace {
 

@@ -144,24 +144,36 @@ export function wavSamples(wav) {
     return wav.subarray(wavSamplesAt(wav));
 }
 
-// fm-lukija --wav X --vgm Y in a scratch folder, of the stored book or of
-// text (UTF-8 bytes, read from a file), with the options in `extra`: both
-// files' bytes.
-export function hostFiles(extra = [], text = null) {
+// fm-lukija with the options in `extra`, in a scratch folder, of the stored
+// book or of text (UTF-8 bytes, read from a file): the bytes of the files
+// it was told to write, by their names ({ 'x.wav': 'x.wav' } gives --wav
+// x.wav as args(folder) makes them).
+function hostRun(outputs, extra, text) {
     const dir = mkdtempSync(join(tmpdir(), 'fm-lukija-host-'));
     try {
         const env = { ...process.env };
         delete env.BLASTER;
-        const args = ['--wav', join(dir, 'x.wav'), '--vgm', join(dir, 'x.vgm'), ...extra];
+        const args = [...Object.entries(outputs).flatMap(([name, option]) => [option, join(dir, name)]), ...extra];
         if (text !== null) {
             writeFileSync(join(dir, 'text.txt'), text);
             args.push(join(dir, 'text.txt'));
         }
         execFileSync(join(BUILD, 'fm-lukija'), args, { env, stdio: ['ignore', 'ignore', 'inherit'] });
-        return { wav: readBytes(join(dir, 'x.wav')), vgm: readBytes(join(dir, 'x.vgm')) };
+        return Object.fromEntries(Object.keys(outputs).map((name) => [name, readBytes(join(dir, name))]));
     } finally {
         rmSync(dir, { recursive: true, force: true });
     }
+}
+
+// fm-lukija --wav X --vgm Y: both files' bytes.
+export function hostFiles(extra = [], text = null) {
+    const made = hostRun({ 'x.wav': '--wav', 'x.vgm': '--vgm' }, extra, text);
+    return { wav: made['x.wav'], vgm: made['x.vgm'] };
+}
+
+// fm-lukija -o x.flac: its bytes.
+export function hostFlac(extra = [], text = null) {
+    return hostRun({ 'x.flac': '-o' }, extra, text)['x.flac'];
 }
 
 export function readBytes(path) {

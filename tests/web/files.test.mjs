@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
 import {
-    assertBytesEqual, decodedFlac, download, hostFiles, openBrowser, readBytes, readingOver, statusSays, wavSamples,
+    assertBytesEqual, decodedFlac, download, hostFiles, hostFlac, openBrowser, readBytes, readingOver, statusSays, wavSamples,
 } from './browser.mjs';
 
 let browser;
@@ -38,13 +38,13 @@ describe('the downloads of a typed text', () => {
         await page.getByRole('textbox', { name: 'Text to read' }).fill(TYPED_TEXT);
     });
 
-    test("WAV is the host's, FLAC decodes to it, VGM is the host's, each named from the text's title", async () => {
+    test("WAV, FLAC and VGM are the host's, byte for byte, each named from the text's title", async () => {
         const wav = await namedDownload(page, 'Download WAV');
         assert.equal(wav.name, 'Sataman laiturilla istui 3 lokkia.wav');
         assertBytesEqual(wav.bytes, host.wav);
         const flac = await namedDownload(page, 'Download FLAC');
         assert.equal(flac.name, 'Sataman laiturilla istui 3 lokkia.flac');
-        assert.ok(flac.bytes.length < host.wav.length * 0.7, `${flac.bytes.length} bytes of FLAC`);
+        assertBytesEqual(flac.bytes, hostFlac([], TYPED_BYTES));
         assertBytesEqual(decodedFlac(flac.bytes), wavSamples(host.wav));
         const vgm = await namedDownload(page, 'Download VGM');
         assert.equal(vgm.name, 'Sataman laiturilla istui 3 lokkia.vgm');
@@ -53,7 +53,7 @@ describe('the downloads of a typed text', () => {
     });
 });
 
-test("where the page's own file system is refused, as a private window may, the WAV streams through the service worker, and is the host's", async () => {
+test("where the page's own file system is refused, as a private window may, the WAV streams through the service worker, is the host's and is announced at its length", async () => {
     const host = hostFiles([], TYPED_BYTES);
     const page = await browser.newPage();
     await page.addInitScript(() => {
@@ -62,9 +62,11 @@ test("where the page's own file system is refused, as a private window may, the 
     await page.reload();
     await statusSays(page, 'Ready.');
     await page.getByRole('textbox', { name: 'Text to read' }).fill(TYPED_TEXT);
+    const announced = page.waitForResponse((response) => response.url().includes('/download/'));
     const wav = await namedDownload(page, 'Download WAV');
     assert.equal(wav.name, 'Sataman laiturilla istui 3 lokkia.wav');
     assertBytesEqual(wav.bytes, host.wav);
+    assert.equal((await announced).headers()['content-length'], String(host.wav.length));
     assert.equal(browser.requests.filter((url) => url.includes('/download/')).length, 1);
 });
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/host/flac_frame.h"
+#include "emulator/flac_frame.h"
 #include "platform/host/signals.h"
 
 namespace {

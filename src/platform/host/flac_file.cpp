@@ -7,8 +7,8 @@
 
 #include <unistd.h>
 
+#include "emulator/flac_header.h"
 #include "platform/host/descriptor_write.h"
-#include "platform/host/flac_header.h"
 #include "platform/host/usable_cores.h"
 
 namespace {

@@ -7,6 +7,7 @@
 
 #include "driver/entry.h"
 #include "driver/reading_loop.h"
+#include "emulator/flac_header.h"
 #include "emulator/text_title.h"
 #include "emulator/wav_header.h"
 #include "platform/web/web_reading.h"
@@ -16,6 +17,7 @@ namespace {
 std::vector<uint8_t> vgm_bytes;
 std::string title;
 std::string wav_header_bytes;
+std::string flac_header_bytes;
 
 }  // namespace
 
@@ -81,6 +83,17 @@ EMSCRIPTEN_KEEPALIVE const char* web_wav_header_data(uint32_t samples) {
 }
 
 EMSCRIPTEN_KEEPALIVE size_t web_wav_header_size() { return wav_header_bytes.size(); }
+
+// The header of a FLAC stream of the reading's title, the program's own:
+// with the totals once the frames are made, all of them 0 before (of the
+// same length).
+EMSCRIPTEN_KEEPALIVE const char* web_flac_header_data(double samples, uint32_t min_frame_bytes,
+                                                      uint32_t max_frame_bytes) {
+    flac_header_bytes = flac_header(title, {static_cast<uint64_t>(samples), min_frame_bytes, max_frame_bytes});
+    return flac_header_bytes.data();
+}
+
+EMSCRIPTEN_KEEPALIVE size_t web_flac_header_size() { return flac_header_bytes.size(); }
 
 // The VGM log a piece at a time, at web_vgm_data() until the next call:
 // the bytes after the header made since the last take, and the header as

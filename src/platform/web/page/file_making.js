@@ -4,9 +4,9 @@
 // which like a WAV's comes first and holds the length; then with the chip
 // or the log, each piece written out as it comes and the reading waiting
 // whenever the file's writer is behind.
-import { renderReading } from './reading.js';
+import { compiled, renderReading } from './reading.js';
 import { SAMPLE_RATE_HZ, sampleGain } from './chip.js';
-import { FlacEncoder } from './flac.js';
+import { FlacEncoders } from './flac_encoders.js';
 import { fileName, saveFile } from './save.js';
 
 export const FORMATS = {
@@ -29,15 +29,32 @@ export class NotMade extends Error {
     }
 }
 
-// The sound's encoder: header() first, then push(samples, put) and
-// finish(put), put(bytes) getting the file's bytes in order. A WAV's header
-// comes from the measuring reading.
-function encoder(format, measure) {
-    if (format === 'flac') return new FlacEncoder(measure.samples);
+// The sound's encoder, put(bytes) getting the file's bytes in order:
+// header() first, then push(samples), ready() resolving when it may take
+// more, and finish(), resolving when all is put, with the header to write
+// over the first once the totals are known (or null). A WAV's header comes
+// from the measuring reading, a FLAC stream's with its totals from the
+// program's own, of the same length.
+async function encoder(format, measure, put) {
+    if (format === 'flac') {
+        const flac = new FlacEncoders((await compiled('flac.wasm')).module, put);
+        return {
+            header: () => measure.flacHeader(measure.samples, 0, 0),
+            push: (piece) => flac.push(piece),
+            ready: () => flac.ready(),
+            async finish() {
+                await flac.finish();
+                return measure.flacHeader(measure.samples, flac.minFrameBytes, flac.maxFrameBytes);
+            },
+            close: () => flac.close(),
+        };
+    }
     return {
         header: () => measure.wavHeader,
-        push: (piece, put) => put(new Uint8Array(piece.buffer, piece.byteOffset, piece.byteLength)),
-        finish: () => {},
+        push: (piece) => put(new Uint8Array(piece.buffer, piece.byteOffset, piece.byteLength)),
+        ready: () => Promise.resolve(),
+        finish: async () => null,
+        close: () => {},
     };
 }
 
@@ -78,18 +95,18 @@ export async function makeFile(format, options, { onProgress, cancelled, name })
         const share = clock / measure.samples;
         const seconds = (performance.now() - started) / 1000;
         onProgress({ stage: 'making', share, secondsLeft: (seconds * (1 - share)) / share, name: fileNamed });
-        await file.ready().catch((error) => {
+        await Promise.all([file.ready(), sound?.ready()]).catch((error) => {
             failure ??= error;
         });
     };
     // The sound a piece at a time, each with the gain, to the encoder.
-    const sound = format === 'vgm' ? null : encoder(format, measure);
+    const sound = format === 'vgm' ? null : await encoder(format, measure, put);
     const gain = sampleGain(options.gain ?? 0);
     const piece = new Int16Array(PIECE_SAMPLES);
     let filled = 0;
     const flush = () => {
         gain?.(piece.subarray(0, filled));
-        sound.push(piece.subarray(0, filled), put);
+        sound.push(piece.subarray(0, filled));
         filled = 0;
     };
     const samplesMade = (samples) => {
@@ -104,14 +121,12 @@ export async function makeFile(format, options, { onProgress, cancelled, name })
     put(sound ? sound.header() : measure.vgmHeader);
     try {
         await renderReading(options, sound ? { sound: samplesMade, pace, stopped } : { vgm: put, pace, stopped });
-        if (sound) {
-            flush();
-            sound.finish(put);
-        }
+        const head = sound && !cancelled() && failure === null ? (flush(), await sound.finish()) : null;
         if (cancelled()) throw new NotMade('cancelled');
         if (failure) throw failure;
-        await file.close();
+        await file.close(head);
     } catch (error) {
+        sound?.close();
         await file.abort();
         throw error;
     }

@@ -2,7 +2,8 @@
 // worker gets a synchronous handle on a file, whose writes go straight to
 // the file, with no copy held anywhere on the way. Each block comes moved
 // from the page and goes back to it, to be filled again. Every message has
-// one answer, in order: { block } for a block written, {} for the rest, or
+// one answer, in order: { block } for a block written (at the file's end,
+// or at `at`: a header written over), {} for the rest, or
 // { failed } when it could not be done.
 let access = null;
 
@@ -14,7 +15,8 @@ self.onmessage = async ({ data }) => {
             self.postMessage({});
         } else if (data.write) {
             const bytes = new Uint8Array(data.write, 0, data.length);
-            if (access.write(bytes) !== bytes.length) throw new Error('the disk took only part of the file');
+            const written = data.at === undefined ? access.write(bytes) : access.write(bytes, { at: data.at });
+            if (written !== bytes.length) throw new Error('the disk took only part of the file');
             self.postMessage({ block: data.write }, [data.write]);
         } else if (data.close) {
             access?.flush();

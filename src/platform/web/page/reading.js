@@ -11,7 +11,7 @@ import { Chip, SAMPLE_RATE_HZ } from './chip.js';
 const BACKLOG_SAMPLES = Math.round(SAMPLE_RATE_HZ * 0.03);
 
 const files = {};
-function compiled(name) {
+export function compiled(name) {
     files[name] ??= fetch(name).then((response) => {
         if (!response.ok) throw new Error(`${name}: ${response.status}`);
         return response.arrayBuffer();
@@ -230,7 +230,8 @@ function nextTask() {
 // order, now and then. pace(clock sample, share of the text done), at each
 // slice of the reading, may return a promise to wait for; stopped() true
 // ends the reading as a key does. Resolves with what outcome() says, the
-// reading's length in samples, the header of its WAV (the host's), and with
+// reading's length in samples, the header of its WAV (the host's), its
+// FLAC header (flacHeader(samples, smallest frame, largest frame)), and with
 // vgm the log's header (vgmHeader).
 export async function renderReading(options, { sound = null, vgm = null, pace = null, stopped = () => false } = {}) {
     const chip = sound ? new Chip((await compiled('chip.wasm')).module) : null;
@@ -266,6 +267,10 @@ export async function renderReading(options, { sound = null, vgm = null, pace = 
     const made = { ...outcome(program, await run(program, false, options, vgm !== null)), samples };
     const header = program._web_wav_header_data(samples);
     made.wavHeader = program.HEAPU8.slice(header, header + program._web_wav_header_size());
+    made.flacHeader = (total, minFrameBytes, maxFrameBytes) => {
+        const at = program._web_flac_header_data(total, minFrameBytes, maxFrameBytes);
+        return program.HEAPU8.slice(at, at + program._web_flac_header_size());
+    };
     if (vgm && made.code !== 1) {
         vgm(vgmPiece(program, program._web_vgm_take()));
         made.vgmHeader = vgmPiece(program, program._web_vgm_header()).slice();

@@ -57,6 +57,7 @@ async function streamed(worker, name, type, size) {
     return {
         write: (bytes) => writer.write(bytes.slice()),
         ready: () => writer.ready,
+        // A stream cannot go back: its header stays as it was written.
         async close() {
             try {
                 await writer.close();
@@ -81,7 +82,11 @@ async function chosen(name) {
             return last;
         },
         ready: () => last,
-        close: () => file.close(),
+        async close(head) {
+            await last;
+            if (head) await file.write({ type: 'write', position: 0, data: head });
+            await file.close();
+        },
         abort: () => file.abort().catch(() => {}),
     };
 }
@@ -181,9 +186,13 @@ async function privateFile(name, most) {
         },
         // On with one block being written and the next filling.
         ready: () => (writing.length > 1 ? writing[writing.length - 2] : Promise.resolve()),
-        async close() {
+        async close(head) {
             if (filled > 0) send();
             await Promise.all(writing);
+            if (head) {
+                const copy = head.slice();
+                await ask({ write: copy.buffer, length: copy.length, at: 0 }, [copy.buffer]);
+            }
             await ask({ close: true });
             worker.terminate();
             const link = document.createElement('a');
@@ -198,7 +207,9 @@ async function privateFile(name, most) {
 
 // A writer of the file `name`: write(bytes) (copied before it returns; its
 // promise rejects when the write fails), ready() resolves when the writer
-// may go on, close() when the last byte is out, abort() gives the file up.
+// may go on, close(head) when the last byte is out, head (when given)
+// written over the file's first bytes where the file can be written again,
+// abort() gives the file up.
 // size: its length in bytes, or null; most: at most that many. Rejects when
 // there is no way to save (Error.name 'NoSaving').
 export async function saveFile(name, type, size, most) {

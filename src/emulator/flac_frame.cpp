@@ -1,4 +1,4 @@
-#include "platform/host/flac_frame.h"
+#include "emulator/flac_frame.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "platform/host/flac_header.h"
+#include "emulator/flac_header.h"
 
+#include "emulator/flac_frame.h"
 #include "emulator/text_title.h"
-#include "platform/host/flac_frame.h"
 #include "seam/ym3812.h"
 
 namespace {
