@@ -8,6 +8,8 @@
 //   dos/        the DOS .COM: BIOS, DOS and IN/OUT
 //   web/        the page: emulated card, audio clock, keys (WebAssembly)
 // (and tests/fuzz a null one, for the fuzz targets)
+// One more service has a header of its own: a byte of a large table
+// (seam/large_table.h).
 #ifndef FM_LUKIJA_PLATFORM_H
 #define FM_LUKIJA_PLATFORM_H
 

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "seam/large_table.h"
 #include "seam/platform.h"
 
 const char* fuzz_blaster_value = nullptr;
@@ -47,3 +48,5 @@ size_t text_read(char* buffer, size_t size) {
 }
 
 int text_would_wait() { return 0; }
+
+uint8_t large_table_byte(const uint8_t* table, uint32_t index) { return table[index]; }

@@ -16,6 +16,7 @@ set(DOS_TARGET_OPTIONS -m16 -march=i386 -Os -flto -mregparm=3 -ffreestanding -no
 # the build's make rules.
 function(add_dos_com name)
     add_executable(${name}.elf ${ARGN})
+    target_compile_definitions(${name}.elf PRIVATE FM_LUKIJA_DOS)
     target_compile_options(${name}.elf PRIVATE ${DOS_TARGET_OPTIONS}
         -fno-exceptions -fno-rtti -fno-asynchronous-unwind-tables -fno-threadsafe-statics
         -fno-stack-protector -mpreferred-stack-boundary=2 -ffunction-sections -fdata-sections)
@@ -46,6 +47,7 @@ add_dos_com(fm-lukija.com
     src/platform/dos/dos_exit.cpp
     src/platform/dos/environment.cpp
     src/platform/dos/keyboard.cpp
+    src/platform/dos/large_table.cpp
     src/platform/dos/memory.cpp
     src/platform/dos/ports.cpp
     src/platform/dos/probe_wait.cpp

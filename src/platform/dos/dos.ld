@@ -19,7 +19,7 @@ SECTIONS {
     __segment_end = ORIGIN(SEGMENT) + LENGTH(SEGMENT);
 
     .text : { KEEP(*(.startup)) *(.text .text.*) } > SEGMENT
-    .rodata : { *(.rodata .rodata.*) } > SEGMENT
+    .rodata : { *(.rodata .rodata.*) *(.large_tables) } > SEGMENT
     .data : { *(.data .data.*) } > SEGMENT
 
     /* Nothing runs constructors before the entry. */

@@ -4,6 +4,7 @@
 
 #include "platform/host/program_exit.h"
 #include "platform/host/signals.h"
+#include "seam/large_table.h"
 #include "seam/platform.h"
 #include "seam/ym3812.h"
 
@@ -74,3 +75,5 @@ size_t text_read(char* buffer, size_t size) {
 int text_would_wait() {
     return at_safe_point([&] { return host_session->text && host_session->text->would_wait() ? 1 : 0; });
 }
+
+uint8_t large_table_byte(const uint8_t* table, uint32_t index) { return table[index]; }

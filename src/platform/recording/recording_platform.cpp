@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "driver/core_state.h"
+#include "seam/large_table.h"
 #include "seam/platform.h"
 #include "seam/ym3812.h"
 
@@ -145,3 +146,5 @@ int text_would_wait() {
         if (pause == recording.text_at) return 1;
     return 0;
 }
+
+uint8_t large_table_byte(const uint8_t* table, uint32_t index) { return table[index]; }

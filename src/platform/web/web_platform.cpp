@@ -12,6 +12,7 @@
 #include "emulator/cp437.h"
 #include "emulator/text_title.h"
 #include "platform/web/web_reading.h"
+#include "seam/large_table.h"
 #include "seam/platform.h"
 #include "seam/ym3812.h"
 
@@ -106,3 +107,5 @@ size_t text_read(char* buffer, size_t size) {
 // The box's text and a file are there to be read, as a file is: no writer
 // is ever waited for.
 int text_would_wait() { return 0; }
+
+uint8_t large_table_byte(const uint8_t* table, uint32_t index) { return table[index]; }
