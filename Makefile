@@ -1,9 +1,10 @@
-# The two entry commands: `make run` reads the book aloud, `make test` runs
-# every test. Both install what is missing and build first. `make fuzz` runs
+# The two entry commands: `make run` builds the program alone and reads the
+# book aloud, `make test` builds everything and runs every test. Both install
+# what is missing first. `make fuzz` runs
 # each fuzz target for FUZZ_SECONDS from its checked-in corpus (FUZZ_FLAGS
 # go to every target, e.g. -fork=8); what it adds goes to build/fuzz/corpus,
 # the inputs that fail to build/fuzz/crashes. `make bench` prints the
-# benchmark table from a release build of its own, some ten minutes.
+# benchmark table from a release build of its own (doc/benchmarks.md).
 # `make goldens` makes speak-trace's golden traces (tests/tools/speak_trace)
 # again from the build and shows what changed in them.
 # `make install` builds a release build of its own, then installs the
@@ -25,7 +26,7 @@ CMAKE_FLAGS ?=
 # The sub-makes of CMake's build say nothing of the folders they work in.
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all deps configure build run test goldens install dos-full-test fuzz bench clean web-deps web web-serve
+.PHONY: all deps configure build run test test-notice goldens install dos-full-test fuzz bench clean web-deps web web-serve
 
 all: build
 
@@ -38,7 +39,8 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j $$(nproc)
 
-run: build
+run: configure
+	@cmake --build $(BUILD) -j $$(nproc) --target fm-lukija
 	./$(BUILD)/fm-lukija
 
 # The host and text tests once more with the host program under
@@ -46,7 +48,7 @@ run: build
 # library comes before the sanitizer's runtime, which is told to allow it;
 # libvorbis leaks its encoder when a write fails, so leaks are not looked
 # for; the sanitizer's own memory would fail the test of a bounded one.
-test: web-deps build
+test: test-notice web-deps build
 	ctest --test-dir $(BUILD) --output-on-failure -j $$(nproc)
 	@cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFM_LUKIJA_SANITIZE=ON $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(SANITIZE_BUILD) -j $$(nproc) --target fm-lukija host_tests unit_tests failing_close speak-trace
@@ -63,6 +65,11 @@ install: deps
 	@cmake --build $(RELEASE_BUILD) -j $$(nproc) --target fm-lukija fm-lukija-com
 	DESTDIR="$(DESTDIR)" cmake --install $(RELEASE_BUILD) --prefix "$(PREFIX)" --strip
 
+# Said before anything is installed, since the web group is large.
+test-notice:
+	@echo 'make test: the page and its browser tests need emscripten, chromium and node'
+	@echo '(tools/install-deps web, about 1.2 GB where missing), beside the build packages.'
+
 web-deps:
 	@bash tools/install-deps web
 
@@ -72,7 +79,7 @@ web: web-deps configure
 web-serve: web
 	node tools/web_serve.mjs $(BUILD)/web --port $(WEB_PORT)
 
-# The whole reading in DOSBox, some nine minutes; not part of `make test`.
+# The whole reading in DOSBox (doc/dos.md); not part of `make test`.
 dos-full-test: build
 	cmake --build $(BUILD) --target dos-full-test
 

@@ -100,7 +100,7 @@ describe('the stored book read live, stopped by the Stop button', () => {
         }, captureSamples);
         await page.getByRole('button', { name: 'Read' }).click();
         looks = await screenUpToSample(page, ms(5000));
-        // The README shows the page as the test sees it.
+        // doc/page.md shows the page as the test sees it.
         await page.screenshot({ path: join(BUILD, 'web-page.png') });
         await screenUpToSample(page, captureSamples + ms(200));
         await page.getByRole('button', { name: 'Stop' }).click();
