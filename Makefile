@@ -47,13 +47,14 @@ run: configure
 # AddressSanitizer and UBSan, in a build of their own. A test's preloaded
 # library comes before the sanitizer's runtime, which is told to allow it;
 # libvorbis leaks its encoder when a write fails, so leaks are not looked
-# for; the sanitizer's own memory would fail the test of a bounded one.
+# for; the sanitizer's own memory would fail the test of a bounded one, and
+# a reading of 110 hours (37 GB through a pipe) would take minutes.
 test: test-notice web-deps build
 	ctest --test-dir $(BUILD) --output-on-failure -j $$(nproc)
 	@cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFM_LUKIJA_SANITIZE=ON $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(SANITIZE_BUILD) -j $$(nproc) --target fm-lukija host_tests unit_tests failing_close speak-trace
 	ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0 ctest --test-dir $(SANITIZE_BUILD) --output-on-failure \
-	    -j $$(nproc) -L 'host|text' -E 'InBoundedMemory'
+	    -j $$(nproc) -L 'host|text' -E 'InBoundedMemory|LongReading'
 
 goldens: build
 	@FM_LUKIJA_REMAKE_GOLDENS=1 ctest --test-dir $(BUILD) -R '^speak_trace\.' -j $$(nproc) >/dev/null

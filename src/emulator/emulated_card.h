@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "emulator/sample_clock.h"
 #include "seam/ym3812.h"
 
 class EmulatedCard {
@@ -34,7 +35,7 @@ public:
     uint64_t clock_ns() const { return clock_ns_; }
     uint64_t clock_sample() const { return sample_at(clock_ns_); }
     // The sample period that time ns on the clock falls in.
-    static uint64_t sample_at(uint64_t ns) { return ns * SAMPLE_RATE_HZ / 1000000000u; }
+    static uint64_t sample_at(uint64_t ns) { return sample_period_at(ns, SAMPLE_RATE_HZ); }
     uint8_t reg(uint8_t index) const { return registers_[index]; }
     void set_register_listener(RegisterListener listener) { listener_ = std::move(listener); }
 

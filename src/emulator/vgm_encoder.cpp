@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "emulator/sample_clock.h"
 #include "seam/ym3812.h"
 
 namespace {
@@ -22,6 +23,13 @@ const uint32_t LONGEST_WAIT = 0xFFFF;
 
 const uint64_t VGM_RATE_HZ = 44100;
 
+// The header's counts are 32-bit: the samples a player is brought to, and
+// the file's size, which leaves room for the closing waits (at most 200 KB
+// for 27 hours), the end command and the GD3 tag of a title line (a line is
+// at most 1023 bytes, 2 each in UTF-16).
+const uint64_t MOST_SAMPLES = 0xFFFFFFFF;
+const uint64_t MOST_BYTES = 0xFFFFFFFF - 262144;
+
 // Waits shorter than this are held back and joined to the next: libadplug's
 // VGM player skips waits under 40 samples, and there the 43 us between the
 // writes of one burst would add up to seconds of drift over a book. A write
@@ -30,7 +38,7 @@ const uint64_t VGM_RATE_HZ = 44100;
 const uint64_t SHORTEST_WAIT = 40;
 
 // The sample period of VGM time that clock time ns falls in.
-uint64_t vgm_sample_at(uint64_t ns) { return ns * VGM_RATE_HZ / 1000000000u; }
+uint64_t vgm_sample_at(uint64_t ns) { return sample_period_at(ns, VGM_RATE_HZ); }
 
 void put_u32(std::vector<uint8_t>& bytes, uint32_t at, uint32_t value) {
     for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<uint8_t>(value >> (8 * i));
@@ -88,14 +96,19 @@ std::vector<uint8_t> VgmEncoder::streamed_header() {
     return bytes;
 }
 
-void VgmEncoder::register_written(uint64_t clock_ns, uint8_t reg, uint8_t value) {
+bool VgmEncoder::register_written(uint64_t clock_ns, uint8_t reg, uint8_t value) {
     const uint64_t due = vgm_sample_at(clock_ns);
+    const uint64_t wait_bytes = due > logged_samples_ ? 3 * ((due - logged_samples_) / LONGEST_WAIT + 1) : 0;
+    full_ = full_ || due > MOST_SAMPLES || size_ + wait_bytes + 3 > MOST_BYTES;
+    if (full_) return false;
     if (due >= logged_samples_ + SHORTEST_WAIT) wait_until(due);
     put({CMD_YM3812_WRITE, reg, value});
+    return true;
 }
 
 void VgmEncoder::finish(uint64_t end_ns, const std::string& title) {
-    wait_until(vgm_sample_at(end_ns));
+    const uint64_t end = vgm_sample_at(end_ns);
+    if (!full_) wait_until(end < MOST_SAMPLES ? end : MOST_SAMPLES);
     put({CMD_END});
     const std::vector<uint8_t> tag = gd3_tag(title);
     gd3_at_ = size_;

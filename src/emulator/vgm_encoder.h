@@ -24,10 +24,14 @@ public:
     // EOF offset 0, which players take as the file's end, and no counts.
     static std::vector<uint8_t> streamed_header();
 
-    void register_written(uint64_t clock_ns, uint8_t reg, uint8_t value);
+    // Logs the write; false, when the log is full, logs nothing from it on:
+    // the header counts samples and bytes in 32 bits, which a log passes
+    // after 27 hours (2^32 samples at 44100 Hz).
+    bool register_written(uint64_t clock_ns, uint8_t reg, uint8_t value);
+    bool full() const { return full_; }
 
-    // The wait up to end_ns, the end command and the GD3 tag, whose track
-    // title is in Latin-1.
+    // The wait up to end_ns (or to where a full log stopped), the end command
+    // and the GD3 tag, whose track title is in Latin-1.
     void finish(uint64_t end_ns, const std::string& title);
 
     // The bytes after the header made since the last call.
@@ -41,6 +45,7 @@ private:
     uint64_t logged_samples_ = 0;  // where the commands so far have brought a player
     uint32_t size_ = HEADER_SIZE;  // the log's bytes so far, the header's included
     uint32_t gd3_at_ = 0;          // where the GD3 tag begins, once finished
+    bool full_ = false;
 };
 
 #endif

@@ -88,6 +88,23 @@ TEST(EmulatedCard, StoppedTimerNeverOverflows) {
     EXPECT_EQ(status(card), 0b0000'0110);
 }
 
+// The sample a time falls in, exact where ns x rate passes 64 bits: the
+// card's 49716 Hz wraps there at 103.07 hours, VGM's 44100 Hz at 116.2.
+TEST(EmulatedCard, SampleClockIsExactAtAnyLength) {
+    const uint64_t HOUR_NS = 3600 * NS_PER_SECOND;
+    for (uint64_t rate_hz : {uint64_t{SAMPLE_RATE_HZ}, uint64_t{44100}}) {
+        const uint64_t wrap_ns = UINT64_MAX / rate_hz;
+        for (uint64_t ns : {uint64_t{0}, NS_PER_SECOND - 1, 24 * HOUR_NS + 1, wrap_ns, wrap_ns + 1, 110 * HOUR_NS,
+                            10000 * HOUR_NS + 999999999, UINT64_MAX}) {
+            const auto exact = static_cast<uint64_t>(static_cast<unsigned __int128>(ns) * rate_hz / NS_PER_SECOND);
+            EXPECT_EQ(sample_period_at(ns, rate_hz), exact) << rate_hz << " Hz at " << ns << " ns";
+        }
+    }
+    EmulatedCard card;
+    card.advance_ns(10000 * HOUR_NS);
+    EXPECT_EQ(card.clock_sample(), 10000ull * 3600 * SAMPLE_RATE_HZ);
+}
+
 TEST(EmulatedCard, BusAccessesAdvanceTheClock) {
     EmulatedCard card;
     for (int i = 0; i < 35; ++i) card.read(0x389);

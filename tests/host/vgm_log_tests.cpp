@@ -115,6 +115,29 @@ TEST(VgmLog, PlacesWritesInWholeSamples) {
     }
 }
 
+// The header counts 2^32 samples at most (27:03:11.5): a write past that
+// ends the log, complete up to the write before, with an error.
+TEST(VgmLog, EndsCompleteWhereItsCountsEnd) {
+    Scratch scratch;
+    const std::string path = scratch.path("long.vgm");
+    const uint64_t last_ns = 97391500000000;  // 4294965150 samples
+    {
+        VgmLog log(path, [] { return "PITKA"; });
+        log.register_written(0, 0x20, 0x01);
+        log.register_written(last_ns, 0x20, 0x02);
+        EXPECT_THROW(log.register_written(97391600000000, 0x20, 0x03), SinkError);
+        log.register_written(97391700000000, 0x20, 0x04);
+        log.finish(97391800000000, Ending::interrupted);
+    }
+    const VgmFile vgm = read_vgm_file(path);
+    ASSERT_TRUE(vgm.valid);
+    ASSERT_EQ(vgm.writes.size(), 2u);
+    EXPECT_EQ(vgm.writes[1].sample, 4294965150u);
+    EXPECT_EQ(vgm.total_samples, 4294965150u);
+    EXPECT_EQ(vgm.waited_samples, vgm.total_samples);
+    EXPECT_EQ(vgm.title, "PITKA");
+}
+
 TEST(VgmLog, LibadplugsPlayerTakesTheFile) {
     const LoggedNotes notes;
     CSilentopl chip;

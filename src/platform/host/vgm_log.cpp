@@ -13,6 +13,8 @@ namespace {
 // program killed midway leaves a log that plays up to the last update.
 const size_t HEADER_UPDATE_BYTES = 16384;
 
+const char LOG_FULL[] = "a VGM log ends here: its header counts at most 2^32 samples at 44100 Hz (27 hours) and 4 GiB";
+
 }  // namespace
 
 VgmLog::VgmLog(const std::string& path, ReadingTitle title) : name_(path), title_(std::move(title)) {
@@ -55,7 +57,12 @@ void VgmLog::open_descriptor() {
 
 void VgmLog::register_written(uint64_t clock_ns, uint8_t reg, uint8_t value) {
     if (failed_) return;
-    encoder_.register_written(clock_ns, reg, value);
+    if (!encoder_.register_written(clock_ns, reg, value)) {
+        // The log is complete up to its last write, its header true.
+        finish(clock_ns, Ending::interrupted);
+        failed_ = true;
+        throw SinkError(name_ + ": " + LOG_FULL);
+    }
     if (file_ == nullptr) return;
     put(encoder_.take());
     if (unheaded_bytes_ >= HEADER_UPDATE_BYTES && !streamed_) update_header();

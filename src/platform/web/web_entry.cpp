@@ -37,7 +37,8 @@ EMSCRIPTEN_KEEPALIVE int web_read(int user_text, int live, int rate_percent, int
     if (chapter != 0 && user_text == 0 && !text_has_start(stored_book())) return 1;
     if (log_vgm != 0) web_reading.vgm = std::make_unique<VgmEncoder>();
     web_reading.card.set_register_listener([](uint64_t clock_ns, uint8_t reg, uint8_t value) {
-        web_reading.writes.push_back(static_cast<uint32_t>(EmulatedCard::sample_at(clock_ns)));
+        web_reading.writes.push_back(
+            static_cast<uint32_t>(EmulatedCard::sample_at(clock_ns) - web_reading.handed_sample));
         web_reading.writes.push_back(reg | value << 8);
         if (web_reading.vgm) web_reading.vgm->register_written(clock_ns, reg, value);
     });
@@ -77,8 +78,8 @@ EMSCRIPTEN_KEEPALIVE size_t web_title_size() { return title.size(); }
 
 // The header of a WAV of the reading's title and samples samples, the
 // host's own.
-EMSCRIPTEN_KEEPALIVE const char* web_wav_header_data(uint32_t samples) {
-    wav_header_bytes = wav_header(title, uint64_t{samples} * 2);
+EMSCRIPTEN_KEEPALIVE const char* web_wav_header_data(double samples) {
+    wav_header_bytes = wav_header(title, static_cast<uint64_t>(samples) * 2);
     return wav_header_bytes.data();
 }
 

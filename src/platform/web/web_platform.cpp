@@ -30,8 +30,8 @@ uint64_t next_yield_ns = RENDER_SLICE_NS;
 }  // namespace
 
 // clang-format off
-EM_JS(void, web_take_writes, (const uint32_t* writes, size_t count, double clock_sample), {
-    Module.takeWrites(HEAPU32.subarray(writes >> 2, (writes >> 2) + count * 2), clock_sample);
+EM_JS(void, web_take_writes, (const uint32_t* writes, size_t count, double from_sample, double clock_sample), {
+    Module.takeWrites(HEAPU32.subarray(writes >> 2, (writes >> 2) + count * 2), from_sample, clock_sample);
 });
 EM_ASYNC_JS(void, web_pace, (double clock_sample), {
     await Module.pace(clock_sample);
@@ -53,9 +53,11 @@ EM_ASYNC_JS(size_t, web_text_read, (char* buffer, size_t size), {
 // clang-format on
 
 void hand_over() {
+    const uint64_t clock_sample = web_reading.card.clock_sample();
     web_take_writes(web_reading.writes.data(), web_reading.writes.size() / 2,
-                    static_cast<double>(web_reading.card.clock_sample()));
+                    static_cast<double>(web_reading.handed_sample), static_cast<double>(clock_sample));
     web_reading.writes.clear();
+    web_reading.handed_sample = clock_sample;
 }
 
 void port_write(uint16_t port, uint8_t value) { web_reading.card.write(port, value); }

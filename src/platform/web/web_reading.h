@@ -27,8 +27,11 @@ struct WebReading {
     // clock, by which speak-trace's --key-at counts.
     uint32_t waited_ms = 0;
     // Register writes not yet handed to the page: the sample each lands on,
-    // then reg | value << 8.
+    // counted from handed_sample, then reg | value << 8. The page's count
+    // of samples is a double, which 32 bits would wrap after 24 hours;
+    // writes within one wait lie within a 32-bit span of its start.
     std::vector<uint32_t> writes;
+    uint64_t handed_sample = 0;       // the card's clock at the last hand-over
     std::unique_ptr<VgmEncoder> vgm;  // when the page asks for the log
     std::string text_head;            // the user's text's first bytes, for the log's title
 };

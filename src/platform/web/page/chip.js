@@ -19,13 +19,15 @@ export class Chip {
         this.exports._initialize();
         this.longestRender = this.exports.chip_longest_render();
         this.position = 0;  // the next sample to render
-        this.writes = [];   // Uint32Arrays of (sample, reg | value << 8) pairs
+        this.writes = [];   // { pairs, from }: Uint32Arrays of (sample - from, reg | value << 8)
         this.next = 0;      // the next pair of writes[0], times two
     }
 
-    // Writes from the card, in order: pairs of (sample, reg | value << 8).
-    take(writes) {
-        if (writes.length > 0) this.writes.push(writes);
+    // Writes from the card, in order: pairs of (sample - from, reg | value
+    // << 8), the samples counted from from, so that 32 bits hold them in a
+    // reading of any length.
+    take(pairs, from) {
+        if (pairs.length > 0) this.writes.push({ pairs, from });
     }
 
     // Renders up to, not including, sample `end`, each write taking effect at
@@ -35,8 +37,8 @@ export class Chip {
         while (this.position < end) {
             let until = end;
             while (this.writes.length > 0) {
-                const pairs = this.writes[0];
-                const due = pairs[this.next];
+                const { pairs, from } = this.writes[0];
+                const due = from + pairs[this.next];
                 if (due > this.position) {
                     until = Math.min(until, due);
                     break;

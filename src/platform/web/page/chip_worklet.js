@@ -20,7 +20,7 @@ class ChipProcessor extends AudioWorkletProcessor {
     }
 
     receive(message) {
-        if (message.writes) this.chip.take(message.writes);
+        if (message.writes) this.chip.take(message.writes, message.from);
         if (message.horizon !== undefined) this.horizon = message.horizon;
         if (message.capture) this.capture = { samples: new Int16Array(message.capture), length: 0 };
         if (message.ended) this.ended = true;

@@ -121,7 +121,7 @@ export class LiveReading {
         let node = null;
         const reader = this.options.text?.();
         const program = await instance({
-            takeWrites: (writes, horizon) => node.port.postMessage({ writes: writes.slice(), horizon }),
+            takeWrites: (writes, from, horizon) => node.port.postMessage({ writes: writes.slice(), from, horizon }),
             pace: (clockSample) => this.pace(clockSample),
             echo: (clockSample, text) => {
                 this.echoes.push([clockSample, text]);
@@ -241,10 +241,10 @@ export async function renderReading(options, { sound = null, vgm = null, pace = 
     let keyMade = false;
     let keyWaiting = false;
     const program = await instance({
-        takeWrites: (writes, horizon) => {
+        takeWrites: (writes, from, horizon) => {
             samples = horizon;
             if (!chip) return;
-            chip.take(writes.slice());
+            chip.take(writes.slice(), from);
             chip.renderTo(horizon, sound);
         },
         pace: async (clockSample) => {
