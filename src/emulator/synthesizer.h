@@ -1,5 +1,6 @@
 // The YM3812 as it sounds: a synthesis core, the chip's own rules that the
-// core lacks, and the position up to which the output has been rendered.
+// core lacks, the card's silence while the chip is cleared, and the
+// position up to which the output has been rendered.
 #ifndef FM_LUKIJA_SYNTHESIZER_H
 #define FM_LUKIJA_SYNTHESIZER_H
 
@@ -7,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "emulator/clear_fade.h"
 #include "emulator/synth_core.h"
 #include "seam/ym3812.h"
 
@@ -49,6 +51,7 @@ public:
 
     // A register write, taking effect at the rendered position.
     void write(uint8_t reg, uint8_t value) {
+        clear_fade_.write(position_, reg, value);
         wave_select_.write(reg, value,
                            [this](uint8_t core_reg, uint8_t core_value) { core_->write(core_reg, core_value); });
     }
@@ -59,6 +62,7 @@ private:
     std::unique_ptr<SynthCore> core_;
     uint64_t position_ = 0;
     WaveSelect wave_select_;
+    ClearFade clear_fade_;
 };
 
 #endif

@@ -64,6 +64,6 @@ int16_t opl_detect(int16_t blaster_port) {
 
 int16_t opl_reset() {
     if (opl_present == 0) return 0;
-    for (uint16_t reg = 0; reg <= LAST_CLEARED_REGISTER; ++reg) opl_write(reg, 0);
+    for (uint16_t reg = REG_FIRST_CLEARED; reg <= LAST_CLEARED_REGISTER; ++reg) opl_write(reg, 0);
     return 1;
 }

@@ -65,7 +65,9 @@ constexpr uint8_t STATUS_TIMER2 = 0x20;
 constexpr uint8_t STATUS_FLAGS = STATUS_IRQ | STATUS_TIMER1 | STATUS_TIMER2;
 constexpr uint8_t STATUS_IDLE_BITS = 0x06;
 
-// Registers of the whole chip.
+// Registers of the whole chip. The chip has no register 0x00: only the
+// driver's clear of the register file, which begins there, writes it.
+constexpr uint8_t REG_FIRST_CLEARED = 0x00;
 constexpr uint8_t REG_TEST = 0x01;
 constexpr uint8_t WAVE_SELECT_ENABLE = 0x20;
 
@@ -98,6 +100,7 @@ constexpr uint8_t KEY_SNARE = 0x08;
 constexpr uint8_t KEY_TOM_TOM = 0x04;
 constexpr uint8_t KEY_CYMBAL = 0x02;
 constexpr uint8_t KEY_HI_HAT = 0x01;
+constexpr uint8_t RHYTHM_KEY_BITS = KEY_BASS_DRUM | KEY_SNARE | KEY_TOM_TOM | KEY_CYMBAL | KEY_HI_HAT;
 
 // Operator registers: a group's base plus an operator's offset, 0x00-0x15.
 constexpr uint8_t OPERATOR_GROUP_BITS = 0xE0;

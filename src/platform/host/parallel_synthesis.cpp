@@ -71,7 +71,10 @@ void ParallelSynthesis::stop() {
         if (worker.joinable()) worker.join();
 }
 
-void ParallelSynthesis::write(uint64_t sample, uint8_t reg, uint8_t value) { add({sample, reg, value, false}); }
+void ParallelSynthesis::write(uint64_t sample, uint8_t reg, uint8_t value) {
+    clear_fade_.write(sample, reg, value);
+    add({sample, reg, value, false});
+}
 
 // What is rendered by the end of a wait is handed on; the lock that the
 // workers take is taken only when one has rendered a segment since.
@@ -160,6 +163,7 @@ void ParallelSynthesis::hand_on_segment(Segment& segment) {
         }
         const size_t count = static_cast<size_t>(std::min<uint64_t>(wait - segment.handed_on, HANDED_ON_SAMPLES));
         int16_t* samples = &segment.samples[segment.handed_on - segment.start];
+        clear_fade_.apply(samples, count, segment.handed_on);
         segment.handed_on += count;
         hand_on_(samples, count);
     }

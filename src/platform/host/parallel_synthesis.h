@@ -35,6 +35,7 @@
 #include <thread>
 #include <vector>
 
+#include "emulator/clear_fade.h"
 #include "emulator/synthesizer.h"
 #include "emulator/ym3812_core.h"
 
@@ -138,6 +139,7 @@ private:
     bool finished_ = false;
     Ym3812Core checking_;   // renders again what started wrong
     Ym3812State last_end_;  // of the last segment handed on
+    ClearFade clear_fade_;  // as the synthesizer's, on the samples handed on
     Counts counts_;
     uint64_t rendered_seen_ = 0;
 

@@ -1,0 +1,47 @@
+#include "emulator/clear_fade.h"
+
+#include "seam/ym3812.h"
+
+namespace {
+
+bool keys_on(uint8_t reg, uint8_t value) {
+    const bool channel_key = (reg & CHANNEL_GROUP_BITS) == REG_KEY_BLOCK_FNUM && (reg & CHANNEL_BITS) < CHANNEL_COUNT &&
+                             (value & KEY_ON) != 0;
+    const bool rhythm_key = reg == REG_RHYTHM && (value & RHYTHM_MODE) != 0 && (value & RHYTHM_KEY_BITS) != 0;
+    return channel_key || rhythm_key;
+}
+
+}  // namespace
+
+void ClearFade::write(uint64_t sample, uint8_t reg, uint8_t value) {
+    const bool muted = muted_ ? !keys_on(reg, value) : reg == REG_FIRST_CLEARED;
+    if (muted == muted_) return;
+    muted_ = muted;
+    changes_.push_back({sample, muted});
+}
+
+void ClearFade::apply(int16_t* samples, size_t count, uint64_t first) {
+    for (size_t i = 0; i < count;) {
+        const uint64_t at = first + i;
+        while (!changes_.empty() && changes_.front().sample <= at) {
+            output_muted_ = changes_.front().muted;
+            if (output_muted_) muted_at_ = changes_.front().sample;
+            changes_.pop_front();
+        }
+        size_t run = count - i;
+        if (!changes_.empty() && changes_.front().sample - at < run)
+            run = static_cast<size_t>(changes_.front().sample - at);
+        if (!output_muted_) {
+            last_ = samples[i + run - 1];
+        } else {
+            for (size_t j = i; j < i + run; ++j) {
+                const uint64_t faded = first + j - muted_at_;
+                samples[j] = faded >= FADE_SAMPLES
+                                 ? int16_t{0}
+                                 : static_cast<int16_t>(last_ * static_cast<int32_t>(FADE_SAMPLES - faded) /
+                                                        static_cast<int32_t>(FADE_SAMPLES));
+            }
+        }
+        i += run;
+    }
+}
