@@ -9,7 +9,8 @@
 # again from the build and shows what changed in them.
 # `make install` builds a release build of its own, then installs the
 # program, stripped, its manual page and the DOS program under PREFIX;
-# DESTDIR, when set, is put before every path.
+# DESTDIR, when set, is put before every path. `make uninstall` removes what
+# the last `make install` put, as its manifest lists it, DESTDIR again first.
 # `make web` builds the page into build/web with Debian's emscripten (every
 # build does, once emscripten is installed); `make web-serve` serves it on
 # localhost, port WEB_PORT (8080).
@@ -26,7 +27,7 @@ CMAKE_FLAGS ?=
 # The sub-makes of CMake's build say nothing of the folders they work in.
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all deps configure build run test test-notice goldens install dos-full-test fuzz bench clean web-deps web web-serve
+.PHONY: all deps configure build run test test-notice goldens install uninstall dos-full-test fuzz bench clean web-deps web web-serve
 
 all: build
 
@@ -70,6 +71,9 @@ install: deps
 test-notice:
 	@echo 'make test: the page and its browser tests need emscripten, chromium and node'
 	@echo '(tools/install-deps web, about 1.2 GB where missing), beside the build packages.'
+
+uninstall:
+	@DESTDIR="$(DESTDIR)" cmake -D MANIFEST=$(RELEASE_BUILD)/install_manifest.txt -P tools/uninstall.cmake
 
 web-deps:
 	@bash tools/install-deps web

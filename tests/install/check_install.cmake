@@ -1,8 +1,10 @@
 # Installs the build into a staging folder, as `make install DESTDIR=...`
 # does, and checks what arrives: the three files, the program stripped, the
 # DOS program as built, the manual naming it under the prefix given, and an
-# installed program that runs. Run with -D BUILD_DIR, SOURCE_DIR, STAGE and
-# VERSION.
+# installed program that runs; then that `make uninstall`'s script removes
+# every file the manifest names, a file added to the install later among
+# them, and nothing beside them. Run with -D BUILD_DIR, SOURCE_DIR, STAGE
+# and VERSION.
 file(REMOVE_RECURSE ${STAGE})
 set(ENV{DESTDIR} ${STAGE})
 set(PREFIX /opt/lukija)
@@ -40,5 +42,20 @@ endif()
 execute_process(COMMAND ${root}/bin/fm-lukija --version RESULT_VARIABLE status OUTPUT_VARIABLE version)
 if(NOT status EQUAL 0 OR NOT version STREQUAL "fm-lukija ${VERSION}\n")
     message(FATAL_ERROR "the installed program says '${version}', status ${status}")
+endif()
+
+# A file that another part of the build may install, and a user's own
+# beside them.
+file(READ ${BUILD_DIR}/install_manifest.txt manifest)
+file(WRITE ${root}/share/fm-lukija/FMLUKIJA.EXE "")
+file(WRITE ${STAGE}/manifest.txt "${manifest}\n${PREFIX}/share/fm-lukija/FMLUKIJA.EXE\n")
+file(WRITE ${root}/bin/own-script "")
+execute_process(COMMAND ${CMAKE_COMMAND} -D MANIFEST=${STAGE}/manifest.txt -P ${SOURCE_DIR}/tools/uninstall.cmake
+                RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+file(GLOB_RECURSE left LIST_DIRECTORIES true RELATIVE ${root} ${root}/*)
+list(SORT left)
+set(expected bin bin/own-script share share/man share/man/man1)
+if(NOT status EQUAL 0 OR NOT left STREQUAL expected)
+    message(FATAL_ERROR "uninstalled (status ${status}): ${output}; left: ${left}; expected: ${expected}")
 endif()
 file(REMOVE_RECURSE ${STAGE})
