@@ -3,6 +3,7 @@
 // the entry.
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,10 +20,30 @@
 #include "platform/host/signals.h"
 #include "platform/host/standard_descriptors.h"
 #include "platform/host/word_lines.h"
+#include "ssml_reading.h"
 #include "text/sentence_lines.h"
 #include "text_choice.h"
 
 namespace {
+
+// An SSML document read a piece at a time; the document stays the
+// session's text, for what its reading failed of.
+EntryResult read_ssml_text(HostSession& session, const HostOptions& options,
+                           const std::function<EntryResult()>& read_text) {
+    std::unique_ptr<UserText> document = std::move(session.text);
+    SsmlReading how;
+    how.rate_percent = options.rate_percent;
+    how.gain_db = options.gain_db;
+    how.read_text = read_text;
+    const EntryResult result = read_ssml_pieces(session, read_ssml(whole_text(*document)), how);
+    session.text = std::move(document);
+    return result;
+}
+
+EntryResult print_text_words() {
+    run_reading_loop(USER_TEXT);
+    return {0, nullptr};
+}
 
 // The words of the text, a line each for what the line speaker would be
 // handed, without the chip. The stored book is read as a text laid out as
@@ -33,7 +54,10 @@ namespace {
     catch_signals(session.console);
     host_session = &session;
     line_speaker = print_word_line;
-    run_reading_loop(USER_TEXT);
+    if (options.ssml && session.text)
+        read_ssml_text(session, options, print_text_words);
+    else
+        print_text_words();
     host_session = nullptr;
     std::vector<std::string> errors;
     if (!flush_word_lines()) errors.push_back(std::string("standard output: ") + std::strerror(errno));
@@ -68,7 +92,10 @@ int main(int argc, char** argv) {
     }
     if (!session.live()) session.console.hold_lines();
     host_session = &session;
-    const EntryResult result = fm_lukija_entry(session.text ? USER_TEXT : STORED_BOOK);
+    const EntryResult result = !session.text ? fm_lukija_entry(STORED_BOOK)
+                               : options.ssml
+                                   ? read_ssml_text(session, options, [] { return fm_lukija_entry(USER_TEXT); })
+                                   : fm_lukija_entry(USER_TEXT);
     host_session = nullptr;
     // The one failure the core reports goes with the echo; without one it
     // still has to be seen.

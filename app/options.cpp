@@ -4,12 +4,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <set>
 
+#include "emulator/speaking_rate.h"
 #include "platform/host/program_exit.h"
 
 namespace {
@@ -22,6 +26,9 @@ const char USAGE[] =
     "terminal stops the reading.\n"
     "\n"
     "      --text TEXT       read TEXT, not a file\n"
+    "  -f FILE, --stdin      read FILE, or standard input, as espeak-ng takes them\n"
+    "  -m, --ssml            the text is SSML: tags not read, <break>, <prosody>,\n"
+    "                        <say-as>, <sub> and the like followed\n"
     "      --words           print the words that would be spoken, a sentence a\n"
     "                        line, and exit without a sound\n"
     "  -o, --output FILE     write the sound into FILE instead of playing it, as\n"
@@ -29,16 +36,24 @@ const char USAGE[] =
     "                        in: .wav, .flac, .ogg (Vorbis), .opus or .mp3 (the\n"
     "                        last three resampled); - writes a WAV to standard\n"
     "                        output and the echo to the terminal\n"
-    "      --wav FILE        write the sound into FILE as WAV (FLAC when FILE ends\n"
+    "  -w, --wav FILE        write the sound into FILE as WAV (FLAC when FILE ends\n"
     "                        in .flac); - as for -o\n"
+    "      --stdout          write a WAV to standard output, as -o -\n"
     "      --vgm FILE        log every write to the chip into FILE as VGM, for any\n"
     "                        VGM player; with or without a sound file; - writes\n"
     "                        it to standard output\n"
     "  -q, --quiet           show no echo\n"
     "  -r, --rate PERCENT    speaking rate, 50 to 400 (default 100): 200 reads\n"
     "                        twice as fast, pauses and all\n"
+    "  -s WORDS_PER_MINUTE   the rate as espeak-ng gives it, 88 to 700: its 175\n"
+    "                        is --rate 100\n"
     "      --gain DB         change the sound's level by DB decibels, -40 to +20\n"
     "                        (default 0); samples are held at the 16-bit limits\n"
+    "  -a AMPLITUDE          the level as espeak-ng gives it, 0 to 200: 100 is\n"
+    "                        --gain 0, 200 +6 dB, 0 -40 dB\n"
+    "  -v fi                 the voice, as espeak-ng names it: the one voice,\n"
+    "                        Finnish\n"
+    "      --voices[=LANG]   list the voice in espeak-ng's table and exit\n"
     "      --from CHAPTER[:VERSE]\n"
     "                        start at the chapter's heading, or at the verse,\n"
     "                        without the title, in the stored book or in a text\n"
@@ -68,6 +83,13 @@ enum Option : int {
     QUIET = 'q',
     RATE = 'r',
     HELP = 'h',
+    // espeak-ng's, beside this program's own.
+    SSML = 'm',
+    TEXT_FILE = 'f',
+    WORDS_PER_MINUTE = 's',
+    AMPLITUDE = 'a',
+    VOICE = 'v',
+    WAV_SHORT = 'w',
     WAV = 256,
     VGM,
     GAIN,
@@ -78,6 +100,9 @@ enum Option : int {
     TEXT,
     WORDS,
     VERSION,
+    STANDARD_OUTPUT,
+    STANDARD_INPUT,
+    VOICES,
 };
 
 // clang-format off
@@ -94,6 +119,10 @@ const option LONG_OPTIONS[] = {
     {"core",    required_argument, nullptr, CORE},
     {"threads", required_argument, nullptr, THREADS},
     {"ports",   no_argument,       nullptr, PORTS},
+    {"ssml",    no_argument,       nullptr, SSML},
+    {"stdout",  no_argument,       nullptr, STANDARD_OUTPUT},
+    {"stdin",   no_argument,       nullptr, STANDARD_INPUT},
+    {"voices",  optional_argument, nullptr, VOICES},
     {"help",    no_argument,       nullptr, HELP},
     {"version", no_argument,       nullptr, VERSION},
     {nullptr,   0,                 nullptr, 0},
@@ -102,7 +131,7 @@ const option LONG_OPTIONS[] = {
 
 // A leading ':' reports a missing value apart from an unknown option;
 // getopt itself prints nothing.
-const char SHORT_OPTIONS[] = ":o:qr:h";
+const char SHORT_OPTIONS[] = ":o:qr:hmf:s:a:v:w:";
 
 const uint16_t LOWEST_RATE = 50;
 const uint16_t HIGHEST_RATE = 400;
@@ -126,8 +155,12 @@ const option* long_option(int id) {
     return nullptr;
 }
 
-// An option as the messages name it: its long name.
-std::string name_of(int id) { return std::string("--") + long_option(id)->name; }
+// An option as the messages name it: its long name, or espeak-ng's letter
+// where it has none.
+std::string name_of(int id) {
+    const option* o = long_option(id);
+    return o != nullptr ? std::string("--") + o->name : std::string("-") + static_cast<char>(id);
+}
 
 // What a value must be, for the message that refuses it.
 const char* value_wanted(int id) {
@@ -144,6 +177,12 @@ const char* value_wanted(int id) {
         return "a number of threads";
     case TEXT:
         return "a text";
+    case WORDS_PER_MINUTE:
+        return "words per minute";
+    case AMPLITUDE:
+        return "an amplitude";
+    case VOICE:
+        return "a voice";
     default:
         return "a file name";
     }
@@ -216,6 +255,49 @@ uint16_t threads_named(const std::string& text) {
     return static_cast<uint16_t>(threads);
 }
 
+// espeak-ng's rate in words per minute, its default 175 as this program's
+// 100 percent.
+const long ESPEAK_NG_WORDS_PER_MINUTE = 175;
+
+const long FEWEST_WORDS_PER_MINUTE = 88;  // --rate 50
+const long MOST_WORDS_PER_MINUTE = 700;   // --rate 400
+
+uint16_t rate_in_words_per_minute(const std::string& text) {
+    const long words = small_number(text);
+    if (words < FEWEST_WORDS_PER_MINUTE || words > MOST_WORDS_PER_MINUTE)
+        usage_error("option -s takes words per minute from 88 to 700, not '" + text + "'");
+    return static_cast<uint16_t>((words * NORMAL_RATE_PERCENT + ESPEAK_NG_WORDS_PER_MINUTE / 2) /
+                                 ESPEAK_NG_WORDS_PER_MINUTE);
+}
+
+// espeak-ng's amplitude, 100 its normal level; 0 is as low as --gain goes.
+const long ESPEAK_NG_AMPLITUDE = 100;
+const long HIGHEST_AMPLITUDE = 200;
+
+double gain_of_amplitude(const std::string& text) {
+    const long amplitude = small_number(text);
+    if (amplitude < 0 || amplitude > HIGHEST_AMPLITUDE)
+        usage_error("option -a takes an amplitude from 0 to 200, not '" + text + "'");
+    if (amplitude == 0) return LOWEST_GAIN_DB;
+    return std::max(LOWEST_GAIN_DB, 20 * std::log10(static_cast<double>(amplitude) / ESPEAK_NG_AMPLITUDE));
+}
+
+// The one voice, by the names espeak-ng gives Finnish.
+bool is_finnish(std::string name) {
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return name == "fi" || name == "fi-fi" || name == "fin" || name == "finnish" || name == "urj/fi";
+}
+
+// espeak-ng's table of voices, with fm-lukija's one row for a language it
+// speaks.
+const char VOICES_HEADING[] = "Pty Language       Age/Gender VoiceName          File                 Other Languages\n";
+const char VOICE_ROW[] = " 5  fi              --/-      fm-lukija          fm-lukija\n";
+
+[[noreturn]] void show_voices(const std::string& language) {
+    const std::string table = std::string(VOICES_HEADING) + (language.empty() || is_finnish(language) ? VOICE_ROW : "");
+    show(table.c_str());
+}
+
 CoreKind core_named(const std::string& name) {
     if (name == "ym3812") return CoreKind::ym3812;
     if (name == "nuked") return CoreKind::nuked;
@@ -230,6 +312,24 @@ SoundOutput sound_output(const std::string& path, const char* option_name, const
 }
 
 bool is_output(int id) { return id == OUTPUT || id == WAV || id == VGM; }
+
+// espeak-ng's spellings of this program's options, as the one they are.
+int own_option(int id) {
+    switch (id) {
+    case WAV_SHORT:
+        return WAV;
+    case STANDARD_OUTPUT:
+        return OUTPUT;
+    case STANDARD_INPUT:
+        return TEXT_FILE;
+    case WORDS_PER_MINUTE:
+        return RATE;
+    case AMPLITUDE:
+        return GAIN;
+    default:
+        return id;
+    }
+}
 
 // A pipe or a file on standard input is a text to read; a terminal, or
 // /dev/null as a service has it, leaves the stored book.
@@ -263,13 +363,18 @@ HostOptions parse_options(int argc, char** argv) {
         if (id == ':') usage_error("option " + name_of(optopt) + " needs " + value_wanted(optopt));
         // Any option may be given again, the last one counting, as an alias
         // with its own options is overridden; an output is another file.
-        if (!given.insert(id).second && is_output(id)) usage_error("option " + name_of(id) + " given twice");
+        const int own = own_option(id);
+        if (!given.insert(own).second && is_output(own)) usage_error("option " + name_of(own) + " given twice");
         const std::string value = optarg != nullptr ? optarg : "";
         if (optarg != nullptr && value.empty()) usage_error("option " + name_of(id) + " needs " + value_wanted(id));
         switch (id) {
         case OUTPUT:
             options.output = sound_output(value, "-o", value == "-" ? &WAV_FORMAT : sound_format_named(value));
             break;
+        case STANDARD_OUTPUT:
+            options.output = sound_output("-", "--stdout", &WAV_FORMAT);
+            break;
+        case WAV_SHORT:
         case WAV:
             if (wav_option_format(value) == nullptr)
                 usage_error("--wav " + value + ": --wav writes WAV or FLAC; -o writes the format the name asks for");
@@ -286,8 +391,30 @@ HostOptions parse_options(int argc, char** argv) {
         case RATE:
             options.rate_percent = rate_named(value);
             break;
+        case WORDS_PER_MINUTE:
+            options.rate_percent = rate_in_words_per_minute(value);
+            break;
         case GAIN:
             options.gain_db = gain_named(value);
+            break;
+        case AMPLITUDE:
+            options.gain_db = gain_of_amplitude(value);
+            break;
+        case VOICE:
+            if (!is_finnish(value)) usage_error("fm-lukija has one voice, Finnish (-v fi), not '" + value + "'");
+            break;
+        case VOICES:
+            show_voices(value);
+        case SSML:
+            options.ssml = true;
+            break;
+        case TEXT_FILE:
+            if (!options.text_file.empty()) usage_error("one text at a time: FILE, - or --text");
+            options.text_file = value;
+            break;
+        case STANDARD_INPUT:
+            if (!options.text_file.empty()) usage_error("one text at a time: FILE, - or --text");
+            options.text_file = "-";
             break;
         case FROM:
             parse_start_point(options, value);
@@ -314,6 +441,7 @@ HostOptions parse_options(int argc, char** argv) {
         }
     }
     if (optind < argc) {
+        if (!options.text_file.empty()) usage_error("one text at a time: FILE, - or --text");
         options.text_file = argv[optind++];
         if (options.text_file.empty()) usage_error("the FILE name is empty");
     }

@@ -28,6 +28,7 @@ struct HostOptions {
     bool hardware_ports = false;  // the card in the machine instead of the emulated one
     bool quiet = false;           // no echo
     bool words = false;           // the words printed instead of spoken
+    bool ssml = false;            // the text is SSML
     uint16_t rate_percent = 100;  // every wait lasts 100 / rate_percent of its length
     double gain_db = 0;
     uint16_t from_chapter = 0;  // 0: from the start, title and all

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -58,7 +59,7 @@ TEST(Options, RefusalsSayOneLineAndWriteNothing) {
         {{"--loud=3"}, "unknown option '--loud'"},
         {{"-x"}, "unknown option '-x'"},
         {{"-qx"}, "unknown option '-x'"},
-        {{"--v"}, "option '--v' is ambiguous: --vgm, --version"},
+        {{"--v"}, "option '--v' is ambiguous: --vgm, --voices, --version"},
         {{"--quiet=yes"}, "option --quiet takes no value"},
         {{"--help=me"}, "option --help takes no value"},
         {{"D/book.vgm", "D/link.wav"}, "unexpected argument 'D/link.wav'"},
@@ -78,6 +79,15 @@ TEST(Options, RefusalsSayOneLineAndWriteNothing) {
         {{"--text="}, "option --text needs a text"},
 
         {{"--core", "opl3"}, "unknown core 'opl3'"},
+        {{"-v", "en"}, "fm-lukija has one voice, Finnish (-v fi), not 'en'"},
+        {{"-s", "87"}, "option -s takes words per minute from 88 to 700, not '87'"},
+        {{"-s", "701"}, "option -s takes words per minute from 88 to 700, not '701'"},
+        {{"-s"}, "option -s needs words per minute"},
+        {{"-a", "201"}, "option -a takes an amplitude from 0 to 200, not '201'"},
+        {{"-a", "-1"}, "option -a takes an amplitude from 0 to 200, not '-1'"},
+        {{"-f", "D/book.vgm", "D/book.vgm"}, "one text at a time: FILE, - or --text"},
+        {{"--stdin", "-f", "D/book.vgm"}, "one text at a time: FILE, - or --text"},
+        {{"-w", "D/out.wav", "--wav", "D/out.wav"}, "option --wav given twice"},
         {{"--threads", "0"}, threads + "'0'"},
         {{"--threads", "65"}, threads + "'65'"},
         {{"--threads", "-2"}, threads + "'-2'"},
@@ -219,6 +229,73 @@ TEST(Options, TheLastOfAnOptionGivenAgainCounts) {
     EXPECT_EQ(log_of({"--rate", "150", "-q", "-r200", "--quiet"}), fast);
     EXPECT_EQ(log_of({"--text", "Talo.", "--text", "Kala ui.", "-r", "200"}),
               log_of({"--text", "Kala ui.", "-r", "200"}));
+}
+
+// espeak-ng's options do what this program's own do, or what espeak-ng
+// does: each pair of command lines writes the same sound.
+TEST(Options, EspeakNgOnesAreTakenAsEspeakNgTakesThem) {
+    struct Case {
+        std::vector<std::string> espeak_ng;
+        std::vector<std::string> own;
+    };
+    const Case cases[] = {
+        {{"-w", "D/out.wav", "--text", "Talo."}, {"--wav", "D/out.wav", "--text", "Talo."}},
+        {{"-wD/out.wav", "--text", "Talo."}, {"--wav=D/out.wav", "--text", "Talo."}},
+        {{"--stdout", "--text", "Talo."}, {"-o", "-", "--text", "Talo."}},
+        {{"-f", "D/text.txt", "--stdout"}, {"D/text.txt", "-o", "-"}},
+        {{"--stdin", "--stdout"}, {"-", "-o", "-"}},
+        {{"-s", "350", "--stdout"}, {"-r", "200", "-o", "-"}},
+        {{"-s", "175", "--stdout"}, {"-o", "-"}},
+        {{"-s88", "--stdout"}, {"-r", "50", "-o", "-"}},
+        {{"-a", "100", "--stdout"}, {"-o", "-"}},
+        {{"-a", "0", "--stdout"}, {"--gain", "-40", "-o", "-"}},
+        {{"-v", "fi", "--stdout"}, {"-o", "-"}},
+        {{"-v", "Finnish", "--stdout"}, {"-o", "-"}},
+        {{"-m", "--stdout", "--text", "<speak>Talo on <emphasis>iso</emphasis>.</speak>"},
+         {"-o", "-", "--text", "Talo on iso."}},
+        {{"--ssml", "--stdout", "--text", "<speak>Talo &amp; piha.</speak>"}, {"-o", "-", "--text", "Talo & piha."}},
+    };
+    Scratch scratch;
+    const std::string folder = fs::path(scratch.path("x")).parent_path();
+    { std::ofstream(folder + "/text.txt") << "Kala ui."; }
+    // The text file is standard input too.
+    const auto sound_of = [&](std::vector<std::string> arguments) {
+        arguments.insert(arguments.begin(), "-q");
+        ProgramCommand command(in_folder(arguments, folder), NO_AUDIO);
+        command.input_from(folder + "/text.txt");
+        const ProgramResult result = run_program(command);
+        EXPECT_EQ(result.err, "");
+        EXPECT_EQ(result.status, 0);
+        std::ifstream file(folder + "/out.wav", std::ios::binary);
+        const std::string written(std::istreambuf_iterator<char>(file), {});
+        fs::remove(folder + "/out.wav");
+        return result.out + written;
+    };
+    for (const Case& c : cases) {
+        std::string shown;
+        for (const std::string& argument : c.espeak_ng) shown += argument + " ";
+        const std::string sound = sound_of(c.espeak_ng);
+        EXPECT_GT(sound.size(), 1000u) << shown;
+        EXPECT_TRUE(sound == sound_of(c.own)) << shown;
+    }
+}
+
+// --voices prints espeak-ng's table with this program's one voice, for
+// Finnish or any language, and the heading alone for another.
+TEST(Options, VoicesListTheOneVoiceAsEspeakNgDoes) {
+    const std::string heading =
+        "Pty Language       Age/Gender VoiceName          File                 Other Languages\n";
+    const std::string row = " 5  fi              --/-      fm-lukija          fm-lukija\n";
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"--voices"}, heading + row},
+        {{"--voices=fi"}, heading + row},
+        {{"--voices=en"}, heading},
+    };
+    for (const auto& [arguments, table] : cases) {
+        const ProgramResult result = run_program(arguments, NO_AUDIO);
+        EXPECT_EQ(result.out, table) << arguments[0];
+        EXPECT_EQ(result.status, 0) << arguments[0];
+    }
 }
 
 }  // namespace

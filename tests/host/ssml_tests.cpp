@@ -1,0 +1,75 @@
+// SSML through the real binary (-m): what is read of each element, and
+// what a break adds to the sound.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "host/audio_measures.h"
+#include "host/run_program.h"
+#include "host/scratch.h"
+
+namespace {
+
+std::string words_of(const std::string& document) {
+    const ProgramResult result = run_program({"-m", "--words", "--text", document}, NO_AUDIO);
+    EXPECT_EQ(result.err, "") << document;
+    EXPECT_EQ(result.status, 0) << document;
+    return result.out;
+}
+
+TEST(Ssml, TagsAreNeverReadAndEachElementSaysWhatItMeans) {
+    struct Case {
+        const char* document;
+        const char* words;
+    };
+    const Case cases[] = {
+        {"<speak>Kokous alkaa klo 9.30.</speak>", "Kokous alkaa kello yhdeksän kolmekymmentä.\n"},
+        {"<?xml version=\"1.0\"?>\n<!-- kommentti -->\n<speak version=\"1.1\" "
+         "xmlns=\"http://www.w3.org/2001/10/synthesis\" xml:lang=\"fi\">Hyvää huomenta.</speak>",
+         "Hyvää huomenta.\n"},
+        {"<speak>Talo <break time=\"500ms\"/> ja <break/> piha.</speak>", "Talo\nja\npiha.\n"},
+        {"<speak>Kuusi &amp; seitsemän &lt; &#56; &#x39;</speak>",
+         "Kuusi ja seitsemän pienempi kuin kahdeksan yhdeksän\n"},
+        {"<speak><say-as interpret-as=\"characters\">kissa</say-as></speak>", "koo ii äs äs aa\n"},
+        {"<speak><say-as interpret-as=\"spell-out\">Öljy</say-as></speak>", "öö äl jii yy\n"},
+        {"<speak><say-as interpret-as=\"cardinal\">1234</say-as></speak>", "tuhatkaksisataakolmekymmentäneljä\n"},
+        {"<speak><say-as interpret-as=\"ordinal\">3</say-as> kerta</speak>", "kolmas kerta\n"},
+        {"<speak>Tänään on <say-as interpret-as=\"date\" format=\"ymd\">2024-05-03</say-as>.</speak>",
+         "Tänään on kolmas toukokuuta kaksituhattakaksikymmentäneljä.\n"},
+        {"<speak><say-as interpret-as=\"date\" format=\"mdy\">12/24/2023</say-as> on aatto.</speak>",
+         "kahdeskymmenesneljäs joulukuuta kaksituhattakaksikymmentäkolme on aatto.\n"},
+        {"<speak><say-as interpret-as=\"telephone\">040-1234</say-as></speak>",
+         "nolla neljä nolla yksi kaksi kolme neljä\n"},
+        {"<speak><sub alias=\"Suomen Pankki\">SP</sub> tiedottaa.</speak>", "Suomen Pankki tiedottaa.\n"},
+        {"<speak><p><s>Eka lause</s><s>toka lause</s></p><p>Uusi kappale</p></speak>",
+         "Eka lause\ntoka lause\nUusi kappale\n"},
+        {"<speak><prosody rate=\"fast\" volume=\"loud\">Nopeasti</prosody> ja <emphasis>painokkaasti</emphasis> "
+         "<voice name=\"x\"><audio src=\"a.wav\">korvaava teksti</audio></voice><mark name=\"m1\"/></speak>",
+         "Nopeasti\nja painokkaasti korvaava teksti\n"},
+        {"Ei merkintöjä lainkaan: a < b", "Ei merkintöjä lainkaan: aa pienempi kuin bee\n"},
+        {"<speak>Kesken jäävä <prosody rate=\"slow\">merkintä", "Kesken jäävä\nmerkintä\n"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(words_of(c.document), c.words) << c.document;
+}
+
+// The pieces around a mark follow one another at once; a break puts its
+// length of silence between them, to the sample.
+TEST(Ssml, ABreakIsItsLengthOfSilence) {
+    Scratch scratch;
+    const auto samples_of = [&](const std::string& document) {
+        const std::string path = scratch.path("out.wav");
+        const ProgramResult result = run_program({"-q", "-m", "-w", path, "--text", document}, NO_AUDIO);
+        EXPECT_EQ(result.err, "");
+        return read_sound_file(path).samples;
+    };
+    const std::vector<int16_t> joined = samples_of("<speak>Talo.<mark name=\"x\"/>Piha.</speak>");
+    const std::vector<int16_t> apart = samples_of("<speak>Talo.<break time=\"500ms\"/>Piha.</speak>");
+    const size_t half_a_second = 49716 / 2;
+    ASSERT_EQ(apart.size(), joined.size() + half_a_second);
+    const size_t first_end = 20000;  // within the first word
+    EXPECT_EQ(std::vector<int16_t>(apart.begin(), apart.begin() + first_end),
+              std::vector<int16_t>(joined.begin(), joined.begin() + first_end));
+}
+
+}  // namespace
