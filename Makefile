@@ -64,7 +64,7 @@ goldens: build
 
 install: deps
 	@cmake -S . -B $(RELEASE_BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
-	@cmake --build $(RELEASE_BUILD) -j $$(nproc) --target fm-lukija fm-lukija-com
+	@cmake --build $(RELEASE_BUILD) -j $$(nproc) --target fm-lukija fm-lukija-exe
 	DESTDIR="$(DESTDIR)" cmake --install $(RELEASE_BUILD) --prefix "$(PREFIX)" --strip
 
 # Said before anything is installed, since the web group is large.
@@ -100,7 +100,7 @@ fuzz: build
 bench: web
 	@bash tools/install-deps bench
 	@cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
-	@cmake --build $(BENCH_BUILD) -j $$(nproc) --target fm-lukija speak-trace fm-lukija-com
+	@cmake --build $(BENCH_BUILD) -j $$(nproc) --target fm-lukija speak-trace fm-lukija-exe
 	python3 bench/bench.py $(BENCH_BUILD)
 
 clean:

@@ -6,7 +6,7 @@ figures come first: the same text to a WAV file in wall time, as a user waits
 for it, with nothing else of the bench running.
 
     bench/bench.py BUILD_DIR     (a release build with fm-lukija, speak-trace
-                                  and fm-lukija.com)
+                                  and fm-lukija.exe)
 """
 import array
 import codecs
@@ -61,7 +61,6 @@ GOAL_PEAK_MEMORY_MIB = 16
 GOAL_LIVE_CPU_PERCENT = 1.0
 GOAL_DRIFT_MS = 5
 GOAL_AFTER_STEP_MS = 100
-COM_LIMIT_BYTES = 65536
 
 
 def run(argv, stdin_path=None):
@@ -473,7 +472,7 @@ def main():
     build = sys.argv[1] if len(sys.argv) > 1 else "build-release"
     binary = os.path.join(build, "fm-lukija")
     speak_trace = os.path.join(build, "tests", "speak-trace")
-    com = os.path.join(build, "fm-lukija.com")
+    exe = os.path.join(build, "fm-lukija.exe")
     source = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "src", "data", "joona.txt")
     rows = []
 
@@ -629,8 +628,12 @@ def main():
             row(web_row["what"], web_row["figure"], web_row["goal"])
 
         row("host binary", f"{os.path.getsize(binary)} bytes")
-        com_bytes = os.path.getsize(com)
-        row("DOS .COM", f"{com_bytes} bytes, {100 * com_bytes / COM_LIMIT_BYTES:.0f} % of 64 KiB")
+        row("DOS .EXE", f"{os.path.getsize(exe)} bytes")
+        # The build's own report of each segment's room, one line a segment.
+        with open(exe + ".segments") as file:
+            for line in file:
+                segment, used, room, free = re.match(r"\S+ (.+?) (\d+) of (\d+) bytes in use, (\d+) free", line).groups()
+                row(f"DOS .EXE, {segment}", f"{free} of {room} bytes free")
 
     width = max(len(what) for what, _, _ in rows)
     figure_width = max(len(figure) for _, figure, _ in rows)

@@ -5,7 +5,7 @@
 // time, from a folder beside this file:
 //   recording/  records everything on a virtual clock (unit tests, speak-trace)
 //   host/       Linux: emulated card, terminal, sinks
-//   dos/        the DOS .COM: BIOS, DOS and IN/OUT
+//   dos/        the DOS .EXE: BIOS, DOS and IN/OUT
 //   web/        the page: emulated card, audio clock, keys (WebAssembly)
 // (and tests/fuzz a null one, for the fuzz targets)
 // One more service has a header of its own: a byte of a large table

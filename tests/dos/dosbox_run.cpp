@@ -11,7 +11,7 @@
 namespace fs = std::filesystem;
 
 const char* const RUN_PROGRAM_BATCH =
-    "FMLUKIJA.COM > OUT.TXT\n"
+    "FMLUKIJA.EXE > OUT.TXT\n"
     "if errorlevel 255 echo errorlevel 255>> LEVEL.TXT\n"
     "if not errorlevel 1 echo errorlevel 0>> LEVEL.TXT\n";
 
@@ -45,7 +45,7 @@ DosboxRun run_in_dosbox(const std::string& name, const std::string& batch, int s
     run.work = fs::path(DOSBOX_WORK_DIR) / name;
     fs::remove_all(run.work);
     fs::create_directories(run.work / "c");
-    fs::copy_file(FM_LUKIJA_COM, run.work / "c" / "FMLUKIJA.COM");
+    fs::copy_file(FM_LUKIJA_EXE, run.work / "c" / "FMLUKIJA.EXE");
     fs::copy_file(STUFF_KEY_COM, run.work / "c" / "STUFFKEY.COM");
     for (const auto& [file, bytes] : files) std::ofstream(run.work / "c" / file, std::ios::binary) << bytes;
     std::ofstream(run.work / "batch.txt", std::ios::binary) << batch;

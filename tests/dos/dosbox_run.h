@@ -1,4 +1,4 @@
-// fm-lukija.com in DOSBox: a fresh drive C: per run, the batch file run by
+// fm-lukija.exe in DOSBox: a fresh drive C: per run, the batch file run by
 // tools/dosbox/run-dosbox, and what the run left behind.
 #ifndef FM_LUKIJA_DOSBOX_RUN_H
 #define FM_LUKIJA_DOSBOX_RUN_H
@@ -25,7 +25,7 @@ struct DosboxRun {
     std::string log() const;
 };
 
-// Runs batch in DOSBox with fm-lukija.com as C:\FMLUKIJA.COM (and the
+// Runs batch in DOSBox with fm-lukija.exe as C:\FMLUKIJA.EXE (and the
 // key-typing helper as C:\STUFFKEY.COM, and each of files by its name, with
 // the bytes given), in a work folder named after name, stopping DOSBox after
 // seconds. With opl2, the Sound Blaster's FM part is DOSBox's OPL2 instead

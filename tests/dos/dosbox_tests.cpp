@@ -94,9 +94,9 @@ std::string utf16_of(const std::string& utf8) {
 TEST(Dosbox, ReadsAUsersTextAsSpeakTraceTextDoes) {
     const DosboxRun run =
         run_in_dosbox("user_text",
-                      std::string("@echo off\n") + run_batch("FMLUKIJA.COM KOKOUS.TXT", "OUT.TXT", "LEVEL.TXT") +
-                          run_batch("FMLUKIJA.COM KOKOUS16.TXT", "OUT16.TXT", "LEVEL16.TXT") +
-                          run_batch("FMLUKIJA.COM - < LYHYT.TXT", "STDIN.TXT", "STDINLVL.TXT"),
+                      std::string("@echo off\n") + run_batch("FMLUKIJA.EXE KOKOUS.TXT", "OUT.TXT", "LEVEL.TXT") +
+                          run_batch("FMLUKIJA.EXE KOKOUS16.TXT", "OUT16.TXT", "LEVEL16.TXT") +
+                          run_batch("FMLUKIJA.EXE - < LYHYT.TXT", "STDIN.TXT", "STDINLVL.TXT"),
                       RUN_BOUND_S, false,
                       {{"KOKOUS.TXT", file_bytes(MEETING_TEXT)},
                        {"KOKOUS16.TXT", utf16_of(file_bytes(MEETING_TEXT))},
@@ -128,7 +128,7 @@ TEST(Dosbox, AKeyEndsAMegabyteOfLinesThatSpeakNothing) {
     std::string batch = "@echo off\n";
     for (const auto& [name, bytes] : files) {
         const std::string stem = name.substr(0, name.find('.'));
-        batch += "STUFFKEY.COM\n" + run_batch("FMLUKIJA.COM " + name, stem + ".OUT", stem + ".LVL");
+        batch += "STUFFKEY.COM\n" + run_batch("FMLUKIJA.EXE " + name, stem + ".OUT", stem + ".LVL");
     }
     const DosboxRun run = run_in_dosbox("silent_lines", batch, RUN_BOUND_S, false, files);
     ASSERT_EQ(run.status, 0) << "a reading did not end; see " << run.work;
@@ -141,12 +141,12 @@ TEST(Dosbox, AKeyEndsAMegabyteOfLinesThatSpeakNothing) {
 
 // Numbers inflected in their noun's case, a date, a Roman numeral, a range
 // and fractions; acronyms, letters, weekdays and endings in their harmony:
-// the .COM holds the same rules and says the same words.
+// the .EXE holds the same rules and says the same words.
 TEST(Dosbox, InflectsNumbersAndReadsWordsAsSpeakTraceTextDoes) {
     const DosboxRun run =
         run_in_dosbox("inflected_numbers",
-                      std::string("@echo off\n") + run_batch("FMLUKIJA.COM LUVUT.TXT", "OUT.TXT", "LEVEL.TXT") +
-                          run_batch("FMLUKIJA.COM SANAT.TXT", "SANAT.OUT", "SANATLVL.TXT"),
+                      std::string("@echo off\n") + run_batch("FMLUKIJA.EXE LUVUT.TXT", "OUT.TXT", "LEVEL.TXT") +
+                          run_batch("FMLUKIJA.EXE SANAT.TXT", "SANAT.OUT", "SANATLVL.TXT"),
                       RUN_BOUND_S, false,
                       {{"LUVUT.TXT", file_bytes(INFLECTED_NUMBERS_TEXT)}, {"SANAT.TXT", file_bytes(WORD_RULES_TEXT)}});
     ASSERT_EQ(run.status, 0) << "DOSBox did not finish; see " << run.work;
@@ -163,11 +163,11 @@ TEST(Dosbox, InflectsNumbersAndReadsWordsAsSpeakTraceTextDoes) {
 TEST(Dosbox, RefusesWhatItCannotReadAndPrintsItsUsage) {
     const DosboxRun run =
         run_in_dosbox("cannot_open",
-                      std::string("@echo off\n") + run_batch("FMLUKIJA.COM EIOLE.TXT", "OUT.TXT", "LEVEL.TXT") +
-                          run_batch("FMLUKIJA.COM EIOLE\\X.TXT", "PATH.TXT", "PATHLVL.TXT") +
-                          run_batch("FMLUKIJA.COM A.TXT B.TXT", "TWO.TXT", "TWOLVL.TXT") +
-                          run_batch("FMLUKIJA.COM /Q", "OPTION.TXT", "OPTLVL.TXT") +
-                          run_batch("FMLUKIJA.COM /?", "USAGE.TXT", "USAGELVL.TXT"),
+                      std::string("@echo off\n") + run_batch("FMLUKIJA.EXE EIOLE.TXT", "OUT.TXT", "LEVEL.TXT") +
+                          run_batch("FMLUKIJA.EXE EIOLE\\X.TXT", "PATH.TXT", "PATHLVL.TXT") +
+                          run_batch("FMLUKIJA.EXE A.TXT B.TXT", "TWO.TXT", "TWOLVL.TXT") +
+                          run_batch("FMLUKIJA.EXE /Q", "OPTION.TXT", "OPTLVL.TXT") +
+                          run_batch("FMLUKIJA.EXE /?", "USAGE.TXT", "USAGELVL.TXT"),
                       RUN_BOUND_S, false, {{"A.TXT", "Kala ui.\r\n"}, {"B.TXT", "Lintu lensi.\r\n"}});
     ASSERT_EQ(run.status, 0) << "DOSBox did not finish; see " << run.work;
     for (const char* out : {"OUT.TXT", "PATH.TXT", "TWO.TXT", "OPTION.TXT"}) EXPECT_EQ(run.drive_file(out), "") << out;

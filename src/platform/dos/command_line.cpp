@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/dos/dos_exit.h"
+#include "platform/dos/far_memory.h"
 #include "platform/dos/standard_output.h"
 #include "platform/dos/text_file.h"
 #include "seam/platform.h"
@@ -17,15 +18,12 @@ const char USAGE_REST[] =
     "Reads FILE aloud on the AdLib or Sound Blaster's FM chip, - standard input,\n"
     "and with no argument the stored book. Any key stops the reading.\n";
 
-// The tail as the PSP holds it, its length byte first. A .COM's DS is the
-// PSP's segment, and ES = DS.
+// The tail as the PSP holds it, its length byte first.
 char command_tail[COMMAND_TAIL_SIZE + 1];
 
 void copy_command_tail() {
-    const void* from = reinterpret_cast<const void*>(PSP_COMMAND_TAIL);
-    void* to = command_tail;
-    uint16_t count = COMMAND_TAIL_SIZE;
-    asm volatile("rep movsb" : "+S"(from), "+D"(to), "+c"(count) : : "memory");
+    for (uint16_t i = 0; i < COMMAND_TAIL_SIZE; ++i)
+        command_tail[i] = static_cast<char>(far_byte(psp_segment, static_cast<uint16_t>(PSP_COMMAND_TAIL + i)));
 }
 
 bool is_blank(char c) { return c == ' ' || c == '\t'; }

@@ -1,6 +1,6 @@
 // The memory functions that g++ calls for copies and clears of arrays and
 // records, even in freestanding code. String instructions in real mode walk
-// DS:SI and ES:DI by CX; in a .COM ES = DS. Start-up leaves the direction
+// DS:SI and ES:DI by CX; the start-up sets ES = DS. Start-up leaves the direction
 // flag clear.
 #include <cstddef>
 #include <cstdint>

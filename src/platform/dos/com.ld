@@ -1,5 +1,5 @@
-/* A .COM is one flat image that DOS loads at offset 0x100 of a segment, the
- * PSP below it. Code, data, the zeroed BSS and the stack must all fit that
+/* The DOSBox tests' tool, STUFFKEY.COM. A .COM is one flat image that DOS
+ * loads at offset 0x100 of a segment, the PSP below it. Code, data, the zeroed BSS and the stack must all fit that
  * segment: the linker fails when they do not.
  * The region stops two bytes short of 64 KiB, so that the stack's top still
  * fits SP. */
@@ -14,12 +14,8 @@ MEMORY {
 }
 
 SECTIONS {
-    /* For the build's report of what the segment holds. */
-    __segment_start = ORIGIN(SEGMENT);
-    __segment_end = ORIGIN(SEGMENT) + LENGTH(SEGMENT);
-
     .text : { KEEP(*(.startup)) *(.text .text.*) } > SEGMENT
-    .rodata : { *(.rodata .rodata.*) *(.large_tables) } > SEGMENT
+    .rodata : { *(.rodata .rodata.*) } > SEGMENT
     .data : { *(.data .data.*) } > SEGMENT
 
     /* Nothing runs constructors before the entry. */
