@@ -34,12 +34,35 @@ set(CORE_SOURCES
     ${CORE_DIR}/text/grammatical_case.cpp
     ${CORE_DIR}/text/letter_folding.cpp
     ${CORE_DIR}/text/letter_names.cpp
+    ${CORE_DIR}/text/classifier.cpp
+    ${CORE_DIR}/text/counted_word_output.cpp
+    ${CORE_DIR}/text/month_names.cpp
+    ${CORE_DIR}/text/number_classifier.cpp
+    ${CORE_DIR}/text/number_scan.cpp
+    ${CORE_DIR}/text/numeral_output.cpp
+    ${CORE_DIR}/text/say_abbreviation.cpp
+    ${CORE_DIR}/text/say_acronym.cpp
+    ${CORE_DIR}/text/say_cardinal.cpp
+    ${CORE_DIR}/text/say_date.cpp
+    ${CORE_DIR}/text/say_electronic.cpp
+    ${CORE_DIR}/text/say_fraction.cpp
+    ${CORE_DIR}/text/say_measure.cpp
+    ${CORE_DIR}/text/say_money.cpp
+    ${CORE_DIR}/text/say_ordinal.cpp
+    ${CORE_DIR}/text/say_plain_word.cpp
+    ${CORE_DIR}/text/say_reference.cpp
+    ${CORE_DIR}/text/say_roman.cpp
+    ${CORE_DIR}/text/say_score.cpp
+    ${CORE_DIR}/text/say_telephone.cpp
+    ${CORE_DIR}/text/say_time.cpp
+    ${CORE_DIR}/text/verbalise.cpp
+    ${CORE_DIR}/text/word_classifier.cpp
+    ${CORE_DIR}/text/word_output.cpp
+    ${CORE_DIR}/text/word_scan.cpp
     ${CORE_DIR}/text/normaliser_output.cpp
     ${CORE_DIR}/text/normaliser.cpp
     ${CORE_DIR}/text/number_case.cpp
-    ${CORE_DIR}/text/number_reader.cpp
     ${CORE_DIR}/text/number_words.cpp
-    ${CORE_DIR}/text/date_reader.cpp
     ${CORE_DIR}/text/folded_text.cpp
     ${CORE_DIR}/text/sentence_lines.cpp
     ${CORE_DIR}/text/paragraph_window.cpp
@@ -49,7 +72,6 @@ set(CORE_SOURCES
     ${CORE_DIR}/text/line_input.cpp
     ${CORE_DIR}/text/text_scan.cpp
     ${CORE_DIR}/text/utf8.cpp
-    ${CORE_DIR}/text/word_reader.cpp
 )
 
 # The single-byte encoding of a text that is not UTF-8: each build of the

@@ -1,7 +1,7 @@
 #include "text/abbreviations_in_context.h"
 
 #include "text/byte_classes.h"
-#include "text/date_reader.h"
+#include "text/month_names.h"
 #include "text/normaliser_output.h"
 #include "text/text_scan.h"
 
@@ -104,20 +104,30 @@ void output_illative(const char* stem) {
     output_inflected(stem, stem[length - 1] == 'i' ? "hin" : ending);
 }
 
+// The weekday that ends a range of them begun by the one at at (ma-pe),
+// or nullptr.
+const Weekday* last_of_range(uint16_t at) {
+    const uint16_t dash = spaces_end(weekday_end(at));
+    return char_at(dash) == '-' ? weekday_at(spaces_end(static_cast<uint16_t>(dash + 1))) : nullptr;
+}
+
+// A weekday's abbreviation at at is one where it begins a range, has its
+// full stop or what follows makes it one.
+bool is_weekday(uint16_t at) {
+    const uint16_t end = weekday_end(at);
+    return last_of_range(at) != nullptr || char_at(end - 1) == '.' || weekday_follows(end);
+}
+
 // A weekday is read as a time: maanantaina; a range of them from one to
 // the other: maanantaista perjantaihin.
 uint16_t read_weekday(uint16_t at, const Weekday& weekday) {
     uint16_t end = weekday_end(at);
-    const uint16_t dash = spaces_end(end);
-    const Weekday* last = char_at(dash) == '-' ? weekday_at(spaces_end(static_cast<uint16_t>(dash + 1))) : nullptr;
-    if (last != nullptr) {
+    if (const Weekday* last = last_of_range(at)) {
         output_inflected(weekday.weak_stem, "sta");
         output_illative(last->stem);
-        end = weekday_end(spaces_end(static_cast<uint16_t>(dash + 1)));
-    } else if (char_at(end - 1) == '.' || weekday_follows(end)) {
-        output_inflected(weekday.stem, "na");
+        end = weekday_end(spaces_end(static_cast<uint16_t>(spaces_end(end) + 1)));
     } else {
-        return at;
+        output_inflected(weekday.stem, "na");
     }
     end_sentence_after(end);
     return end;
@@ -129,20 +139,25 @@ bool day_before(uint16_t at) {
     return at >= 2 && char_at(at - 1) == '.' && is_digit_at(at - 2);
 }
 
-// A month after its day is in the partitive (viides tammikuuta), before a
-// year in the inessive (tammikuussa 2020), else as its name (tammikuu).
-uint16_t read_month(uint16_t at, uint16_t end) {
+// The month whose abbreviation, its full stop at end, is at at (tammik.),
+// in small letters or with a capital first; nullptr where none is.
+const char* month_at(uint16_t at, uint16_t end) {
     const uint16_t length = static_cast<uint16_t>(end - at - 1);
     for (const char* month : MONTH_NAMES) {
         uint16_t size = 0;
         while (size < length && month[size] == (size == 0 ? lower_ascii(char_at(at)) : char_at(at + size))) ++size;
-        if (size != length || month[size] != 0) continue;
-        const uint16_t stop_end = static_cast<uint16_t>(end + 1);
-        output_inflected(month, day_before(at) ? "kuuta" : is_digit_at(spaces_end(stop_end)) ? "kuussa" : "kuu");
-        end_sentence_after(stop_end);
-        return stop_end;
+        if (size == length && month[size] == 0) return month;
     }
-    return at;
+    return nullptr;
+}
+
+// A month after its day is in the partitive (viides tammikuuta), before a
+// year in the inessive (tammikuussa 2020), else as its name (tammikuu).
+uint16_t read_month(const char* month, uint16_t at, uint16_t end) {
+    const uint16_t stop_end = static_cast<uint16_t>(end + 1);
+    output_inflected(month, day_before(at) ? "kuuta" : is_digit_at(spaces_end(stop_end)) ? "kuussa" : "kuu");
+    end_sentence_after(stop_end);
+    return stop_end;
 }
 
 // A year, a date or a place's name at at, as a life's dates give them:
@@ -186,18 +201,21 @@ const char* word_by_its_neighbour(uint16_t at, uint16_t end) {
 
 }  // namespace
 
-uint16_t read_abbreviation_in_context(uint16_t at, uint16_t end) {
+bool abbreviation_in_context_at(uint16_t at, uint16_t end) {
     const uint16_t length = static_cast<uint16_t>(end - at);
-    if (length == 2) {
+    if (length == 2 && weekday_at(at) != nullptr) return is_weekday(at);
+    if (char_at(end) != '.') return false;
+    if (length <= 2) return word_by_its_neighbour(at, end) != nullptr;
+    return length <= MONTH_ABBREVIATION_MAX && char_at(end - 1) == 'k' && month_at(at, end) != nullptr;
+}
+
+uint16_t read_abbreviation_in_context(uint16_t at, uint16_t end) {
+    if (end - at == 2) {
         if (const Weekday* weekday = weekday_at(at)) return read_weekday(at, *weekday);
     }
-    if (char_at(end) != '.') return at;
-    if (length <= 2) {
-        const char* word = word_by_its_neighbour(at, end);
-        if (word == nullptr) return at;
-        output_words(word);
+    if (end - at <= 2) {
+        output_words(word_by_its_neighbour(at, end));
         return static_cast<uint16_t>(end + 1);
     }
-    if (length <= MONTH_ABBREVIATION_MAX && char_at(end - 1) == 'k') return read_month(at, end);
-    return at;
+    return read_month(month_at(at, end), at, end);
 }

@@ -1,13 +1,12 @@
 #include "text/normaliser.h"
 
 #include "text/byte_classes.h"
+#include "text/classifier.h"
 #include "text/normaliser_output.h"
-#include "text/number_reader.h"
 #include "text/number_words.h"
-#include "text/roman_numerals.h"
 #include "text/symbol_words.h"
 #include "text/text_scan.h"
-#include "text/word_reader.h"
+#include "text/verbalisers.h"
 
 namespace {
 
@@ -126,11 +125,8 @@ uint16_t read_next(uint16_t at) {
         output_space();
         return static_cast<uint16_t>(at + 1);
     }
-    if (roman_numeral_at(at)) return read_roman_numeral(at);
-    if (is_letter_at(at)) return read_word(at);
-    if (is_digit_at(at) && address_starts_at(at)) return read_address(at);
-    if (number_starts_at(at)) return read_number(at);
-    return read_mark(at);
+    Token token;
+    return classify(at, token) ? verbalise(token) : read_mark(at);
 }
 
 }  // namespace

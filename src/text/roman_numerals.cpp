@@ -1,7 +1,6 @@
 #include "text/roman_numerals.h"
 
 #include "text/number_case.h"
-#include "text/number_reader.h"
 #include "text/text_scan.h"
 
 namespace {
@@ -21,9 +20,10 @@ int16_t value_of(char letter) {
     }
 }
 
-// The value of the numeral from at to end: a letter before a greater one
-// is taken away (IV, XL), but only I before V and X, X before L (not IL).
-// Values up to 89 are taken.
+}  // namespace
+
+// A letter before a greater one is taken away (IV, XL), but only I before
+// V and X, X before L (not IL).
 uint16_t roman_value(uint16_t at, uint16_t end) {
     uint16_t value = 0;
     for (uint16_t i = at; i < end; ++i) {
@@ -40,6 +40,8 @@ uint16_t roman_end(uint16_t at) {
     while (value_of(char_at(end)) != 0) ++end;
     return end;
 }
+
+namespace {
 
 // The words a part numbered by a Roman numeral is named by.
 const char* const PART_WORDS[] = {"luku", "Luku", "osa", "Osa", "kappale", "Kappale"};
@@ -68,7 +70,7 @@ bool roman_numeral_at(uint16_t at) {
     if (value_of(char_at(at)) == 0 || (at > 0 && is_letter_at(at - 1))) return false;
     const uint16_t end = roman_end(at);
     if (is_letter_at(end) || is_digit_at(end) || char_at(end) == '-' || roman_value(at, end) == 0) return false;
-    if (names_a_part(at) || name_before(at, end - at == 1)) return true;
+    if (roman_numeral_named(at)) return true;
     // Before a noun, I or two letters or more of I, V and X: a single V or
     // X is a letter, and XL a size.
     for (uint16_t i = at; i < end; ++i)
@@ -77,16 +79,7 @@ bool roman_numeral_at(uint16_t at) {
            !is_upper_at(end + 1);
 }
 
-uint16_t read_roman_numeral(uint16_t at) {
+bool roman_numeral_named(uint16_t at) {
     const uint16_t end = roman_end(at);
-    const uint16_t value = roman_value(at, end);
-    const char digits[2] = {static_cast<char>('0' + value / 10), static_cast<char>('0' + value % 10)};
-    // After a name or a part's word the numeral is in the name's case,
-    // written after a colon (Kaarle XII:n); before a noun in the noun's.
-    uint16_t colon_end;
-    const bool named = names_a_part(at) || name_before(at, end - at == 1);
-    const GrammaticalCase colon = colon_case_at(end, colon_end);
-    const GrammaticalCase grammatical_case = named ? colon : case_after_number(end);
-    output_numeral(value >= 10 ? digits : digits + 1, value >= 10 ? 2 : 1, {true, grammatical_case, SINGULAR});
-    return colon_end;
+    return names_a_part(at) || name_before(at, end - at == 1);
 }

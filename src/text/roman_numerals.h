@@ -12,8 +12,13 @@
 // Whether a Roman numeral that numbers something begins at at.
 bool roman_numeral_at(uint16_t at);
 
-// Reads the Roman numeral at at and its ending after a colon; returns
-// where the text goes on.
-uint16_t read_roman_numeral(uint16_t at);
+// Whether the numeral at at follows a name or a part's word, which give
+// it their case after a colon (Kaarle XII:n), rather than a noun after it.
+bool roman_numeral_named(uint16_t at);
+
+// The end of the numeral at at, and its value from there (IV: 4), 0 where
+// it is none of 1 to 89.
+uint16_t roman_end(uint16_t at);
+uint16_t roman_value(uint16_t at, uint16_t end);
 
 #endif

@@ -30,16 +30,15 @@ const char NEN_WORD[] = "nen/se//st/si";
 
 }  // namespace
 
-// Units in their standard Finnish names (kilogramma, not the everyday
-// kilo; neliömetri for m² and m2), currencies with the cent as sentti, the
-// markka of older texts and the codes EUR and USD, and v. as "vuotta"
-// after a number (5 v.), where the abbreviation before a year is "vuonna". milj. and mrd. are counted
-// here, since they only follow numbers. Mt and Gt are the megatavu and
-// gigatavu of file sizes, which everyday texts mean.
+// The currencies first, CURRENCY_COUNT rows of them, the cent as sentti,
+// the markka of older texts and the codes EUR and USD; then units in their
+// standard Finnish names (kilogramma, not the everyday kilo; neliömetri
+// for m² and m2), and v. as "vuotta" after a number (5 v.), where the
+// abbreviation before a year is "vuonna". milj. and mrd. are counted here,
+// since they only follow numbers. Mt and Gt are the megatavu and gigatavu
+// of file sizes, which everyday texts mean.
 // clang-format off
 const CountedWord COUNTED_WORDS[] = {
-    {"%",     "prosentti",          TTI_WORD},
-    {"‰",     "promille",           LOAN_E},
     {"€",     "euro",               O_WORD},
     {"EUR",   "euro",               O_WORD},
     {"snt",   "sentti",             TTI_WORD},
@@ -47,6 +46,8 @@ const CountedWord COUNTED_WORDS[] = {
     {"USD",   "dollari",            I_WORD},
     {"£",     "punta",              NTA_WORD},
     {"mk",    "markka",             KKA_WORD},
+    {"%",     "prosentti",          TTI_WORD},
+    {"‰",     "promille",           LOAN_E},
     {"°",     "aste",               E_WORD},
     {"°C",    "celsiusaste",        E_WORD},
     {"§",     "pykälä",             AE_WORD},
@@ -157,6 +158,9 @@ const SymbolWord ADDRESS_WORDS[] = {
 };
 // clang-format on
 const uint16_t COUNTED_WORD_COUNT = sizeof COUNTED_WORDS / sizeof COUNTED_WORDS[0];
+const uint16_t CURRENCY_COUNT = 7;
+
+bool is_currency(const CountedWord& word) { return &word < COUNTED_WORDS + CURRENCY_COUNT; }
 const uint16_t SYMBOL_WORD_COUNT = sizeof SYMBOL_WORDS / sizeof SYMBOL_WORDS[0];
 const uint16_t ADDRESS_WORD_COUNT = sizeof ADDRESS_WORDS / sizeof ADDRESS_WORDS[0];
 const uint16_t FRACTION_WORD_COUNT = sizeof FRACTION_WORDS / sizeof FRACTION_WORDS[0];

@@ -34,6 +34,9 @@ const char* per_unit_word(const char* text, uint16_t length);
 extern const CountedWord COUNTED_WORDS[];
 extern const uint16_t COUNTED_WORD_COUNT;
 
+// Whether the counted word is money (€, snt, $, mk).
+bool is_currency(const CountedWord& word);
+
 // A symbol with its word where no number goes with it.
 struct SymbolWord {
     const char* written;

@@ -1,0 +1,200 @@
+#include "text/classifier.h"
+
+#include "text/normaliser_output.h"
+#include "text/number_case.h"
+#include "text/number_scan.h"
+#include "text/text_scan.h"
+
+namespace {
+
+// The forms of olla that make a date after them a predicate: Juhla on 6.12.
+const char* const COPULAS[] = {"on", "oli", "ovat", "olivat", "olisi", "ollut"};
+
+// A date's case: a postposition's or a colon's after it, the partitive
+// after ennen, the nominative after a form of olla or with no word before;
+// otherwise the essive of a time adverbial (pidetään 6.12.: kuudentena).
+GrammaticalCase date_case(uint16_t start, uint16_t end) {
+    GrammaticalCase governed;
+    if (governing_case_after(end, governed)) return governed;
+    if (word_before_is(start, "ennen")) return PARTITIVE;
+    if (!word_before_is(start, nullptr)) return NOMINATIVE;
+    for (const char* copula : COPULAS)
+        if (word_before_is(start, copula)) return NOMINATIVE;
+    return ESSIVE;
+}
+
+void set(Token& token, TokenClass token_class, TokenForm form, GrammaticalCase grammatical_case, uint16_t end) {
+    token.token_class = token_class;
+    token.form = form;
+    token.grammatical_case = grammatical_case;
+    token.end = end;
+}
+
+// A date, or two with a dash between: from the first to the second.
+void classify_date(uint16_t start, Token& token) {
+    DateParts first;
+    parse_date(token.at, first);
+    DateParts second;
+    if (char_at(first.end) == '-' && parse_date(static_cast<uint16_t>(first.end + 1), second))
+        return set(token, DATE, RANGE, ELATIVE, first.day_end);
+    set(token, DATE, AS_WRITTEN, date_case(start, first.end), first.day_end);
+}
+
+// A time, or two with a dash between (9.00-18.00): from the first to the
+// second.
+void classify_time(uint16_t hour_end, Token& token) {
+    const uint16_t end = time_end(hour_end);
+    const uint16_t second = static_cast<uint16_t>(end + 1);
+    const uint16_t second_hour_end = digits_end(second);
+    const bool range =
+        char_at(end) == '-' && is_hour(second, second_hour_end) && time_end(second_hour_end) != second_hour_end;
+    set(token, TIME, range ? RANGE : AS_WRITTEN, range ? ELATIVE : NOMINATIVE, hour_end);
+}
+
+// Digits with a full stop and more digits behind: a date, a time, or a
+// dotted number (a version 1.2.3, a section 4.2).
+void classify_dotted(uint16_t start, Token& token) {
+    const uint16_t at = token.at;
+    const uint16_t first_end = digits_end(at);
+    const uint16_t second_end = digits_end(first_end + 1);
+    const bool timed = is_hour(at, first_end) && is_minute(first_end + 1, second_end);
+    // A sign said before it leaves no kello just said.
+    const bool after_clock = start == at && after_clock_word();
+    DateParts date;
+    const bool labelled = label_before(start);
+    if (parse_date(at, date) && !labelled && !(timed && after_clock)) return classify_date(start, token);
+    if (timed && !(labelled && !clock_before(start))) return classify_time(first_end, token);
+    set(token, REFERENCE, AS_WRITTEN, NOMINATIVE, first_end);
+}
+
+// After a number and its full stop: a word in lower case, a digit, a comma,
+// a dash or a closing bracket make it an ordinal (3. luku, 1., 2. ja 3.).
+bool ordinal_follows(uint16_t at) {
+    const char c = char_at(at);
+    if (c == ',' || c == '-' || c == ')') return true;
+    if (!is_space_at(at)) return false;
+    while (is_space_at(at)) ++at;
+    return is_digit_at(at) || (is_letter_at(at) && !is_upper_at(at));
+}
+
+// After ÷ the divisor is in the adessive (12 ÷ 4: kaksitoista jaettuna
+// neljällä).
+bool after_division(uint16_t at) {
+    if (at > 0 && char_at(at - 1) == ' ') --at;
+    return at >= 2 && char_at(at - 2) == '\xc3' && char_at(at - 1) == '\xb7';
+}
+
+// What a unit after a number makes of it.
+TokenClass class_of_unit(const CountedWord* unit) {
+    if (unit == nullptr) return CARDINAL;
+    return is_currency(*unit) ? MONEY : MEASURE;
+}
+
+// Two numbers with a dash between (5-10 henkeä, klo 9-17): a range, from
+// the first to the second, whose case the noun after the second gives;
+// where that case is one of its own, or the numbers are years (1939-1945),
+// labels (sivut 5-10) or decimals, the first as it stands and the second a
+// number of its own. A second number no greater than the first makes a
+// score (2-1).
+void classify_range(uint16_t start, const Digits& first, Token& token) {
+    Digits second;
+    const uint16_t second_end = read_digits(static_cast<uint16_t>(token.end + 1), second);
+    uint16_t unit_end;
+    const CountedWord* unit = unit_after(second_end, unit_end);
+    uint16_t colon_end;
+    const GrammaticalCase grammatical_case =
+        unit != nullptr ? colon_case_at(unit_end, colon_end) : case_after_number(second_end);
+    const bool score = second.count < first.count ||
+                       (second.count == first.count && !is_less(first.digits, second.digits, first.count));
+    const bool years = first.count == 4 && second.count == 4;
+    const bool from_to = grammatical_case == NOMINATIVE || grammatical_case == PARTITIVE;
+    const bool decimal = (char_at(second_end) == ',' || char_at(second_end) == '.') && is_digit_at(second_end + 1);
+    if (score && !decimal) return set(token, SCORE, AS_WRITTEN, NOMINATIVE, token.end);
+    if (years || (label_before(start) && !clock_before(start)) || !from_to || decimal)
+        return set(token, CARDINAL, FIRST_OF_RANGE, from_to ? NOMINATIVE : grammatical_case, token.end);
+    set(token, class_of_unit(unit), RANGE, ELATIVE, token.end);
+}
+
+// A number and what follows it: its decimals, and the unit or the word
+// whose case it takes.
+void classify_quantity(uint16_t start, bool currency, Token& token) {
+    uint16_t fraction_end = token.end;
+    if (char_at(fraction_end) == ',' && is_digit_at(fraction_end + 1)) fraction_end = digits_end(fraction_end + 1);
+    // The case from what follows: a unit's colon ending (40 km:n), the
+    // number's own (5:llä), or the word after it.
+    uint16_t unit_end;
+    const CountedWord* unit = currency ? nullptr : unit_after(fraction_end, unit_end);
+    GrammaticalCase grammatical_case;
+    uint16_t colon_end;
+    if (currency || unit != nullptr)
+        grammatical_case = colon_case_at(currency ? fraction_end : unit_end, colon_end);
+    else if (label_before(start))
+        grammatical_case = colon_case_at(fraction_end, colon_end);
+    else if (after_division(start))
+        grammatical_case = ADESSIVE;
+    else
+        grammatical_case = case_after_number(fraction_end);
+    // § numbers a section: 2 § is toinen pykälä.
+    if (unit == find_counted_word("§", sizeof "§" - 1))
+        return set(token, REFERENCE, AS_WRITTEN, grammatical_case, token.end);
+    if (currency) return set(token, MONEY, CURRENCY_FIRST, grammatical_case, token.end);
+    set(token, class_of_unit(unit), AS_WRITTEN, grammatical_case, token.end);
+}
+
+}  // namespace
+
+bool number_starts_at(uint16_t at) {
+    if (is_digit_at(at)) return true;
+    uint16_t length;
+    if (currency_at(at, length) != nullptr || fraction_at(at, length) != nullptr) return true;
+    const char c = char_at(at);
+    if ((c != '-' && c != '+') || !is_digit_at(at + 1)) return false;
+    return at == 0 || is_space_at(at - 1) || char_at(at - 1) == '(' || is_quote_at(at - 1);
+}
+
+void classify_number(uint16_t start, Token& token) {
+    token = {CARDINAL, AS_WRITTEN, NOMINATIVE, SINGULAR, start, start, start};
+    uint16_t length = 0;
+    if (fraction_at(start, length) != nullptr) return set(token, FRACTION, AS_WRITTEN, NOMINATIVE, start);
+    const bool currency = currency_at(start, length) != nullptr;
+    if (currency) {
+        token.at = static_cast<uint16_t>(start + length);
+    } else if (!is_digit_at(start)) {
+        token.at = static_cast<uint16_t>(start + 1);
+    }
+    const uint16_t at = token.at;
+    const uint16_t run_end = digits_end(at);
+    // +358 40 ...: a country's code before a number's groups.
+    if (char_at(start) == '+' && run_end - at >= 3 && char_at(run_end) == ' ' && is_digit_at(run_end + 1))
+        return set(token, TELEPHONE, AS_WRITTEN, NOMINATIVE, run_end);
+    if (char_at(run_end) == '.' && is_digit_at(run_end + 1) && !currency && !dotted_thousands_at(at, run_end))
+        return classify_dotted(start, token);
+    // h:mm is written only for a time of day.
+    if (char_at(run_end) == ':' && is_hour(at, run_end) && is_minute(run_end + 1, digits_end(run_end + 1)))
+        return classify_time(run_end, token);
+    DateParts second_date;
+    if (day_range_at(at, second_date) && !label_before(start)) return set(token, DATE, DAY_RANGE, ELATIVE, run_end);
+
+    Digits number;
+    const uint16_t end = read_digits(at, number);
+    token.end = end;
+    const bool labelled = label_before(start);
+    // A year's full stop before a number ends a sentence (1945. 1950-luvulla).
+    const bool before_number = is_digit_at(end + 2) && number.count >= 4;
+    if (char_at(end) == '.' && !currency && ordinal_follows(end + 1) && !before_number &&
+        number.count <= NUMBER_DIGITS_MAX)
+        return set(token, ORDINAL, AS_WRITTEN, labelled ? NOMINATIVE : case_after_number(end + 1), end);
+    // A number with a leading zero is a telephone number (040 123 4567,
+    // 040-1234567); five digits before a name or after a postcode's word a
+    // postcode (33100 Tampere, postinumeroalueella 40100); 112 that counts
+    // nothing the emergency number (Soita 112.).
+    const bool postcode = end - at == 5 && number.count == 5 &&
+                          ((char_at(end) == ' ' && is_upper_at(end + 1)) || word_before_begins(start, "postinumero"));
+    const bool emergency = end - at == 3 && value_of(number.digits, 3) == 112 && !is_space_at(end);
+    if ((number.count > 1 && char_at(at) == '0') || postcode || emergency)
+        return set(token, TELEPHONE, AS_WRITTEN, NOMINATIVE, end);
+    if ((char_at(end) == '/' && is_fraction(at, end)) || fraction_at(end, length) != nullptr)
+        return set(token, FRACTION, AS_WRITTEN, NOMINATIVE, end);
+    if (char_at(end) == '-' && is_digit_at(end + 1) && !currency) return classify_range(start, number, token);
+    classify_quantity(start, currency, token);
+}

@@ -1,0 +1,156 @@
+#include "text/number_scan.h"
+
+#include "text/number_case.h"
+#include "text/text_scan.h"
+
+namespace {
+
+// A run of digits without thousands spaces longer than this is a code (an
+// account, a reference), read digit by digit; with the spaces a number of
+// up to NUMBER_DIGITS_MAX digits is read as words.
+const uint16_t RUN_DIGITS_MAX = 12;
+
+// The longest counted word written at at and ending there as a word does;
+// its written length in length.
+const CountedWord* counted_word_at(uint16_t at, uint16_t& length) {
+    const CountedWord* found = nullptr;
+    length = 0;
+    const char first = char_at(at);
+    for (uint16_t row = 0; row < COUNTED_WORD_COUNT; ++row) {
+        const char* written = COUNTED_WORDS[row].written;
+        if (written[0] != first) continue;
+        uint16_t size = 0;
+        while (written[size] != 0 && written[size] == char_at(at + size)) ++size;
+        if (written[size] != 0 || size <= length) continue;
+        if (is_letter_at(at + size) || is_digit_at(at + size)) continue;
+        found = &COUNTED_WORDS[row];
+        length = size;
+    }
+    return found;
+}
+
+// A currency written right before a number, as English writes it: read
+// after the number.
+const char* const CURRENCIES[] = {"€", "$", "£"};
+
+uint16_t date_value_at(uint16_t at, uint16_t end) {
+    uint16_t value = 0;
+    for (; at < end && value < 100; ++at) value = static_cast<uint16_t>(value * 10 + (char_at(at) - '0'));
+    return value;
+}
+
+}  // namespace
+
+uint16_t value_of(const char* digits, uint16_t count) {
+    uint16_t value = 0;
+    for (uint16_t i = 0; i < count && value < 1000; ++i) value = static_cast<uint16_t>(value * 10 + (digits[i] - '0'));
+    return value;
+}
+
+// Finnish writes a decimal with a comma, so a full stop before three
+// digits after one to three is a separator (10.000, 1.000.000, 1.234,56),
+// but for a label's one group (versio 1.100) or one that a number follows
+// (3.100.2).
+bool dotted_thousands_at(uint16_t at, uint16_t end) {
+    if (end - at > 3 || char_at(at) == '0') return false;
+    uint16_t groups = 0;
+    while (char_at(end) == '.' && digits_end(end + 1) == end + 4) end = static_cast<uint16_t>(end + 4), ++groups;
+    const bool decimal = char_at(end) == ',' && is_digit_at(end + 1);
+    const bool number_follows = char_at(end) == '.' && is_digit_at(end + 1);
+    return groups >= 2 || (groups == 1 && (decimal || (!label_before(at) && !number_follows)));
+}
+
+uint16_t read_digits(uint16_t at, Digits& number) {
+    uint16_t end = digits_end(at);
+    number.count = 0;
+    const uint16_t first = static_cast<uint16_t>(end - at);
+    if (first > RUN_DIGITS_MAX) {
+        number.count = NUMBER_DIGITS_MAX + 1;
+        return end;
+    }
+    for (uint16_t i = at; i < end; ++i) number.digits[number.count++] = char_at(i);
+    if (first > 3 || char_at(at) == '0') return end;
+    const char separator = dotted_thousands_at(at, end) ? '.' : ' ';
+    while (char_at(end) == separator && digits_end(end + 1) == end + 4) {
+        for (uint16_t i = end + 1; i < end + 4; ++i) {
+            if (number.count < NUMBER_DIGITS_MAX) number.digits[number.count] = char_at(i);
+            ++number.count;
+        }
+        end = static_cast<uint16_t>(end + 4);
+    }
+    return end;
+}
+
+bool is_one(const Digits& number) {
+    uint16_t i = 0;
+    while (i + 1 < number.count && number.digits[i] == '0') ++i;
+    return number.count <= NUMBER_DIGITS_MAX && i + 1 == number.count && number.digits[i] == '1';
+}
+
+bool is_less(const char* a, const char* b, uint16_t count) {
+    for (uint16_t i = 0; i < count; ++i)
+        if (a[i] != b[i]) return a[i] < b[i];
+    return false;
+}
+
+bool is_hour(uint16_t at, uint16_t end) {
+    return end - at <= 2 && value_of(at_text(at), static_cast<uint16_t>(end - at)) <= 23;
+}
+
+bool is_minute(uint16_t at, uint16_t end) { return end - at == 2 && char_at(at) <= '5'; }
+
+uint16_t time_end(uint16_t end) {
+    while ((char_at(end) == '.' || char_at(end) == ':') && is_minute(end + 1, digits_end(end + 1)))
+        end = static_cast<uint16_t>(end + 3);
+    return end;
+}
+
+bool parse_date(uint16_t at, DateParts& date) {
+    date.day_end = digits_end(at);
+    if (date.day_end - at > 2 || char_at(date.day_end) != '.') return false;
+    date.month_end = digits_end(date.day_end + 1);
+    if (date.month_end - date.day_end > 3 || char_at(date.month_end) != '.') return false;
+    const uint16_t day = date_value_at(at, date.day_end);
+    const uint16_t month = date_value_at(date.day_end + 1, date.month_end);
+    date.end = digits_end(date.month_end + 1);
+    const uint16_t year_digits = static_cast<uint16_t>(date.end - date.month_end - 1);
+    if (year_digits == 0) date.end = static_cast<uint16_t>(date.month_end + 1);
+    return day >= 1 && day <= 31 && month >= 1 && month <= 12 && (year_digits % 2 == 0 && year_digits <= 4);
+}
+
+bool day_range_at(uint16_t at, DateParts& second) {
+    const uint16_t day_end = digits_end(at);
+    return char_at(day_end) == '.' && char_at(day_end + 1) == '-' &&
+           parse_date(static_cast<uint16_t>(day_end + 2), second);
+}
+
+bool is_fraction(uint16_t at, uint16_t end) {
+    const char numerator = char_at(at);
+    const char denominator = char_at(end + 1);
+    const bool word_after = char_at(end + 2) == ' ' && is_letter_at(end + 3);
+    return end - at == 1 && denominator > numerator && numerator > '0' &&
+           (word_after || (char_at(end + 2) == '.' && sentence_follows(end + 3)));
+}
+
+const char* fraction_at(uint16_t at, uint16_t& length) {
+    length = character_size_at(at);
+    return static_cast<uint8_t>(char_at(at)) >= 0x80 ? fraction_word(at_text(at), length) : nullptr;
+}
+
+const CountedWord* currency_at(uint16_t at, uint16_t& length) {
+    const char first = char_at(at);
+    for (const char* currency : CURRENCIES) {
+        if (currency[0] != first) continue;
+        for (length = 0; currency[length] != 0 && char_at(at + length) == currency[length];) ++length;
+        if (currency[length] == 0 && is_digit_at(at + length)) return find_counted_word(currency, length);
+    }
+    return nullptr;
+}
+
+const CountedWord* unit_after(uint16_t at, uint16_t& end) {
+    const uint16_t unit_at = char_at(at) == ' ' ? static_cast<uint16_t>(at + 1) : at;
+    uint16_t length;
+    const CountedWord* word = counted_word_at(unit_at, length);
+    end = word != nullptr ? static_cast<uint16_t>(unit_at + length) : at;
+    return word;
+}

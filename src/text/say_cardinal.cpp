@@ -1,0 +1,51 @@
+#include "text/counted_word_output.h"
+#include "text/normaliser_output.h"
+#include "text/numeral_output.h"
+#include "text/text_scan.h"
+#include "text/verbalisers.h"
+
+uint16_t say_quantity(const Token& token, bool ordinal, bool& one) {
+    Digits number;
+    read_digits(token.at, number);
+    one = is_one(number);
+    uint16_t fraction_end = token.end;
+    if (char_at(fraction_end) == ',' && is_digit_at(fraction_end + 1)) {
+        fraction_end = digits_end(fraction_end + 1);
+        one = false;
+    }
+    // A numeral in the nominative counts a partitive (viisi kilometriä).
+    const GrammaticalCase grammatical_case = token.grammatical_case;
+    const NumeralForm form = {ordinal, grammatical_case == PARTITIVE && !ordinal ? NOMINATIVE : grammatical_case,
+                              SINGULAR};
+    output_decimal_number(token.at, token.end, fraction_end, number, form);
+    return fraction_end;
+}
+
+// From the first, in the elative, to the second, in the illative (viidestä
+// kymmeneen henkeä).
+uint16_t say_range(const Token& token) {
+    const uint16_t end =
+        output_number_pair(token.at, token.end, {false, ELATIVE, SINGULAR}, 0, {false, ILLATIVE, SINGULAR});
+    return read_counted_word(end, false, true, NOMINATIVE);
+}
+
+// A number in its case; the first of two that stand as written with a
+// pause between (1939-1945, viiden-kymmenen kilometrin); one written onto
+// a word's part (5-vuotias) apart from it.
+uint16_t say_cardinal(const Token& token) {
+    if (token.form == RANGE) return say_range(token);
+    if (token.form == FIRST_OF_RANGE) {
+        Digits first;
+        read_digits(token.at, first);
+        output_number(token.at, token.end, first, {false, token.grammatical_case, SINGULAR});
+        output_mark('-');
+        return static_cast<uint16_t>(token.end + 1);
+    }
+    bool one;
+    const uint16_t end = say_quantity(token, false, one);
+    if (char_at(end) == '-' && is_letter_at(end + 1)) {
+        output_space();
+        return static_cast<uint16_t>(end + 1);
+    }
+    return skip_case_ending(end);
+}

@@ -1,0 +1,73 @@
+#include "text/month_names.h"
+#include "text/normaliser_output.h"
+#include "text/number_case.h"
+#include "text/numeral_output.h"
+#include "text/text_scan.h"
+#include "text/verbalisers.h"
+
+namespace {
+
+uint16_t month_at(uint16_t at, uint16_t end) {
+    uint16_t value = 0;
+    for (; at < end && value < 100; ++at) value = static_cast<uint16_t>(value * 10 + (char_at(at) - '0'));
+    return value;
+}
+
+// The day without its leading zero (05.06.), the month's name, the year.
+void output_date(uint16_t at, const DateParts& date, GrammaticalCase grammatical_case) {
+    if (char_at(at) == '0') ++at;
+    output_numeral(at_text(at), static_cast<uint16_t>(date.day_end - at), {true, grammatical_case, SINGULAR});
+    output_words(MONTH_NAMES[month_at(date.day_end + 1, date.month_end) - 1]);
+    output_word_continued("kuuta", 5);
+    if (date.end > date.month_end + 1)
+        output_numeral(at_text(date.month_end + 1), static_cast<uint16_t>(date.end - date.month_end - 1),
+                       CARDINAL_NOMINATIVE);
+}
+
+// Whether a name in a case of place follows the date at at: where it was
+// (pidetään 5.3. Turussa, 6.12. Tampereelle), no new sentence.
+bool place_follows(uint16_t at) {
+    if (!is_space_at(at) || !is_upper_at(at + 1)) return false;
+    const uint16_t end = letters_end(static_cast<uint16_t>(at + 1));
+    const GrammaticalCase place = case_of_word(at_text(at + 1), static_cast<uint16_t>(end - at - 1));
+    return place >= INESSIVE && place <= ALLATIVE;
+}
+
+// The full stop of a date that ends a sentence is the sentence's too.
+uint16_t end_date(const DateParts& date) {
+    if (char_at(date.end - 1) == '.' && sentence_follows(date.end) && !place_follows(date.end)) {
+        output_mark('.');
+        output_sentence_end();
+    }
+    return date.end;
+}
+
+}  // namespace
+
+// Dates as a newsreader reads them: the day an ordinal in the case its
+// sentence gives it, the month by its name in the partitive, the year a
+// cardinal (24.12.2026: kahdeskymmenesneljäs joulukuuta
+// kaksituhattakaksikymmentäkuusi; pidetään 6.12.: kuudentena joulukuuta);
+// ranges from the first day to the second (5.-7.6.: viidennestä
+// seitsemänteen kesäkuuta).
+uint16_t say_date(const Token& token) {
+    DateParts first;
+    DateParts second;
+    if (token.form == DAY_RANGE) {
+        const uint16_t second_at = static_cast<uint16_t>(token.end + 2);
+        parse_date(second_at, second);
+        output_numeral(at_text(token.at), static_cast<uint16_t>(token.end - token.at), {true, ELATIVE, SINGULAR});
+        output_date(second_at, second, ILLATIVE);
+        return end_date(second);
+    }
+    parse_date(token.at, first);
+    if (token.form != RANGE) {
+        output_date(token.at, first, token.grammatical_case);
+        return end_date(first);
+    }
+    const uint16_t second_at = static_cast<uint16_t>(first.end + 1);
+    parse_date(second_at, second);
+    output_date(token.at, first, ELATIVE);
+    output_date(second_at, second, ILLATIVE);
+    return end_date(second);
+}

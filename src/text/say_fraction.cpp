@@ -1,0 +1,50 @@
+#include "text/counted_word_output.h"
+#include "text/normaliser_output.h"
+#include "text/numeral_output.h"
+#include "text/text_scan.h"
+#include "text/verbalisers.h"
+
+namespace {
+
+// n/d as Finnish says it: puoli, kolme neljäsosaa, yksi kolmasosa.
+void output_slashed(uint16_t end) {
+    const char numerator = char_at(end - 1);
+    const char denominator = char_at(end + 1);
+    if (denominator == '2') {
+        output_words(FRACTION_WORDS[0].spoken);
+        return;
+    }
+    if (numerator > '1') output_numeral(at_text(end - 1), 1, CARDINAL_NOMINATIVE);
+    output_numeral(at_text(end + 1), 1, ORDINAL_NOMINATIVE);
+    const bool many = numerator > '1';
+    output_word_continued(PARTS_WORD, many ? sizeof PARTS_WORD - 1 : sizeof PARTS_WORD - 2);
+}
+
+}  // namespace
+
+// A fraction written as one character (½: puoli), as n/d (3/4: kolme
+// neljäsosaa) or after a whole number (2½: kaksi ja puoli; 1½:
+// puolitoista), and what it counts in the nominative.
+uint16_t say_fraction(const Token& token) {
+    uint16_t length;
+    if (!is_digit_at(token.at)) {
+        output_words(fraction_at(token.at, length));
+        return read_counted_word(static_cast<uint16_t>(token.at + length), false, true, NOMINATIVE);
+    }
+    const uint16_t end = token.end;
+    if (char_at(end) == '/') {
+        output_slashed(end);
+        return read_counted_word(static_cast<uint16_t>(end + 2), false, true, NOMINATIVE);
+    }
+    Digits number;
+    read_digits(token.at, number);
+    const char* fraction = fraction_at(end, length);
+    if (is_one(number) && fraction == FRACTION_WORDS[0].spoken) {
+        output_words(HALF_PAST_ONE_WORD);
+    } else {
+        output_number(token.at, end, number, CARDINAL_NOMINATIVE);
+        output_words(AND_WORD);
+        output_words(fraction);
+    }
+    return read_counted_word(static_cast<uint16_t>(end + length), false, true, NOMINATIVE);
+}

@@ -1,0 +1,25 @@
+#include "text/counted_word_output.h"
+#include "text/normaliser_output.h"
+#include "text/numeral_output.h"
+#include "text/symbol_words.h"
+#include "text/text_scan.h"
+#include "text/verbalisers.h"
+
+// A section by its ordinal (2 §: toinen pykälä, 12 §:n kahdennentoista
+// pykälän); digits joined by full stops that make no date or time (a
+// version 1.2.3, a section 4.2) each a number, "piste" between them.
+uint16_t say_reference(const Token& token) {
+    uint16_t end = token.end;
+    if (char_at(end) != '.') {
+        bool one;
+        return read_counted_word(say_quantity(token, true, one), true, true, token.grammatical_case);
+    }
+    output_cardinal(at_text(token.at), static_cast<uint16_t>(end - token.at));
+    while (char_at(end) == '.' && is_digit_at(end + 1)) {
+        output_words(address_word('.'));
+        const uint16_t next = digits_end(end + 1);
+        output_cardinal(at_text(end + 1), static_cast<uint16_t>(next - end - 1));
+        end = next;
+    }
+    return end;
+}

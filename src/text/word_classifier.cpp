@@ -1,0 +1,157 @@
+#include "text/abbreviations.h"
+#include "text/abbreviations_in_context.h"
+#include "text/acronyms.h"
+#include "text/byte_classes.h"
+#include "text/classifier.h"
+#include "text/number_case.h"
+#include "text/text_scan.h"
+#include "text/word_scan.h"
+
+namespace {
+
+// The letters from at to end, or 0 where one of them is no capital (a
+// quote between them is passed over).
+uint16_t capitals_count(uint16_t at, uint16_t end) {
+    uint16_t count = 0;
+    for (; at < end; at = static_cast<uint16_t>(at + character_size_at(at))) {
+        if (is_upper_at(at))
+            ++count;
+        else if (!is_quote_at(at))
+            return 0;
+    }
+    return count;
+}
+
+// The start of the word that ends at at, its letters and ä ö Ä Ö.
+uint16_t word_start_before(uint16_t at) {
+    for (;;) {
+        if (at >= 1 && is_letter_at(at - 1))
+            --at;
+        else if (at >= 2 && is_plain_umlaut(scan_text + at - 2))
+            at = static_cast<uint16_t>(at - 2);
+        else
+            return at;
+    }
+}
+
+// Words after which a capital names a letter (rappu B, ryhmässä A,
+// vaihtoehto C), their stems apart by '/'; a form adds at most
+// LETTER_LABEL_ENDING_MAX bytes (ryhmässä, not rivistöllä).
+const char LETTER_LABEL_STEMS[] =
+    "rappu/rapu/rivi/ryhm/luokka/luoka/kirjain/vaihtoeh/arvosana/vitamiini/tyyppi/laituri/osasto/";
+const uint16_t LETTER_LABEL_ENDING_MAX = 6;
+
+bool is_letter_label(uint16_t at, uint16_t end) {
+    for (const char* stem = LETTER_LABEL_STEMS; *stem != 0; ++stem) {
+        uint16_t i = 0;
+        while (stem[i] != '/' && at + i < end && lower_ascii(char_at(at + i)) == stem[i]) ++i;
+        if (stem[i] == '/' && end - at - i <= LETTER_LABEL_ENDING_MAX) return true;
+        while (*stem != '/') ++stem;
+    }
+    return false;
+}
+
+// Whether the capital at at, a full stop after it, is a letter that ends
+// its sentence rather than an initial: after a word that labels it (liite
+// B., rappu B.) or after a colon (Vastaus: B.).
+bool letter_ends_sentence(uint16_t at) {
+    if (label_before(at)) return true;
+    if (at < 3 || char_at(at - 1) != ' ') return false;
+    if (char_at(at - 2) == ':') return true;
+    const uint16_t end = static_cast<uint16_t>(at - 1);
+    const uint16_t start = word_start_before(end);
+    return is_letter_label(start, end);
+}
+
+// Whether from at to end is a word in capitals with a vowel, of two letters
+// or more (TULE, not VR or A).
+bool is_capitals_word(uint16_t at, uint16_t end) { return capitals_count(at, end) >= 2 && has_vowel(at, end); }
+
+// Whether such a word is next to the one from at to end, with only spaces
+// between: then the words are a heading or a shout in capitals (TULE
+// TÄNNE), not initials.
+bool among_capitals(uint16_t at, uint16_t end) {
+    uint16_t before = at;
+    while (before > 0 && is_space_at(before - 1)) --before;
+    uint16_t after = end;
+    while (is_space_at(after)) ++after;
+    return (before < at && is_capitals_word(word_start_before(before), before)) ||
+           (after > end && is_capitals_word(after, letters_end(after)));
+}
+
+// Whether the word from at to end, with capitals letters in capitals (0
+// where one is small), is read by its letters' names: one without a vowel
+// (SDP), or a short one with a vowel (EU, USA, OECD) that is no acronym
+// said as a word (NATO) and stands among small letters.
+bool is_spelled_capitals(uint16_t at, uint16_t end, uint16_t capitals) {
+    if (capitals == 0) return false;
+    if (!has_vowel(at, end)) return true;
+    return capitals <= SPELLED_CAPITALS_MAX && !is_word_acronym(at_text(at), static_cast<uint16_t>(end - at)) &&
+           !among_capitals(at, end);
+}
+
+// Whether nothing but closing quotes, brackets and spaces is left from at.
+bool text_ends_after(uint16_t at) {
+    while (at < scan_length && (is_space_at(at) || is_quote_at(at) || char_at(at) == ')' || char_at(at) == ']')) ++at;
+    return at >= scan_length;
+}
+
+// The end of letters and full stops in turn that begins at at, whose first
+// letters end at end: o.s., e.Kr.
+uint16_t dotted_end(uint16_t at, uint16_t end) {
+    while (char_at(end) == '.' && is_letter_at(end + 1) && end - at < ABBREVIATION_WRITTEN_MAX)
+        end = letters_end(static_cast<uint16_t>(end + 1));
+    return char_at(end) == '.' ? static_cast<uint16_t>(end + 1) : end;
+}
+
+bool is_abbreviation(uint16_t at, uint16_t end) {
+    return find_abbreviation(at_text(at), static_cast<uint16_t>(end - at)) != nullptr;
+}
+
+void set(Token& token, TokenClass token_class, TokenForm form, uint16_t end) {
+    token.token_class = token_class;
+    token.form = form;
+    token.end = end;
+}
+
+}  // namespace
+
+void classify_word(uint16_t at, Token& token) {
+    token = {PLAIN_WORD, AS_WRITTEN, NOMINATIVE, SINGULAR, at, at, at};
+    uint16_t end = letters_end(at);
+    if (char_at(end) == '.' && is_letter_at(end + 1)) {
+        const uint16_t dotted = dotted_end(at, end);
+        if (is_abbreviation(at, dotted)) return set(token, ABBREVIATION, AS_WRITTEN, dotted);
+    }
+    // Letters that an address mark follows are a whole first name; digits
+    // may go on with it.
+    if (is_address_mark(char_at(end)) ? address_with_first_name(at, end) : is_digit_at(end) && address_starts_at(at))
+        return set(token, ELECTRONIC, AS_WRITTEN, end);
+    if (abbreviation_in_context_at(at, end)) return set(token, ABBREVIATION, IN_CONTEXT, end);
+    const uint16_t first_end = end;
+    while (is_quote_at(end) && is_letter_at(end + 1)) end = letters_end(end + 1);
+    const uint16_t length = static_cast<uint16_t>(end - at);
+    const bool one_letter = length == character_size_at(at);
+
+    if (char_at(end) == '.') {
+        // An initial: J. K. Virtanen. A capital after a digit or a dash
+        // (5G., liitteet A-C.), a letter that ends its sentence or one at
+        // the text's end (liite B.) is none.
+        if (one_letter && is_upper_at(at) && !is_digit_at(at - 1) && char_at(at - 1) != '-' &&
+            !letter_ends_sentence(at) && !text_ends_after(end + 1))
+            return set(token, ACRONYM, INITIAL, end);
+        if (is_abbreviation(at, static_cast<uint16_t>(end + 1)))
+            return set(token, ABBREVIATION, AS_WRITTEN, static_cast<uint16_t>(end + 1));
+    }
+    // n:o is an abbreviation; EU:n, SDP:n and NATO:n are inflected.
+    if (char_at(end) == ':' && is_letter_at(end + 1)) {
+        const uint16_t ending_end = letters_end(end + 1);
+        if (is_abbreviation(at, ending_end)) return set(token, ABBREVIATION, AS_WRITTEN, ending_end);
+    }
+    const uint16_t capitals = is_upper_at(at) ? capitals_count(at, end) : 0;
+    if (is_abbreviation(at, end)) return set(token, ABBREVIATION, BARE, end);
+    if (one_letter || is_spelled_capitals(at, end, capitals)) return set(token, ACRONYM, AS_WRITTEN, end);
+    if (capitals == length && length <= SPELLED_CAPITALS_MAX && is_word_acronym(at_text(at), length))
+        return set(token, ACRONYM, SAID_AS_WORD, end);
+    set(token, PLAIN_WORD, end == first_end ? AS_WRITTEN : WITH_QUOTES, end);
+}
