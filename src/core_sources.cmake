@@ -12,8 +12,19 @@ add_custom_command(
     DEPENDS ${CORE_DIR}/data/joona.txt ${CORE_DIR}/../tools/embed_text.cmake
     COMMENT "Embedding the stored text")
 
+# The table of Finnish word endings, packed into the trie its lookup walks.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+set(WORD_ENDINGS_CPP ${CMAKE_BINARY_DIR}/generated/word_endings.cpp)
+add_custom_command(
+    OUTPUT ${WORD_ENDINGS_CPP}
+    COMMAND ${Python3_EXECUTABLE} ${CORE_DIR}/../tools/pack_word_endings.py ${CORE_DIR}/data/word_endings.tsv
+            ${WORD_ENDINGS_CPP}
+    DEPENDS ${CORE_DIR}/data/word_endings.tsv ${CORE_DIR}/../tools/pack_word_endings.py
+    COMMENT "Packing the word endings")
+
 set(CORE_SOURCES
     ${EMBEDDED_TEXT_CPP}
+    ${WORD_ENDINGS_CPP}
     ${CORE_DIR}/data/phoneme_bank.cpp
     ${CORE_DIR}/data/phoneme_bank_data.cpp
     ${CORE_DIR}/driver/blaster.cpp
@@ -72,6 +83,7 @@ set(CORE_SOURCES
     ${CORE_DIR}/text/line_input.cpp
     ${CORE_DIR}/text/text_scan.cpp
     ${CORE_DIR}/text/utf8.cpp
+    ${CORE_DIR}/text/word_analysis.cpp
 )
 
 # The single-byte encoding of a text that is not UTF-8: each build of the

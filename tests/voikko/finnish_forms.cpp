@@ -1,13 +1,14 @@
 // What the core makes of Finnish, for Voikko to judge in tests: each number
-// on standard input in every form (`finnish-forms numerals`), or the case
-// that each word's ending gives it (`finnish-forms cases`); a line a form,
-// fields apart by tabs.
-#include <cstring>
+// on standard input in every form (`finnish-forms numerals`), the case
+// that each word's ending gives it (`finnish-forms cases`), or each word's
+// class, case and number from the table of endings (`finnish-forms
+// analyses`); a line a form, fields apart by tabs.
 #include <iostream>
 #include <string>
 
 #include "text/grammatical_case.h"
 #include "text/number_words.h"
+#include "text/word_analysis.h"
 
 namespace {
 
@@ -15,6 +16,14 @@ const char* const CASE_NAMES[CASE_COUNT] = {
     "nominative", "genitive", "partitive", "essive",   "translative", "inessive",   "elative",
     "illative",   "adessive", "ablative",  "allative", "abessive",    "comitative", "instructive",
 };
+
+const char* const CLASS_NAMES[] = {"unknown", "noun", "adjective", "verb", "numeral", "pronoun", "invariable"};
+
+void print_analysis(const std::string& word) {
+    const WordAnalysis found = analyse_word(word.data(), static_cast<uint16_t>(word.size()));
+    std::cout << word << '\t' << CLASS_NAMES[found.word_class] << '\t' << CASE_NAMES[found.grammatical_case] << '\t'
+              << (found.number == PLURAL ? "plural" : "singular") << '\n';
+}
 
 void print_numerals(const std::string& digits) {
     char words[NUMBER_WORDS_SIZE];
@@ -34,14 +43,16 @@ void print_numerals(const std::string& digits) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const bool numerals = argc == 2 && std::strcmp(argv[1], "numerals") == 0;
-    if (!numerals && !(argc == 2 && std::strcmp(argv[1], "cases") == 0)) {
-        std::cerr << "usage: finnish-forms numerals|cases < one number or word a line\n";
+    const std::string mode = argc == 2 ? argv[1] : "";
+    if (mode != "numerals" && mode != "cases" && mode != "analyses") {
+        std::cerr << "usage: finnish-forms numerals|cases|analyses < one number or word a line\n";
         return 2;
     }
     for (std::string line; std::getline(std::cin, line);) {
-        if (numerals) {
+        if (mode == "numerals") {
             print_numerals(line);
+        } else if (mode == "analyses") {
+            print_analysis(line);
         } else {
             const GrammaticalCase found = case_of_word(line.data(), static_cast<uint16_t>(line.size()));
             std::cout << line << '\t' << CASE_NAMES[found] << '\n';

@@ -10,15 +10,21 @@ must be analysed by Voikko as those words in those cases.
 cases: the case that the core finds from a noun's ending must be one that
 Voikko gives the noun, over the nouns of a real Finnish text: the Finnish
 messages of a Debian package (coreutils, which every Debian system has).
+analyses: the class, case and number that the table of word endings
+gives each word of the two Debian sources held out from its making
+(manpages-fi, aptitude-doc-fi) must be one of Voikko's analyses of it in
+most words.
 sentences: in seeded sentences of a number and one of those nouns, the
 number that the text layer reads must be the core's numeral in the case
 Voikko gives the noun (the nominative before a partitive), in 95 % of them.
 
-usage: voikko_oracle.py numerals|cases FINNISH_FORMS, voikko_oracle.py words SPEAK_TRACE,
+usage: voikko_oracle.py numerals|cases|analyses FINNISH_FORMS, voikko_oracle.py words SPEAK_TRACE,
        voikko_oracle.py sentences SPEAK_TRACE FINNISH_FORMS
 """
 
+import collections
 import gettext
+import os
 import random
 import re
 import subprocess
@@ -237,7 +243,33 @@ def check_sentences(speak_trace, finnish_forms, least_share=0.95, seed=19):
     return len(lines) == len(rows) and share >= least_share
 
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
+import word_endings  # noqa: E402
+
+def check_analyses(tool, least_share=0.9):
+    voikko = libvoikko.Voikko("fi")
+    counts, _, _ = word_endings.corpus(["/"], word_endings.HELD_OUT)
+    labels = {form: {label for label, _ in word_endings.labels_of(voikko.analyze(form))} for form in counts}
+    labels = {form: found for form, found in labels.items() if found}
+    found = {row[0]: (row[1], "" if row[1] in ("verb", "invariable") else row[2],
+                      "" if row[1] in ("verb", "invariable") else row[3])
+             for row in run_forms(tool, "analyses", list(labels))}
+    right = [form for form in labels if found[form] in labels[form]]
+    agreeing = [form for form in labels
+                if word_endings.agreement(found[form]) in {word_endings.agreement(a) for a in labels[form]}]
+    tokens = sum(counts[form] for form in labels)
+    share = len(right) / len(labels)
+    print(f"{len(right)} of {len(labels)} words of the held-out sources as Voikko analyses them ({share:.1%}; "
+          f"{sum(counts[f] for f in right) / tokens:.1%} of their {tokens} words in the text); "
+          f"in case and number, a noun or adjective alike: {len(agreeing) / len(labels):.1%}")
+    wrong = collections.Counter((found[f][:2], sorted(labels[f])[0][:2]) for f in labels if f not in agreeing)
+    for (table, voikko_label), n in wrong.most_common(12):
+        print(f"  {n} as {table}, Voikko {voikko_label}")
+    return share >= least_share
+
+
 if __name__ == "__main__":
     mode, tools = sys.argv[1], sys.argv[2:]
-    checks = {"numerals": check_numerals, "cases": check_cases, "words": check_words, "sentences": check_sentences}
+    checks = {"numerals": check_numerals, "cases": check_cases, "analyses": check_analyses, "words": check_words,
+              "sentences": check_sentences}
     sys.exit(0 if checks[mode](*tools) else 1)

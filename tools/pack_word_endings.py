@@ -1,0 +1,80 @@
+"""Packs src/data/word_endings.tsv into the C++ source of its trie, the
+layout that src/data/word_endings.h describes.
+
+usage: pack_word_endings.py word_endings.tsv word_endings.cpp
+"""
+
+import os
+import sys
+
+# In the order of the core's WordClass and GrammaticalCase.
+CLASSES = ("noun", "adjective", "verb", "numeral", "pronoun", "invariable")
+CASES = ("nominative", "genitive", "partitive", "essive", "translative", "inessive", "elative", "illative",
+         "adessive", "ablative", "allative", "abessive", "comitative", "instructive")
+# A letter's byte in the trie: ASCII, ä and ö as their Latin-1 codes.
+LETTER_BYTES = {"ä": 0xE4, "ö": 0xF6, "^": ord("^")}
+
+
+def label_byte(word_class, case, number):
+    byte = (CLASSES.index(word_class) + 1) << 5
+    if word_class in ("verb", "invariable"):
+        assert case == "-" and number == "-", word_class
+        return byte
+    return byte | CASES.index(case) << 1 | ("singular", "plural").index(number)
+
+
+def endings(path):
+    with open(path, encoding="utf-8") as f:
+        rows = [line.rstrip("\n").split("\t") for line in f if not line.startswith("#")]
+    assert rows[0] == ["ending", "class", "case", "number"], rows[0]
+    return {ending: label_byte(*fields) for ending, *fields in rows[1:]}
+
+
+def letter_byte(letter):
+    if letter in LETTER_BYTES:
+        return LETTER_BYTES[letter]
+    assert "a" <= letter <= "z", letter
+    return ord(letter)
+
+
+# The trie of the endings read backwards, its nodes breadth first: a node is
+# its label (0 where it has none of its own), its number of children, and
+# for each child in the order of its letter byte that byte and the child's
+# offset, low byte first.
+def packed(table):
+    root = {"label": table.get("", 0), "children": {}}
+    for ending, label in table.items():
+        node = root
+        for letter in reversed(ending):
+            node = node["children"].setdefault(letter_byte(letter), {"label": 0, "children": {}})
+        node["label"] = label
+    order = [root]
+    for node in order:
+        order.extend(node["children"][b] for b in sorted(node["children"]))
+    offsets, at = {}, 0
+    for node in order:
+        offsets[id(node)] = at
+        at += 2 + 3 * len(node["children"])
+    assert at <= 0x10000, at
+    out = bytearray()
+    for node in order:
+        out += bytes([node["label"], len(node["children"])])
+        for b in sorted(node["children"]):
+            offset = offsets[id(node["children"][b])]
+            out += bytes([b, offset & 0xFF, offset >> 8])
+    return bytes(out)
+
+
+def main(tsv, cpp):
+    data = packed(endings(tsv))
+    lines = [", ".join(f"0x{b:02x}" for b in data[i:i + 16]) for i in range(0, len(data), 16)]
+    os.makedirs(os.path.dirname(os.path.abspath(cpp)), exist_ok=True)
+    with open(cpp, "w", encoding="utf-8") as f:
+        f.write("// Generated from word_endings.tsv by tools/pack_word_endings.py.\n"
+                "#include \"data/word_endings.h\"\n\n"
+                "LARGE_TABLE const uint8_t WordEndings[] = {\n    " + ",\n    ".join(lines) + ",\n};\n"
+                f"const uint16_t WORD_ENDINGS_SIZE = {len(data)};\n")
+
+
+if __name__ == "__main__":
+    main(*sys.argv[1:])
