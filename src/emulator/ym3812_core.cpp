@@ -58,30 +58,16 @@ void Ym3812OutputRows::make(uint8_t wave) {
     made_[wave].store(true, std::memory_order_release);
 }
 
-namespace {
-
-bool same_course(const Ym3812Operator& a, const Ym3812Operator& b) {
-    return a.tremolo == b.tremolo && a.vibrato == b.vibrato && a.sustaining == b.sustaining &&
-           a.key_scale_rate == b.key_scale_rate && a.multiple == b.multiple && a.key_scale_level == b.key_scale_level &&
-           a.total_level == b.total_level && a.attack_rate == b.attack_rate && a.decay_rate == b.decay_rate &&
-           a.sustain_level == b.sustain_level && a.release_rate == b.release_rate && a.wave == b.wave &&
-           a.keys == b.keys && a.stage == b.stage && a.envelope == b.envelope && a.rate == b.rate &&
-           a.phase == b.phase && a.out == b.out && a.previous_out == b.previous_out;
+bool same_fields(const Ym3812Operator& a, const Ym3812Operator& b, Ym3812Outputs outputs) {
+    return true YM3812_OPERATOR_FIELDS(YM3812_SAME_FIELD);
 }
 
-bool same_course(const Ym3812Channel& a, const Ym3812Channel& b) {
-    return same_course(a.op[0], b.op[0]) && same_course(a.op[1], b.op[1]) && a.fnum == b.fnum && a.block == b.block &&
-           a.key_scale == b.key_scale && a.ksl_attenuation == b.ksl_attenuation && a.feedback == b.feedback &&
-           a.additive == b.additive;
+bool same_fields(const Ym3812Channel& a, const Ym3812Channel& b, Ym3812Outputs outputs) {
+    return true YM3812_CHANNEL_FIELDS(YM3812_SAME_FIELD);
 }
 
-}  // namespace
-
-bool same_course(const Ym3812State& a, const Ym3812State& b) {
-    for (int index = 0; index < CHANNEL_COUNT; ++index)
-        if (!same_course(a.channels[index], b.channels[index])) return false;
-    return a.sample == b.sample && a.tremolo == b.tremolo && a.tremolo_shift == b.tremolo_shift &&
-           a.vibrato_shift == b.vibrato_shift && a.note_select == b.note_select && a.rhythm == b.rhythm;
+bool same_fields(const Ym3812State& a, const Ym3812State& b, Ym3812Outputs outputs) {
+    return true YM3812_STATE_FIELDS(YM3812_SAME_FIELD);
 }
 
 Ym3812Core::Ym3812Core(std::shared_ptr<Ym3812OutputRows> rows)

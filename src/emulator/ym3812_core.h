@@ -21,16 +21,23 @@
 #include "emulator/ym3812_tables.h"
 #include "seam/ym3812.h"
 
+using Ym3812ChannelOperators = std::array<Ym3812Operator, 2>;  // modulator, carrier
+
+#define YM3812_CHANNEL_FIELDS(FIELD)                                                           \
+    FIELD(course, Ym3812ChannelOperators, op, {})                                              \
+    FIELD(course, uint16_t, fnum, 0) /* 10 bits */                                             \
+    FIELD(course, uint8_t, block, 0)                                                           \
+    FIELD(course, uint8_t, key_scale, 0)       /* block and one F-number bit, for the rates */ \
+    FIELD(course, uint8_t, ksl_attenuation, 0) /* envelope levels at full key-scale level */   \
+    FIELD(course, uint8_t, feedback, 0)                                                        \
+    FIELD(course, bool, additive, false)                                                       \
+    FIELD(cache, bool, quiet, false) /* found silent, and not written to since */
+
 struct Ym3812Channel {
-    std::array<Ym3812Operator, 2> op;  // modulator, carrier
-    uint16_t fnum = 0;                 // 10 bits
-    uint8_t block = 0;
-    uint8_t key_scale = 0;        // block and one F-number bit, for the rates
-    uint8_t ksl_attenuation = 0;  // envelope levels at full key-scale level
-    uint8_t feedback = 0;
-    bool additive = false;
-    bool quiet = false;  // found silent, and not written to since
+    YM3812_CHANNEL_FIELDS(YM3812_DECLARE_FIELD)
 };
+
+bool same_fields(const Ym3812Channel& a, const Ym3812Channel& b, Ym3812Outputs outputs);
 
 // An operator's output at each 10-bit phase, for one waveform and one
 // envelope attenuation. Entries of 32 bits: the book renders some 15 %
@@ -62,26 +69,34 @@ private:
     std::mutex making_;
 };
 
-// Everything the core carries from one sample to the next.
+using Ym3812Channels = std::array<Ym3812Channel, CHANNEL_COUNT>;
+
+// Everything the core carries from one sample to the next. The noise of
+// the hi-hat, snare and cymbal is a 23-bit shift register stepped every
+// sample, here only when rhythm mode needs it: it is the same for every
+// state at the same sample, whatever the chip does, and found again from it.
+#define YM3812_STATE_FIELDS(FIELD)                                                                           \
+    FIELD(course, Ym3812Channels, channels, {})                                                              \
+    FIELD(course, uint64_t, sample, 0) /* samples since the reset; its low 16 bits are the envelope timer */ \
+    FIELD(course, uint8_t, tremolo, 0) /* the tremolo in envelope levels, as last computed */                \
+    FIELD(course, uint8_t, tremolo_shift, 4)                                                                 \
+    FIELD(course, uint8_t, vibrato_shift, 1)                                                                 \
+    FIELD(course, bool, note_select, false) /* register 0x08 bit 6 */                                        \
+    FIELD(course, uint8_t, rhythm, 0)       /* register 0xBD bits 5-0 */                                     \
+    FIELD(cache, uint32_t, noise, 0x306600)                                                                  \
+    FIELD(cache, uint64_t, noise_sample, 0) /* the sample noise belongs to */
+
 struct Ym3812State {
-    std::array<Ym3812Channel, CHANNEL_COUNT> channels;
-    uint64_t sample = 0;  // samples made since the reset; its low 16 bits are the envelope timer
-    uint8_t tremolo = 0;  // the tremolo in envelope levels, as last computed
-    uint8_t tremolo_shift = 4;
-    uint8_t vibrato_shift = 1;
-    bool note_select = false;  // register 0x08 bit 6
-    uint8_t rhythm = 0;        // register 0xBD bits 5-0
-    // The noise of the hi-hat, snare and cymbal: a 23-bit shift register
-    // stepped every sample, here only when rhythm mode needs it.
-    uint32_t noise = 0x306600;
-    uint64_t noise_sample = 0;  // the sample noise belongs to
+    YM3812_STATE_FIELDS(YM3812_DECLARE_FIELD)
 };
 
+bool same_fields(const Ym3812State& a, const Ym3812State& b, Ym3812Outputs outputs);
+
 // True when two states give the same output from here on, whatever is
-// written: equal in every field but the caches (a channel's quiet flag).
-// The noise is left out: it steps once a sample from the reset whatever
-// the chip does, so that every state holds the same noise for its sample.
-bool same_course(const Ym3812State& a, const Ym3812State& b);
+// written: equal in every field but the caches.
+inline bool same_course(const Ym3812State& a, const Ym3812State& b) {
+    return same_fields(a, b, Ym3812Outputs::compared);
+}
 
 // What one operator needs through a run of samples.
 struct Ym3812OperatorRun {

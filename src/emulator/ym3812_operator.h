@@ -11,36 +11,45 @@
 
 #include <cstdint>
 
+#include "emulator/ym3812_fields.h"
+
 enum class Ym3812EnvelopeStage : uint8_t { off, attack, decay, sustain, release };
 
 constexpr int16_t ENVELOPE_SILENT = 0x1FF;
 
-struct Ym3812Operator {
-    // Register 0x20
-    bool tremolo = false;
-    bool vibrato = false;
-    bool sustaining = false;  // hold the sustain level until key-off
-    bool key_scale_rate = false;
-    uint8_t multiple = 0;
-    // Register 0x40
-    uint8_t key_scale_level = 0;
-    uint8_t total_level = 0;
-    // Registers 0x60 and 0x80
-    uint8_t attack_rate = 0;
-    uint8_t decay_rate = 0;
-    uint8_t sustain_level = 0;  // in envelope levels / 16; register value 15 means 31
-    uint8_t release_rate = 0;
-    // Register 0xE0
-    uint8_t wave = 0;
+// The operator's fields: its registers, then its envelope and phase
+// generators.
+#define YM3812_OPERATOR_FIELDS(FIELD)                                                               \
+    /* Register 0x20 */                                                                             \
+    FIELD(course, bool, tremolo, false)                                                             \
+    FIELD(course, bool, vibrato, false)                                                             \
+    FIELD(course, bool, sustaining, false) /* hold the sustain level until key-off */               \
+    FIELD(course, bool, key_scale_rate, false)                                                      \
+    FIELD(course, uint8_t, multiple, 0)                                                             \
+    /* Register 0x40 */                                                                             \
+    FIELD(course, uint8_t, key_scale_level, 0)                                                      \
+    FIELD(course, uint8_t, total_level, 0)                                                          \
+    /* Registers 0x60 and 0x80 */                                                                   \
+    FIELD(course, uint8_t, attack_rate, 0)                                                          \
+    FIELD(course, uint8_t, decay_rate, 0)                                                           \
+    FIELD(course, uint8_t, sustain_level, 0) /* in envelope levels / 16; register value 15 is 31 */ \
+    FIELD(course, uint8_t, release_rate, 0)                                                         \
+    /* Register 0xE0 */                                                                             \
+    FIELD(course, uint8_t, wave, 0)                                                                 \
+    /* The generators */                                                                            \
+    FIELD(course, uint8_t, keys, 0) /* KEY_MELODIC and KEY_DRUM: who holds the key down */          \
+    FIELD(course, Ym3812EnvelopeStage, stage, Ym3812EnvelopeStage::off)                             \
+    FIELD(course, int16_t, envelope, ENVELOPE_SILENT)                                               \
+    FIELD(course, uint8_t, rate, 0)   /* the stage's effective rate, 0-60 */                        \
+    FIELD(course, uint32_t, phase, 0) /* 10.9 fixed point: bits 18-9 index the waveform */          \
+    FIELD(output, int16_t, out, 0)    /* the last output, signed */                                 \
+    FIELD(output, int16_t, previous_out, 0)
 
-    uint8_t keys = 0;  // KEY_MELODIC and KEY_DRUM: who holds the key down
-    Ym3812EnvelopeStage stage = Ym3812EnvelopeStage::off;
-    int16_t envelope = ENVELOPE_SILENT;
-    uint8_t rate = 0;    // the stage's effective rate, 0-60
-    uint32_t phase = 0;  // 10.9 fixed point: bits 18-9 index the waveform
-    int16_t out = 0;     // the last output, signed
-    int16_t previous_out = 0;
+struct Ym3812Operator {
+    YM3812_OPERATOR_FIELDS(YM3812_DECLARE_FIELD)
 };
+
+bool same_fields(const Ym3812Operator& a, const Ym3812Operator& b, Ym3812Outputs outputs);
 
 // The effective rate of the operator's current stage; key_scale is the
 // channel's block and top F-number bit. Called whenever either changes.

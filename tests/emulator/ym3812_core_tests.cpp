@@ -1,11 +1,13 @@
 // This program's YM3812 core against libadplug's Nuked core: the same
-// register writes at the same samples must give the same samples, every one.
+// register writes at the same samples must give the same samples, every one;
+// and its advance() against its own samples.
 #include <random>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "emulator/ym3812_core.h"
 #include "host/chip_scenarios.h"
 #include "host/register_log.h"
 
@@ -46,6 +48,35 @@ RegisterLog random_writes(unsigned seed) {
 
 TEST(Ym3812Core, MatchesNukedOnRandomRegisterWrites) {
     for (unsigned seed = 1; seed <= 8; ++seed) EXPECT_TRUE(same_samples(random_writes(seed))) << "seed " << seed;
+}
+
+// One core makes the samples, another only advances: before each write the
+// two states are alike in every field that advance() carries on.
+testing::AssertionResult advances_as_it_renders(const RegisterLog& log) {
+    Ym3812Core rendering;
+    Ym3812Core advancing;
+    std::vector<int16_t> samples;
+    const auto run_to = [&](uint64_t sample) {
+        const size_t count = static_cast<size_t>(sample - rendering.state().sample);
+        samples.resize(count);
+        rendering.generate(samples.data(), count);
+        advancing.advance(count);
+        return same_fields(rendering.state(), advancing.state(), Ym3812Outputs::ignored);
+    };
+    for (const LoggedWrite& write : log.writes) {
+        if (!run_to(write.sample)) return testing::AssertionFailure() << "before the write at sample " << write.sample;
+        rendering.write(write.reg, write.value);
+        advancing.write(write.reg, write.value);
+    }
+    if (!run_to(log.end_sample)) return testing::AssertionFailure() << "at the end, sample " << log.end_sample;
+    return testing::AssertionSuccess();
+}
+
+TEST(Ym3812Core, AdvancesAsItRenders) {
+    for (size_t i = 0; i < CHIP_SCENARIO_COUNT; ++i)
+        EXPECT_TRUE(advances_as_it_renders(log_of(CHIP_SCENARIOS[i].script))) << CHIP_SCENARIOS[i].name;
+    for (unsigned seed = 1; seed <= 8; ++seed)
+        EXPECT_TRUE(advances_as_it_renders(random_writes(seed))) << "seed " << seed;
 }
 
 TEST(Ym3812Core, MatchesNukedOnTheWholeBook) {
