@@ -14,7 +14,7 @@ const int FULL_BOUND_S = 20 * 60;
 
 TEST(DosboxFullReading, ReadsTheWholeBookAsTracedAndExitsZero) {
     const DosboxRun run =
-        run_in_dosbox("full_reading", std::string("@echo off\n") + RUN_PROGRAM_BATCH, FULL_BOUND_S, false);
+        run_in_dosbox("full_reading", std::string("@echo off\n") + RUN_PROGRAM_BATCH, FULL_BOUND_S, FmPart::DEFAULT);
     ASSERT_EQ(run.status, 0) << "DOSBox did not finish; see " << run.work;
     EXPECT_EQ(run.drive_file("OUT.TXT"), traced_dos_stdout().bytes);
     EXPECT_EQ(run.drive_file("LEVEL.TXT"), "errorlevel 0\r\n");

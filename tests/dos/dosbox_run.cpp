@@ -39,7 +39,7 @@ int DosboxRun::sound_peak() const {
     return peak;
 }
 
-DosboxRun run_in_dosbox(const std::string& name, const std::string& batch, int seconds, bool opl2,
+DosboxRun run_in_dosbox(const std::string& name, const std::string& batch, int seconds, FmPart fm,
                         const std::map<std::string, std::string>& files) {
     DosboxRun run;
     run.work = fs::path(DOSBOX_WORK_DIR) / name;
@@ -47,10 +47,12 @@ DosboxRun run_in_dosbox(const std::string& name, const std::string& batch, int s
     fs::create_directories(run.work / "c");
     fs::copy_file(FM_LUKIJA_EXE, run.work / "c" / "FMLUKIJA.EXE");
     fs::copy_file(STUFF_KEY_COM, run.work / "c" / "STUFFKEY.COM");
+    fs::copy_file(TABLE_READER_EXE, run.work / "c" / "TABLES.EXE");
     for (const auto& [file, bytes] : files) std::ofstream(run.work / "c" / file, std::ios::binary) << bytes;
     std::ofstream(run.work / "batch.txt", std::ios::binary) << batch;
 
-    const std::string command = std::string(RUN_DOSBOX) + (opl2 ? " --opl2 " : " ") + "'" + run.work.string() + "' " +
+    const char* const fm_option = fm == FmPart::OPL2 ? " --opl2 " : fm == FmPart::NONE ? " --no-opl " : " ";
+    const std::string command = std::string(RUN_DOSBOX) + fm_option + "'" + run.work.string() + "' " +
                                 std::to_string(seconds) + " < '" + (run.work / "batch.txt").string() + "'";
     const int wait_status = std::system(command.c_str());
     run.status = WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : -1;

@@ -25,12 +25,15 @@ struct DosboxRun {
     std::string log() const;
 };
 
+// DOSBox's FM part: its default, with an SB16 an OPL3; an OPL2; none.
+enum class FmPart { DEFAULT, OPL2, NONE };
+
 // Runs batch in DOSBox with fm-lukija.exe as C:\FMLUKIJA.EXE (and the
-// key-typing helper as C:\STUFFKEY.COM, and each of files by its name, with
+// key-typing helper as C:\STUFFKEY.COM, the large tables' reader as
+// C:\TABLES.EXE, and each of files by its name, with
 // the bytes given), in a work folder named after name, stopping DOSBox after
-// seconds. With opl2, the Sound Blaster's FM part is DOSBox's OPL2 instead
-// of its default OPL3.
-DosboxRun run_in_dosbox(const std::string& name, const std::string& batch, int seconds, bool opl2,
+// seconds, with the FM part fm.
+DosboxRun run_in_dosbox(const std::string& name, const std::string& batch, int seconds, FmPart fm,
                         const std::map<std::string, std::string>& files = {});
 
 #endif

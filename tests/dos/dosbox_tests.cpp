@@ -15,16 +15,27 @@ namespace {
 // A safety bound only: a run that ends by itself takes DOSBox a second or two.
 const int RUN_BOUND_S = 60;
 
-// BLASTERX stands before BLASTER in the environment block: the lookup must
-// match the whole name.
+// No chip at the port that BLASTER names, or at the AdLib's port with no
+// BLASTER and no FM part at all: the port named, errorlevel 255. BLASTERX
+// stands before BLASTER in the environment block: the lookup must match the
+// whole name.
 TEST(Dosbox, ReportsAMissingChipAndExits255) {
-    const DosboxRun run =
-        run_in_dosbox("missing_chip",
-                      std::string("@echo off\nset BLASTER=\nset BLASTERX=A220\nset BLASTER=A240\n") + RUN_PROGRAM_BATCH,
-                      RUN_BOUND_S, false);
-    ASSERT_EQ(run.status, 0) << "DOSBox did not finish; see " << run.work;
-    EXPECT_EQ(run.drive_file("OUT.TXT"), "OPL2 not detected at 0x240\r\n");
-    EXPECT_EQ(run.drive_file("LEVEL.TXT"), "errorlevel 255\r\n");
+    struct MissingChip {
+        const char* name;
+        const char* settings;
+        FmPart fm;
+        const char* message;
+    };
+    for (const MissingChip& c :
+         {MissingChip{"missing_chip", "set BLASTER=\nset BLASTERX=A220\nset BLASTER=A240\n", FmPart::DEFAULT,
+                      "OPL2 not detected at 0x240\r\n"},
+          MissingChip{"no_fm_part", "set BLASTER=\n", FmPart::NONE, "OPL2 not detected at 0x388\r\n"}}) {
+        const DosboxRun run =
+            run_in_dosbox(c.name, std::string("@echo off\n") + c.settings + RUN_PROGRAM_BATCH, RUN_BOUND_S, c.fm);
+        ASSERT_EQ(run.status, 0) << c.name << ": DOSBox did not finish; see " << run.work;
+        EXPECT_EQ(run.drive_file("OUT.TXT"), c.message) << c.name;
+        EXPECT_EQ(run.drive_file("LEVEL.TXT"), "errorlevel 255\r\n") << c.name;
+    }
 }
 
 // STUFFKEY.COM types a space three seconds into the reading, or with BREAK
@@ -35,9 +46,9 @@ TEST(Dosbox, ReportsAMissingChipAndExits255) {
 // comes just after the last letter that DOSBox echoed.
 TEST(Dosbox, AKeyOrABreakEndsTheReadingAsTraced) {
     for (const char* stuff_key : {"STUFFKEY.COM", "STUFFKEY.COM BREAK"}) {
-        const DosboxRun run =
-            run_in_dosbox(*(stuff_key + 12) ? "break" : "key",
-                          std::string("@echo off\n") + stuff_key + "\n" + RUN_PROGRAM_BATCH, RUN_BOUND_S, false);
+        const DosboxRun run = run_in_dosbox(*(stuff_key + 12) ? "break" : "key",
+                                            std::string("@echo off\n") + stuff_key + "\n" + RUN_PROGRAM_BATCH,
+                                            RUN_BOUND_S, FmPart::DEFAULT);
         ASSERT_EQ(run.status, 0) << stuff_key << ": the reading did not end; see " << run.work;
         EXPECT_EQ(run.drive_file("LEVEL.TXT"), "errorlevel 0\r\n") << stuff_key;
 
@@ -97,7 +108,7 @@ TEST(Dosbox, ReadsAUsersTextAsSpeakTraceTextDoes) {
                       std::string("@echo off\n") + run_batch("FMLUKIJA.EXE KOKOUS.TXT", "OUT.TXT", "LEVEL.TXT") +
                           run_batch("FMLUKIJA.EXE KOKOUS16.TXT", "OUT16.TXT", "LEVEL16.TXT") +
                           run_batch("FMLUKIJA.EXE - < LYHYT.TXT", "STDIN.TXT", "STDINLVL.TXT"),
-                      RUN_BOUND_S, false,
+                      RUN_BOUND_S, FmPart::DEFAULT,
                       {{"KOKOUS.TXT", file_bytes(MEETING_TEXT)},
                        {"KOKOUS16.TXT", utf16_of(file_bytes(MEETING_TEXT))},
                        {"LYHYT.TXT", "Kala ui 5 m.\r\n"}});
@@ -130,7 +141,7 @@ TEST(Dosbox, AKeyEndsAMegabyteOfLinesThatSpeakNothing) {
         const std::string stem = name.substr(0, name.find('.'));
         batch += "STUFFKEY.COM\n" + run_batch("FMLUKIJA.EXE " + name, stem + ".OUT", stem + ".LVL");
     }
-    const DosboxRun run = run_in_dosbox("silent_lines", batch, RUN_BOUND_S, false, files);
+    const DosboxRun run = run_in_dosbox("silent_lines", batch, RUN_BOUND_S, FmPart::DEFAULT, files);
     ASSERT_EQ(run.status, 0) << "a reading did not end; see " << run.work;
     for (const auto& [name, bytes] : files) {
         const std::string stem = name.substr(0, name.find('.'));
@@ -147,7 +158,7 @@ TEST(Dosbox, InflectsNumbersAndReadsWordsAsSpeakTraceTextDoes) {
         run_in_dosbox("inflected_numbers",
                       std::string("@echo off\n") + run_batch("FMLUKIJA.EXE LUVUT.TXT", "OUT.TXT", "LEVEL.TXT") +
                           run_batch("FMLUKIJA.EXE SANAT.TXT", "SANAT.OUT", "SANATLVL.TXT"),
-                      RUN_BOUND_S, false,
+                      RUN_BOUND_S, FmPart::DEFAULT,
                       {{"LUVUT.TXT", file_bytes(INFLECTED_NUMBERS_TEXT)}, {"SANAT.TXT", file_bytes(WORD_RULES_TEXT)}});
     ASSERT_EQ(run.status, 0) << "DOSBox did not finish; see " << run.work;
     EXPECT_EQ(run.drive_file("OUT.TXT"), traced_dos_stdout_of_text(INFLECTED_NUMBERS_TEXT).bytes);
@@ -156,25 +167,45 @@ TEST(Dosbox, InflectsNumbersAndReadsWordsAsSpeakTraceTextDoes) {
     EXPECT_EQ(run.drive_file("SANATLVL.TXT"), "errorlevel 0\r\n");
 }
 
-// A file that cannot be opened, a second argument and an unknown option:
-// errorlevel 2, and the line that says why on standard error, handle 2, the
-// screen, which a redirection of the output does not hide. /? prints the
-// usage and exits 0.
+// A file that cannot be opened, a second argument and an unknown option in
+// either spelling: errorlevel 2, and the line that says why on standard
+// error, handle 2, the screen, which a redirection of the output does not
+// hide; none of them waits for the console. /? prints the usage and exits 0.
 TEST(Dosbox, RefusesWhatItCannotReadAndPrintsItsUsage) {
-    const DosboxRun run =
-        run_in_dosbox("cannot_open",
-                      std::string("@echo off\n") + run_batch("FMLUKIJA.EXE EIOLE.TXT", "OUT.TXT", "LEVEL.TXT") +
-                          run_batch("FMLUKIJA.EXE EIOLE\\X.TXT", "PATH.TXT", "PATHLVL.TXT") +
-                          run_batch("FMLUKIJA.EXE A.TXT B.TXT", "TWO.TXT", "TWOLVL.TXT") +
-                          run_batch("FMLUKIJA.EXE /Q", "OPTION.TXT", "OPTLVL.TXT") +
-                          run_batch("FMLUKIJA.EXE /?", "USAGE.TXT", "USAGELVL.TXT"),
-                      RUN_BOUND_S, false, {{"A.TXT", "Kala ui.\r\n"}, {"B.TXT", "Lintu lensi.\r\n"}});
+    const char* const refused[] = {"EIOLE.TXT", "EIOLE\\X.TXT", "A.TXT B.TXT", "/Q", "-Q", "/", "-?"};
+    std::string batch = "@echo off\n";
+    for (size_t i = 0; i < std::size(refused); ++i)
+        batch += run_batch(std::string("FMLUKIJA.EXE ") + refused[i], "OUT" + std::to_string(i) + ".TXT",
+                           "LEVEL" + std::to_string(i) + ".TXT");
+    batch += run_batch("FMLUKIJA.EXE /?", "USAGE.TXT", "USAGELVL.TXT");
+    const DosboxRun run = run_in_dosbox("cannot_open", batch, RUN_BOUND_S, FmPart::DEFAULT,
+                                        {{"A.TXT", "Kala ui.\r\n"}, {"B.TXT", "Lintu lensi.\r\n"}});
     ASSERT_EQ(run.status, 0) << "DOSBox did not finish; see " << run.work;
-    for (const char* out : {"OUT.TXT", "PATH.TXT", "TWO.TXT", "OPTION.TXT"}) EXPECT_EQ(run.drive_file(out), "") << out;
-    for (const char* level : {"LEVEL.TXT", "PATHLVL.TXT", "TWOLVL.TXT", "OPTLVL.TXT"})
-        EXPECT_EQ(run.drive_file(level), "errorlevel 2\r\n") << level;
+    for (size_t i = 0; i < std::size(refused); ++i) {
+        EXPECT_EQ(run.drive_file("OUT" + std::to_string(i) + ".TXT"), "") << refused[i];
+        EXPECT_EQ(run.drive_file("LEVEL" + std::to_string(i) + ".TXT"), "errorlevel 2\r\n") << refused[i];
+    }
     EXPECT_EQ(run.drive_file("USAGE.TXT").substr(0, 21), "FMLUKIJA [FILE | -]\r\n");
     EXPECT_EQ(run.drive_file("USAGELVL.TXT"), "errorlevel 0\r\n");
+}
+
+// Tables in the tables' segments, the long one across their first 64 KiB
+// boundary, read whole through the accessor (tests/dos/table_reader.cpp).
+TEST(Dosbox, ReadsLargeTablesAcrossASegmentsBoundary) {
+    const DosboxRun run = run_in_dosbox("large_tables", "@echo off\n" + run_batch("TABLES.EXE", "OUT.TXT", "LEVEL.TXT"),
+                                        RUN_BOUND_S, FmPart::DEFAULT);
+    ASSERT_EQ(run.status, 0) << "DOSBox did not finish; see " << run.work;
+    const std::string out = run.drive_file("OUT.TXT");
+    EXPECT_EQ(run.drive_file("LEVEL.TXT"), "errorlevel 0\r\n") << out;
+    size_t lines = 0;
+    bool crossed = false;
+    for (size_t at = 0; at < out.size(); at = out.find('\n', at) + 1, ++lines) {
+        ASSERT_EQ(out.compare(at + 17, 5, " ok\r\n"), 0) << out;
+        crossed = crossed || (std::stoul(out.substr(at, 8), nullptr, 16) >> 16) !=
+                                 (std::stoul(out.substr(at + 9, 8), nullptr, 16) >> 16);
+    }
+    EXPECT_EQ(lines, 3u) << out;
+    EXPECT_TRUE(crossed) << out;
 }
 
 // DOSBox's own settings name the SB16's base, whose FM part is an OPL3 in
@@ -188,7 +219,7 @@ TEST(Dosbox, RefusesWhatItCannotReadAndPrintsItsUsage) {
 struct ReadingCase {
     const char* name;
     const char* settings;
-    bool opl2;
+    FmPart fm;
     const char* blaster_line;  // as SET lists it, or "" for none
 };
 
@@ -200,7 +231,7 @@ TEST_P(DosboxReading, FindsDosboxsChipAndReadsAsTraced) {
     const ReadingCase& c = GetParam();
     const int reading_s = 15;
     const DosboxRun run = run_in_dosbox(
-        c.name, std::string("@echo off\n") + c.settings + "set > ENV.TXT\n" + RUN_PROGRAM_BATCH, reading_s, c.opl2);
+        c.name, std::string("@echo off\n") + c.settings + "set > ENV.TXT\n" + RUN_PROGRAM_BATCH, reading_s, c.fm);
     EXPECT_EQ(run.status, 124) << "the reading ended early; see " << run.work;
     const std::string environment = run.drive_file("ENV.TXT");
     if (*c.blaster_line != 0)
@@ -216,11 +247,10 @@ TEST_P(DosboxReading, FindsDosboxsChipAndReadsAsTraced) {
     EXPECT_EQ(run.log().find("Illegal"), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(Settings, DosboxReading,
-                         testing::Values(ReadingCase{"own_settings", "", false, "BLASTER=A220 I7 D1 H5 T6\r\n"},
-                                         ReadingCase{"blaster_cleared", "set BLASTER=\n", true, ""}),
-                         [](const testing::TestParamInfo<ReadingCase>& reading) {
-                             return std::string(reading.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Settings, DosboxReading,
+    testing::Values(ReadingCase{"own_settings", "", FmPart::DEFAULT, "BLASTER=A220 I7 D1 H5 T6\r\n"},
+                    ReadingCase{"blaster_cleared", "set BLASTER=\n", FmPart::OPL2, ""}),
+    [](const testing::TestParamInfo<ReadingCase>& reading) { return std::string(reading.param.name); });
 
 }  // namespace

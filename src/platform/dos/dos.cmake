@@ -41,11 +41,17 @@ function(add_dos_com name)
     add_dos_program(${name} ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/com.ld "" ${ARGN})
 endfunction()
 
-# An .EXE's build prints the room left in each of its segments.
+# An .EXE: its sources, one of them defining dos_main, with the start-up
+# added. Its build prints the room left in each of its segments. The
+# start-up's assembly measures its sections, which the assembler can do only
+# in a file of its own, outside the link-time optimisation.
+set(DOS_STARTUP_SOURCE ${CMAKE_CURRENT_LIST_DIR}/startup.cpp)
 function(add_dos_exe name)
     add_dos_program(${name} ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/exe.ld
         "COMMAND;${CMAKE_COMMAND};-D;EXE_FILE=${name};-D;ELF_FILE=$<TARGET_FILE:${name}.elf>;-D;NM=${CMAKE_NM};-P;${DOS_PRINT_SEGMENTS}"
-        ${ARGN})
+        ${DOS_STARTUP_SOURCE} ${ARGN})
+    set_source_files_properties(${DOS_STARTUP_SOURCE} PROPERTIES COMPILE_OPTIONS -fno-lto)
+    target_include_directories(${name}.elf PRIVATE ${PROJECT_SOURCE_DIR}/src)
 endfunction()
 
 # The program: the core's sources, the same list as the host build's
@@ -62,15 +68,11 @@ add_dos_exe(fm-lukija.exe
     src/platform/dos/environment.cpp
     src/platform/dos/keyboard.cpp
     src/platform/dos/large_table.cpp
+    src/platform/dos/main.cpp
     src/platform/dos/memory.cpp
     src/platform/dos/ports.cpp
     src/platform/dos/probe_wait.cpp
     src/platform/dos/standard_output.cpp
-    src/platform/dos/startup.cpp
     src/platform/dos/text_file.cpp
     src/platform/dos/wait.cpp
 )
-target_include_directories(fm-lukija.exe.elf PRIVATE src)
-# The start-up's assembly measures its sections, which the assembler can do
-# only in a file of its own, outside the link-time optimisation.
-set_source_files_properties(src/platform/dos/startup.cpp PROPERTIES COMPILE_OPTIONS -fno-lto)
