@@ -285,11 +285,28 @@ def lookup(kept, form):
     return label
 
 
-# Whole words: the forms frequent in the corpus, or seen after a number,
-# that the endings get wrong.
+# Whether the endings' label would mislead a reader of a number beside the
+# word: a genitive taken for an illative, a partitive for an elative, a verb
+# or an invariable word for anything else.
+def misleads(found, label):
+    if label[0] in ("verb", "invariable"):
+        return found[0] != label[0]
+    return (label[1], found[1]) in (("genitive", "illative"), ("partitive", "elative"))
+
+
+# Whole words: the forms that the endings get wrong and that are frequent in
+# the corpus or seen after a number; and where the endings would mislead,
+# every invariable word and the forms seen a few times.
 def whole_words(kept, labelled, counts, after_number, least_count):
-    return {"^" + form: label for form, label in labelled.items()
-            if (counts[form] >= least_count or after_number[form] >= 2) and lookup(kept, form) != label}
+    words = {}
+    for form, label in labelled.items():
+        found = lookup(kept, form)
+        if found == label:
+            continue
+        if counts[form] >= least_count or after_number[form] >= 2 or misleads(found, label) and (
+                label[0] == "invariable" or counts[form] >= 4):
+            words["^" + form] = label
+    return words
 
 
 def label_fields(label):

@@ -13,7 +13,8 @@ messages of a Debian package (coreutils, which every Debian system has).
 analyses: the class, case and number that the table of word endings
 gives each word of the two Debian sources held out from its making
 (manpages-fi, aptitude-doc-fi) must be one of Voikko's analyses of it in
-most words.
+most words; and every word of lists of verbs and invariable words must be
+what Voikko and the table both say it is.
 sentences: in seeded sentences of a number and one of those nouns, the
 number that the text layer reads must be the core's numeral in the case
 Voikko gives the noun (the nominative before a partitive), in 95 % of them.
@@ -246,6 +247,16 @@ def check_sentences(speak_trace, finnish_forms, least_share=0.95, seed=19):
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
 import word_endings  # noqa: E402
 
+# Words whose class decides what a number before or after them does: verbs
+# (Jakso 3 nähtiin), and invariable words between a number and its noun or
+# governing its case.
+VERBS = ("nähtiin", "alkaa", "alkoi", "on", "oli", "ovat", "olivat", "ei", "eivät", "tulee", "tuli", "saa", "sai",
+         "voi", "voidaan", "pitää", "kerrotaan", "maksaa", "kestää", "kesti", "jatkuu", "päättyi")
+INVARIABLES = ("viime", "ensi", "koko", "eri", "ja", "tai", "sekä", "noin", "yli", "alle", "ilman", "ennen",
+               "jälkeen", "myös", "vain", "jo", "vielä", "kuin", "kun", "jos", "että", "mutta", "vasta", "lähes",
+               "peräti", "enää", "asti", "saakka")
+
+
 def check_analyses(tool, least_share=0.9):
     voikko = libvoikko.Voikko("fi")
     counts, _, _ = word_endings.corpus(["/"], word_endings.HELD_OUT)
@@ -265,7 +276,18 @@ def check_analyses(tool, least_share=0.9):
     wrong = collections.Counter((found[f][:2], sorted(labels[f])[0][:2]) for f in labels if f not in agreeing)
     for (table, voikko_label), n in wrong.most_common(12):
         print(f"  {n} as {table}, Voikko {voikko_label}")
-    return share >= least_share
+    failures = []
+    for words, wanted in ((VERBS, "verb"), (INVARIABLES, "invariable")):
+        table = {row[0]: row[1] for row in run_forms(tool, "analyses", words)}
+        for word in words:
+            voikko_classes = {label[0] for label, _ in word_endings.labels_of(voikko.analyze(word))}
+            if word not in word_endings.INDECLINABLE and wanted not in voikko_classes:
+                failures.append(f"{word}: no {wanted} to Voikko ({sorted(voikko_classes)})")
+            if table[word] != wanted:
+                failures.append(f"{word}: {table[word]}, not a {wanted}")
+    for failure in failures:
+        print("  " + failure)
+    return share >= least_share and not failures
 
 
 if __name__ == "__main__":
