@@ -95,7 +95,7 @@ test('the text, its choice and the settings are kept across a reload', async () 
     await page.getByRole('textbox', { name: 'Text to read' }).click();
     await page.keyboard.type('Koira haukkuu.');
     await page.getByRole('slider', { name: 'Rate' }).fill('150');
-    await page.getByRole('spinbutton', { name: 'Gain (dB)' }).fill('-3');
+    await page.getByRole('textbox', { name: 'Gain (dB)' }).fill('-3');
     await page.getByRole('textbox', { name: 'Start (chapter:verse)' }).fill('1:2');
     await page.getByRole('textbox', { name: 'Start (chapter:verse)' }).press('Tab');
     await page.waitForTimeout(700);
@@ -105,11 +105,11 @@ test('the text, its choice and the settings are kept across a reload', async () 
         text: document.getElementById('text').value,
         own: document.getElementById('own').checked,
         rate: document.getElementById('rate').value,
-        shown: document.getElementById('rate-shown').value,
+        shown: document.getElementById('rate-number').value,
         gain: document.getElementById('gain').value,
         from: document.getElementById('from').value,
     }));
-    assert.deepEqual(kept, { text: 'Koira haukkuu.', own: true, rate: '150', shown: '150 %', gain: '-3', from: '1:2' });
+    assert.deepEqual(kept, { text: 'Koira haukkuu.', own: true, rate: '150', shown: '150', gain: '-3', from: '1:2' });
 });
 
 test('the icon and the manifest are the page\'s own files', async () => {

@@ -75,8 +75,8 @@ test("the book from 1:3 at -6 dB, typed into the page, is the host's with --from
     const page = await browser.newPage();
     await page.getByRole('textbox', { name: 'Start (chapter:verse)' }).click();
     await page.keyboard.type('1:3');
-    await page.getByRole('spinbutton', { name: 'Gain (dB)' }).fill('');
-    await page.getByRole('spinbutton', { name: 'Gain (dB)' }).click();
+    await page.getByRole('textbox', { name: 'Gain (dB)' }).fill('');
+    await page.getByRole('textbox', { name: 'Gain (dB)' }).click();
     await page.keyboard.type('-6');
     const wav = await namedDownload(page, 'Download WAV');
     assert.equal(wav.name, 'JOONA.wav');

@@ -153,13 +153,15 @@ describe('keyboard alone', () => {
             await page.keyboard.press('Tab');
             focused.push(await page.evaluate(() => document.activeElement.id));
         }
-        assert.deepEqual(focused, ['book', 'text', 'open', 'rate', 'gain', 'from', 'read']);
+        assert.deepEqual(focused, ['book', 'text', 'open', 'rate', 'rate-number', 'gain', 'from', 'read']);
         await page.keyboard.press('Enter');
         await screenUpToSample(page, ms(2500));
         focusWhileReading = await page.evaluate(() => document.activeElement.id);
         await page.keyboard.press('j');
         await readingOver(page);
         focusAfter = await page.evaluate(() => document.activeElement.id);
+        // The sound plays out its last few milliseconds after the reading is over.
+        await page.waitForFunction(() => window.fmLukija.reading.captured !== null);
         state = await readingState(page);
     });
 
@@ -169,25 +171,23 @@ describe('keyboard alone', () => {
     });
 
     // The step that sounds when the key comes ends when the core sees the
-    // key; the line's pauses follow in silence, then the chip's reset (whose
-    // click is the chip's, and the host's too).
-    test('silence follows the step that sounds within 100 ms, and lasts until the reset', () => {
-        const { keyMadeAtSample, keySeenAtSample, keySeenAtMs, captured } = state;
+    // key; the voice's release follows, then the sound ends: the rest of the
+    // line is walked in silence without waiting.
+    test('silence follows the step that sounds within 100 ms, and the sound ends 150 ms after it', () => {
+        const { keyMadeAtSample, keySeenAtSample, captured } = state;
         assert.ok(keySeenAtSample - keyMadeAtSample < ms(300), `${keyMadeAtSample} -> ${keySeenAtSample}`);
         const voice = rms(captured.slice(ms(1000), keyMadeAtSample));
         const quietFrom = keySeenAtSample + ms(100);
-        const { writes } = traceProgram(keySeenAtMs);
-        const resetAt = writes.findLast((write) => write.reg === 0 && write.value === 0).cardSample;
-        assert.ok(resetAt > quietFrom + ms(50), `the reset at ${resetAt}`);
-        assert.ok(captured.length >= resetAt, 'the capture runs to the reset');
-        for (let at = quietFrom; at + ms(5) <= resetAt; at += ms(5)) {
+        const end = keySeenAtSample + ms(150);
+        assert.ok(captured.length >= end - 1 && captured.length <= end + 1, `${captured.length} samples, the end at ${end}`);
+        for (let at = quietFrom; at + ms(5) <= captured.length; at += ms(5)) {
             const level = rms(captured.slice(at, at + ms(5)));
             assert.ok(level < voice / 100, `at sample ${at}: ${level} against the voice's ${voice}`);
         }
     });
 
     test('the controls have their names; Stop has the focus while reading, Read after', async () => {
-        for (const name of ['Read', 'Stop', 'Download WAV', 'Download FLAC', 'Download VGM', 'Open a file…']) {
+        for (const name of ['Read', 'Pause', 'Stop', 'Download WAV', 'Download FLAC', 'Download VGM', 'Open a file…']) {
             assert.equal(await page.getByRole('button', { name, exact: true }).count(), 1, name);
         }
         assert.equal(await page.getByRole('slider', { name: 'Rate' }).count(), 1);

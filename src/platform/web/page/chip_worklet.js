@@ -14,6 +14,7 @@ class ChipProcessor extends AudioWorkletProcessor {
         this.horizon = 0;      // the card's clock, in samples: rendered up to here at most
         this.started = false;  // the first writes have come
         this.ended = false;    // the reading is over: the horizon is its end
+        this.endAt = Infinity; // a stopped reading's end, before its horizon
         this.origin = 0;       // the context frame that plays card sample 0
         this.capture = null;   // for the tests: the first samples rendered, kept
         this.port.onmessage = (event) => this.receive(event.data);
@@ -24,6 +25,7 @@ class ChipProcessor extends AudioWorkletProcessor {
         if (message.horizon !== undefined) this.horizon = message.horizon;
         if (message.capture) this.capture = { samples: new Int16Array(message.capture), length: 0 };
         if (message.ended) this.ended = true;
+        if (message.endAt !== undefined) this.endAt = message.endAt;
         // A reading that ended before its first write (no such start point
         // in the book) has nothing to play.
         if (this.ended && this.horizon === 0) this.port.postMessage({ played: true });
@@ -37,7 +39,7 @@ class ChipProcessor extends AudioWorkletProcessor {
     process(inputs, outputs) {
         const out = outputs[0][0];
         if (!this.started) return true;
-        const count = Math.min(out.length, this.horizon - this.chip.position);
+        const count = Math.min(out.length, Math.min(this.horizon, this.endAt) - this.chip.position);
         let at = 0;
         this.chip.renderTo(this.chip.position + Math.max(count, 0), (samples) => {
             this.gain?.(samples);

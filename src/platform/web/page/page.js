@@ -10,7 +10,9 @@ import { putWords, words } from './strings.js';
 
 const $ = (id) => document.getElementById(id);
 const ui = {
+    controls: $('controls'),
     read: $('read'),
+    pause: $('pause'),
     stop: $('stop'),
     cancel: $('cancel'),
     rate: $('rate'),
@@ -22,7 +24,7 @@ const ui = {
     fileName: $('file-name'),
     open: $('open'),
     file: $('file'),
-    rateShown: $('rate-shown'),
+    rateNumber: $('rate-number'),
     text: $('text'),
     status: $('status'),
     progress: $('progress'),
@@ -72,17 +74,48 @@ function startPoint(text) {
     return { chapter: Number(match[1]), verse: Number(match[2] ?? 0) };
 }
 
+// The fields' values as the program takes them (the rate 50-400 %, the
+// gain -40..+20 dB, with a decimal point or comma, empty for 0; the start
+// point), each null when it is not one; a field with such a value is marked
+// invalid, as the browser marks a number out of its range.
+const FIELDS = {
+    rate: (text) => (/^\d{1,3}$/.test(text.trim()) && Number(text) >= 50 && Number(text) <= 400 ? Number(text) : null),
+    gain: (text) => {
+        const number = text.trim().replace(',', '.');
+        if (number === '') return 0;
+        if (!/^[+-]?(\d+\.?\d*|\.\d+)$/.test(number)) return null;
+        return Number(number) >= -40 && Number(number) <= 20 ? Number(number) : null;
+    },
+    from: startPoint,
+};
+
+// A number field holds no text the browser cannot read as a number: such
+// text reads as ''. The user's own text, and not the browser's, is judged.
+function fieldText(name) {
+    const field = name === 'rate' ? ui.rateNumber : ui[name];
+    return field.validity?.badInput ? '?' : field.value;
+}
+
+function fieldValue(name) {
+    const value = FIELDS[name](fieldText(name));
+    const field = name === 'rate' ? ui.rateNumber : ui[name];
+    field.setCustomValidity(value === null ? words.invalid : '');
+    field.setAttribute('aria-invalid', String(value === null));
+    return value;
+}
+
 // The reading's options, or null (and a word why) when there is nothing to
-// read: the rate, the gain, the start point and the text, a function giving
-// a fresh reader of it (null for the stored book).
+// read or a field holds a value the program does not take: the rate, the
+// gain, the start point and the text, a function giving a fresh reader of
+// it (null for the stored book).
 function options() {
-    const from = startPoint(ui.from.value);
-    if (from === null) {
-        say(words.badFrom(ui.from.value.trim()));
-        ui.from.focus();
+    for (const name of ['rate', 'gain', 'from']) {
+        if (fieldValue(name) !== null) continue;
+        say(words.bad[name](fieldText(name).trim()));
+        (name === 'rate' ? ui.rateNumber : ui[name]).focus();
         return null;
     }
-    const common = { rate: Number(ui.rate.value), gain: Number(ui.gain.value) || 0, from };
+    const common = { rate: fieldValue('rate'), gain: fieldValue('gain'), from: fieldValue('from') };
     if (ui.book.checked) return { ...common, text: null };
     if (ui.fileSource.checked) {
         const file = chosenFile;
@@ -112,9 +145,7 @@ function unread(made) {
 }
 
 function showRate() {
-    const text = `${ui.rate.value} %`;
-    ui.rateShown.value = text;
-    ui.rate.setAttribute('aria-valuetext', text);
+    ui.rate.setAttribute('aria-valuetext', `${ui.rate.value} %`);
 }
 
 const busy = () => starting || reading !== null || making !== null;
@@ -122,8 +153,9 @@ const busy = () => starting || reading !== null || making !== null;
 // While reading, the rate stays free: it takes effect from the next line.
 function setBusy() {
     for (const control of [ui.read, ui.gain, ui.from, ui.open, ...downloadButtons]) control.disabled = busy();
-    ui.rate.disabled = starting || making !== null;
-    ui.stop.disabled = reading === null;
+    ui.rate.disabled = ui.rateNumber.disabled = starting || making !== null;
+    ui.stop.disabled = ui.pause.disabled = reading === null;
+    ui.pause.textContent = reading?.paused ? words.resume : words.pause;
     ui.cancel.hidden = making === null;
     ui.progress.hidden = making === null;
 }
@@ -179,10 +211,13 @@ async function audioContext() {
     return context;
 }
 
+let lastReading = null;  // its sound may still play out
+
 async function read() {
     if (busy()) return;
     const chosen = options();
     if (chosen === null) return;
+    lastReading?.cut();
     starting = true;
     setBusy();
     say(words.starting);
@@ -197,6 +232,7 @@ async function read() {
         setBusy();
     }
     reading = live;
+    lastReading = live;
     window.fmLukija.reading = live;
     clearScreen();
     setBusy();
@@ -221,6 +257,18 @@ async function read() {
 
 function stop() {
     reading?.stop();
+}
+
+async function pauseOrResume() {
+    if (!reading) return;
+    if (reading.paused) {
+        await reading.resume();
+        say(words.reading);
+    } else {
+        reading.pause();
+        say(words.paused);
+    }
+    setBusy();
 }
 
 const size = (bytes) => {
@@ -292,14 +340,13 @@ function chooseFile(file) {
 const TEXT_KEPT_AFTER_MS = 500;
 let textTimer = null;
 
+// A field's value is kept only when the program takes it.
 function keepSettings() {
-    saveSettings({
-        source: ui.book.checked ? 'book' : 'text',
-        text: ui.text.value,
-        rate: ui.rate.value,
-        gain: ui.gain.value,
-        from: ui.from.value,
-    });
+    const kept = { source: ui.book.checked ? 'book' : 'text', text: ui.text.value };
+    for (const name of ['rate', 'gain', 'from']) {
+        if (fieldValue(name) !== null) kept[name] = fieldText(name);
+    }
+    saveSettings(kept);
 }
 
 function restoreSettings() {
@@ -307,22 +354,39 @@ function restoreSettings() {
     if (typeof kept.text === 'string') ui.text.value = kept.text;
     if (kept.source === 'text') ui.own.checked = true;
     for (const name of ['rate', 'gain', 'from']) {
-        if (typeof kept[name] === 'string') ui[name].value = kept[name];
+        if (typeof kept[name] === 'string' && FIELDS[name](kept[name]) !== null) {
+            (name === 'rate' ? ui.rateNumber : ui[name]).value = kept[name];
+        }
     }
+    ui.rate.value = ui.rateNumber.value;
     showRate();
 }
 
-// Any key while the program reads is a key to the program, and only to it;
-// but a combination with Ctrl, Alt or Meta, and the function keys, are the
-// browser's (reload, close, switch) and do not stop the reading. AltGr
-// makes characters, and stops it.
+// Keys that the focused control takes: Tab moves between them, the slider
+// takes its arrows, a button Space and Enter, a field every key. Any other
+// key while the program reads is a key to the program, and only to it; but
+// a combination with Ctrl, Alt or Meta, the function keys and the media
+// keys are the browser's (reload, close, switch, the media session) and do
+// not stop the reading. AltGr makes characters, and stops it.
+const SLIDER_KEYS = new Set(['ArrowLeft', 'ArrowRight', 'ArrowUp', 'ArrowDown', 'Home', 'End', 'PageUp', 'PageDown']);
+
+function controlsKey(event) {
+    if (event.key === 'Tab') return true;
+    const target = event.target;
+    if (!(target instanceof Element) || !ui.controls.contains(target)) return false;
+    if (target.matches('textarea, input[type="text"], input[type="number"]')) return true;
+    if (target.matches('input[type="range"]')) return SLIDER_KEYS.has(event.key);
+    if (target.matches('input[type="radio"]')) return SLIDER_KEYS.has(event.key) || event.key === ' ';
+    return target.matches('button') && (event.key === ' ' || event.key === 'Enter');
+}
+
 function browsersKey(event) {
     const combination = (event.ctrlKey || event.altKey || event.metaKey) && !event.getModifierState('AltGraph');
-    return combination || /^F\d{1,2}$/.test(event.key);
+    return combination || /^F\d{1,2}$/.test(event.key) || /^(Media|Audio)/.test(event.key);
 }
 
 document.addEventListener('keydown', (event) => {
-    if (!reading || MODIFIERS.has(event.key) || browsersKey(event)) return;
+    if (!reading || MODIFIERS.has(event.key) || browsersKey(event) || controlsKey(event)) return;
     event.preventDefault();
     reading.stop();
 }, true);
@@ -337,15 +401,28 @@ setInterval(() => {
 
 ui.read.addEventListener('click', read);
 ui.stop.addEventListener('click', stop);
+ui.pause.addEventListener('click', pauseOrResume);
 ui.cancel.addEventListener('click', () => {
     if (making) making.cancelled = true;
 });
 for (const button of downloadButtons) button.addEventListener('click', () => download(button.id));
 ui.rate.addEventListener('input', () => {
+    ui.rateNumber.value = ui.rate.value;
     showRate();
+    fieldValue('rate');
     reading?.setRate(Number(ui.rate.value));
 });
-for (const control of [ui.rate, ui.gain, ui.from, ui.book, ui.own]) control.addEventListener('change', keepSettings);
+ui.rateNumber.addEventListener('input', () => {
+    const rate = fieldValue('rate');
+    if (rate === null) return;
+    ui.rate.value = rate;
+    showRate();
+    reading?.setRate(rate);
+});
+for (const name of ['gain', 'from']) ui[name].addEventListener('input', () => fieldValue(name));
+for (const control of [ui.rate, ui.rateNumber, ui.gain, ui.from, ui.book, ui.own]) {
+    control.addEventListener('change', keepSettings);
+}
 ui.text.addEventListener('input', () => {
     ui.own.checked = true;
     clearTimeout(textTimer);

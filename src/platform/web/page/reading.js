@@ -68,8 +68,15 @@ function progressOf(program, reader) {
     return () => (reader ? reader.share() : program._web_book_read() / program._web_book_size());
 }
 
+// How long the sound plays on after the core has seen a key: the voice's
+// release, which the core's silence leaves sounding for some tens of
+// milliseconds. The rest of the line is walked without waiting, in
+// silence, so that the reading is over at once.
+const TAIL_SAMPLES = Math.round(SAMPLE_RATE_HZ * 0.15);
+
 // A reading aloud. onEcho(text) is called with each piece of the echo when
-// its sound plays. stop() makes a key waiting, as a key does.
+// its sound plays. stop() makes a key waiting, as a key does; pause() holds
+// the sound and the reading, resume() goes on from the very sample.
 export class LiveReading {
     constructor(context, options, onEcho) {
         this.context = context;
@@ -85,10 +92,12 @@ export class LiveReading {
         this.origin = null;       // the context frame of card sample 0
         this.echoes = [];         // [card sample, text], not yet shown
         this.echoTimer = null;
-        this.wakeUp = null;
+        this.wake = null;         // ends the wait of pace()
+        this.paused = false;
         this.captured = null;
         this.pauses = 0;          // how often the sound paused, the page behind
         this.program = null;
+        this.node = null;
     }
 
     // A rate for the reading from its next line on.
@@ -99,6 +108,30 @@ export class LiveReading {
     stop() {
         this.keyMadeAtSample ??= this.audioPosition();
         this.keys += 1;
+        this.wake?.();
+    }
+
+    // The audio clock stops, and with it the sound and the echo; the core
+    // waits at its next step.
+    pause() {
+        if (this.paused || this.keys > 0) return;
+        this.paused = true;
+        clearTimeout(this.echoTimer);
+        this.echoTimer = null;
+        this.context.suspend();
+    }
+
+    async resume() {
+        if (!this.paused) return;
+        this.paused = false;
+        await this.context.resume();
+        this.wake?.();
+        this.scheduleEcho();
+    }
+
+    // The sound of a reading that has ended, cut off where it is.
+    cut() {
+        this.node?.disconnect();
     }
 
     // The card sample playing now, or -1 before the chip has started.
@@ -114,8 +147,8 @@ export class LiveReading {
     }
 
     // Runs the reading to its end; resolves with the exit code once the
-    // sound has played out. captureSamples: keep that many samples for the
-    // tests (this.captured).
+    // sound has played out, or at once once the core has seen a key.
+    // captureSamples: keep that many samples for the tests (this.captured).
     async play(captureSamples = 0) {
         const { bytes } = await compiled('chip.wasm');
         let node = null;
@@ -145,14 +178,16 @@ export class LiveReading {
             outputChannelCount: [1],
             processorOptions: { chipWasm: bytes, gain: this.options.gain ?? 0 },
         });
+        this.node = node;
+        let played = null;
         try {
             node.connect(this.context.destination);
-            const played = new Promise((resolve) => {
+            played = new Promise((resolve) => {
                 node.port.onmessage = ({ data }) => {
                     if (data.origin !== undefined) {
                         if (this.origin !== null) this.pauses += 1;
                         this.origin = data.origin;
-                        this.wakeUp?.();
+                        this.wake?.();
                         this.scheduleEcho();
                     }
                     if (data.captured) this.captured = data.captured;
@@ -161,28 +196,40 @@ export class LiveReading {
             });
             if (captureSamples > 0) node.port.postMessage({ capture: captureSamples });
             const code = await run(program, true, this.options, false);
-            node.port.postMessage({ ended: true });
-            await played;
+            const stopped = this.keySeenAtSample !== null;
+            // Stopped while paused: nothing more is heard.
+            if (stopped && this.paused) {
+                node.disconnect();
+                this.paused = false;
+                this.context.resume();
+            }
+            node.port.postMessage({ ended: true, ...(stopped ? { endAt: this.keySeenAtSample + TAIL_SAMPLES } : {}) });
+            if (!stopped) await played;
             this.showEcho(Infinity);
             return outcome(program, code);
         } finally {
-            node.disconnect();
+            played?.then(() => node.disconnect());
         }
     }
 
-    // Resolves when the audio clock is within the backlog of clockSample.
-    // The clock moves a device buffer at a time, so a timer that has waited
-    // for it is trusted rather than checked against it; the next wait
-    // measures afresh.
+    // Resolves when the audio clock is within the backlog of clockSample,
+    // at once from Stop on. The clock moves a device buffer at a time, so a
+    // timer that has waited for it is trusted rather than checked against
+    // it; the next wait measures afresh.
     async pace(clockSample) {
-        while (this.origin === null) {
-            await new Promise((resolve) => {
-                this.wakeUp = resolve;
-            });
-            this.wakeUp = null;
-        }
+        const waitFor = (ms) => new Promise((resolve) => {
+            const timer = ms === null ? null : setTimeout(resolve, ms);
+            this.wake = () => {
+                clearTimeout(timer);
+                resolve();
+            };
+        }).finally(() => {
+            this.wake = null;
+        });
+        while (this.keys === 0 && (this.origin === null || this.paused)) await waitFor(null);
+        if (this.keys > 0) return;
         const ahead = clockSample - BACKLOG_SAMPLES - this.audioPosition();
-        if (ahead > 0) await new Promise((resolve) => setTimeout(resolve, (ahead * 1000) / SAMPLE_RATE_HZ));
+        if (ahead > 0) await waitFor((ahead * 1000) / SAMPLE_RATE_HZ);
     }
 
     showEcho(upTo) {
@@ -195,7 +242,7 @@ export class LiveReading {
     // the timer is trusted to have waited for the piece's sound, unless the
     // sound has paused meanwhile (the origin moved).
     scheduleEcho(dueSample = -Infinity) {
-        if (this.echoTimer !== null || this.origin === null) return;
+        if (this.echoTimer !== null || this.origin === null || this.paused) return;
         this.showEcho(Math.max(dueSample, this.heardPosition()));
         if (this.echoes.length === 0) return;
         const next = this.echoes[0][0];
