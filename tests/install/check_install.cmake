@@ -47,14 +47,15 @@ endif()
 # A file that another part of the build may install, and a user's own
 # beside them.
 file(READ ${BUILD_DIR}/install_manifest.txt manifest)
-file(WRITE ${root}/share/fm-lukija/FMLUKIJA.EXE "")
-file(WRITE ${STAGE}/manifest.txt "${manifest}\n${PREFIX}/share/fm-lukija/FMLUKIJA.EXE\n")
+file(MAKE_DIRECTORY ${root}/lib/speech-dispatcher-modules)
+file(WRITE ${root}/lib/speech-dispatcher-modules/sd_fm_lukija "")
+file(WRITE ${STAGE}/manifest.txt "${manifest}\n${PREFIX}/lib/speech-dispatcher-modules/sd_fm_lukija\n")
 file(WRITE ${root}/bin/own-script "")
 execute_process(COMMAND ${CMAKE_COMMAND} -D MANIFEST=${STAGE}/manifest.txt -P ${SOURCE_DIR}/tools/uninstall.cmake
                 RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
 file(GLOB_RECURSE left LIST_DIRECTORIES true RELATIVE ${root} ${root}/*)
 list(SORT left)
-set(expected bin bin/own-script share share/man share/man/man1)
+set(expected bin bin/own-script lib lib/speech-dispatcher-modules share share/man share/man/man1)
 if(NOT status EQUAL 0 OR NOT left STREQUAL expected)
     message(FATAL_ERROR "uninstalled (status ${status}): ${output}; left: ${left}; expected: ${expected}")
 endif()
