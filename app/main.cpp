@@ -80,8 +80,6 @@ int main(int argc, char** argv) {
     session.gain = SampleGain(options.gain_db);
     session.rate_percent = options.rate_percent;
     catch_signals(session.console);
-    // A text typed on the terminal leaves it its keys, Ctrl-D and Ctrl-C.
-    if (!(options.text_file == "-" && ::isatty(STDIN_FILENO))) session.console.take_keyboard();
     try {
         if (options.hardware_ports)
             session.use_hardware_ports();
@@ -90,6 +88,10 @@ int main(int argc, char** argv) {
     } catch (const SinkError& error) {
         end_program_for(error.what(), session);
     }
+    // Keys stop a reading that is heard; a render is a batch job that keys
+    // typed ahead must not cut, which Ctrl-C's signal ends. A text typed on
+    // the terminal leaves it its keys, Ctrl-D and Ctrl-C.
+    if (session.live() && !(options.text_file == "-" && ::isatty(STDIN_FILENO))) session.console.take_keyboard();
     if (!session.live()) session.console.hold_lines();
     host_session = &session;
     const EntryResult result = !session.text ? fm_lukija_entry(STORED_BOOK)

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -173,26 +174,42 @@ TEST(Program, AFileThatCannotBeClosedIsNamedAndExits2) {
 
 // Output that is lost is a failure: the program says so in one line and
 // ends instead of reading on to nobody. It ends at the first letter of the
-// title, which it could not show, before anything sounded: the sound file
-// is left as it was.
+// title, which it could not show, before anything sounded: the sound files
+// are left as they were. A closed pipe whose SIGPIPE is not ignored ends
+// the program by that signal, as a pipeline's programs end.
 TEST(Program, StandardOutputThatCannotBeWrittenIsNamedAndExits2) {
     Scratch scratch;
     const std::string wav = scratch.path("out.wav");
-    ProgramCommand full_disk({"--wav", wav}, NO_AUDIO);
+    const std::string vgm = scratch.path("out.vgm");
+    const std::vector<std::string> arguments = {"--wav", wav, "--vgm", vgm};
+    ProgramCommand full_disk(arguments, NO_AUDIO);
     full_disk.output_to("/dev/full");
-    ProgramCommand closed_pipe({"--wav", wav}, NO_AUDIO);
+    ProgramCommand closed_pipe(arguments, NO_AUDIO);
     closed_pipe.output_to_a_closed_pipe_ignoring_sigpipe();
-    const std::pair<ProgramCommand, std::string> cases[] = {
-        {full_disk, "fm-lukija: standard output: No space left on device\n"},
-        {closed_pipe, "fm-lukija: standard output: Broken pipe\n"},
+    int reader_gone[2];
+    ASSERT_EQ(::pipe(reader_gone), 0);
+    ::close(reader_gone[0]);
+    ProgramCommand closed_pipe_signalling(arguments, NO_AUDIO);
+    closed_pipe_signalling.output_to(reader_gone[1]);
+    const struct {
+        ProgramCommand command;
+        std::string line;
+        int status;
+    } cases[] = {
+        {full_disk, "fm-lukija: standard output: No space left on device\n", 2},
+        {closed_pipe, "fm-lukija: standard output: Broken pipe\n", 2},
+        {closed_pipe_signalling, "", 128 + SIGPIPE},
     };
-    for (const auto& [command, line] : cases) {
+    for (const auto& [command, line, status] : cases) {
         write_file(wav, "an older file");
+        write_file(vgm, "an older log");
         const ProgramResult result = run_program(command);
         EXPECT_EQ(result.err, line);
-        EXPECT_EQ(result.status, 2);
+        EXPECT_EQ(result.status, status) << line;
         EXPECT_EQ(contents(wav), "an older file") << line;
+        EXPECT_EQ(contents(vgm), "an older log") << line;
     }
+    ::close(reader_gone[1]);
 }
 
 // A render's echo reaches standard output a line at a time, not a letter at

@@ -1,9 +1,11 @@
 // The program on a terminal of its own, as a user runs it.
 #include <algorithm>
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -73,17 +75,6 @@ TEST(Terminal, KeysComeFromTheTerminalWhateverStandardInputIs) {
     EXPECT_EQ(run.status, 0);
     EXPECT_TRUE(run.modes_kept);
     EXPECT_EQ(run.screen.find("HER"), std::string::npos) << run.screen;
-}
-
-TEST(Terminal, AKeyLeavesCompleteFiles) {
-    Scratch scratch;
-    const std::string wav = scratch.path("out.wav");
-    const std::string vgm = scratch.path("out.vgm");
-    const TerminalRun run = run_in_terminal({{"--wav", wav, "--vgm", vgm}, NO_AUDIO}, at_title("x"));
-    EXPECT_TRUE(run.acted);
-    EXPECT_EQ(run.status, 0);
-    EXPECT_TRUE(run.modes_kept);
-    expect_complete(wav, vgm);
 }
 
 // The dummy driver and a device that cannot be opened, with SDL's reason:
@@ -173,11 +164,52 @@ void expect_files_up_to_signal(const std::string& wav, const std::string& vgm, c
     EXPECT_LE(log.writes.size(), writes_until(sound_s + margin_s));
 }
 
+// The line that a signal ending a render says: the signal, and how far the
+// reading came, which is where its sound file ends.
+void expect_said_how_far(const std::string& err, const std::string& signal_name, const std::string& wav) {
+    const std::string prefix = "fm-lukija: " + signal_name + " at ";
+    const std::string suffix = " of the reading, where the files end\n";
+    ASSERT_EQ(err.compare(0, prefix.size(), prefix), 0) << err;
+    ASSERT_GT(err.size(), prefix.size() + suffix.size()) << err;
+    ASSERT_EQ(err.compare(err.size() - suffix.size(), suffix.size(), suffix), 0) << err;
+    unsigned hours = 0, minutes = 0, seconds = 0, tenths = 0;
+    ASSERT_EQ(std::sscanf(err.c_str() + prefix.size(), "%u:%2u:%2u.%1u", &hours, &minutes, &seconds, &tenths), 4);
+    const double said_s = hours * 3600.0 + minutes * 60 + seconds + tenths / 10.0;
+    const double sound_s = read_sound_file(wav).samples.size() / 49716.0;
+    EXPECT_GE(sound_s, said_s);
+    EXPECT_LT(sound_s, said_s + 0.1);
+}
+
+// A render is a batch job: keys typed on its terminal do not cut it, while
+// Ctrl-C there is SIGINT.
+TEST(Terminal, KeysLeaveARenderAndCtrlCEndsIt) {
+    Scratch scratch;
+    const std::string wav = scratch.path("out.wav");
+    const std::string vgm = scratch.path("out.vgm");
+    const TerminalRun typed = run_in_terminal({{"--wav", wav, "--vgm", vgm}, NO_AUDIO}, at_title("xy "));
+    EXPECT_TRUE(typed.acted);
+    EXPECT_EQ(typed.status, 0);
+    EXPECT_TRUE(typed.modes_kept);
+    EXPECT_EQ(typed.err, "");
+    expect_complete(wav, vgm);
+    EXPECT_NEAR(read_sound_file(wav).samples.size() / 49716.0, trace_book().end_ns / 1e9, 0.002);
+
+    // The terminal drops the output it holds at the signal: the screen does
+    // not show how far the reading came, the line does.
+    const TerminalRun interrupted = run_in_terminal({{"--wav", wav, "--vgm", vgm}, NO_AUDIO}, at_heading("\x03"));
+    EXPECT_TRUE(interrupted.acted);
+    EXPECT_EQ(interrupted.status, 128 + SIGINT);
+    EXPECT_TRUE(interrupted.modes_kept);
+    expect_said_how_far(interrupted.err, "SIGINT", wav);
+    expect_complete(wav, vgm);
+}
+
 // A signal ends the program at its next call into the platform: the files
-// hold the reading up to the signal, the terminal is restored, nothing more
-// is said, and the exit status names the signal.
+// hold the reading up to the signal, the terminal is restored, a line says
+// how far the reading came, and the exit status names the signal.
 TEST(Terminal, AnEndingSignalDuringFileOutputLeavesCompleteFiles) {
-    for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    const std::pair<int, const char*> signals[] = {{SIGTERM, "SIGTERM"}, {SIGINT, "SIGINT"}, {SIGHUP, "SIGHUP"}};
+    for (const auto& [signal, name] : signals) {
         Scratch scratch;
         const std::string wav = scratch.path("out.wav");
         const std::string vgm = scratch.path("out.vgm");
@@ -188,7 +220,7 @@ TEST(Terminal, AnEndingSignalDuringFileOutputLeavesCompleteFiles) {
         EXPECT_TRUE(run.acted);
         EXPECT_EQ(run.status, 128 + signal);
         EXPECT_TRUE(run.modes_kept) << signal;
-        EXPECT_EQ(run.err, "") << signal;
+        expect_said_how_far(run.err, name, wav);
         expect_files_up_to_signal(wav, vgm, run.screen);
     }
 }
@@ -268,7 +300,11 @@ TEST(Terminal, AFailedCloseIsNamedWhenAKeyOrASignalEndsTheReading) {
     for (const Case& c : cases) {
         const TerminalRun run = run_in_terminal(c.command, c.action);
         EXPECT_TRUE(run.acted) << c.err;
-        EXPECT_EQ(run.err, c.err);
+        // After the line of how far a render came, when a signal ends it.
+        const std::string said_first = "fm-lukija: SIGTERM at ";
+        const bool how_far = run.err.compare(0, said_first.size(), said_first) == 0;
+        EXPECT_EQ(how_far, c.status != 2) << run.err;
+        EXPECT_EQ(how_far ? run.err.substr(run.err.find('\n') + 1) : run.err, c.err);
         EXPECT_EQ(run.status, c.status) << c.err;
         EXPECT_TRUE(run.modes_kept) << c.err;
     }

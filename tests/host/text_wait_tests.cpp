@@ -1,10 +1,12 @@
-// A key ends a reading that is waiting for its text, through the real
-// binary on a terminal: while the text's pipe stays open and silent, and
-// while the text gives line after line with nothing to speak.
+// A key ends a reading heard live that is waiting for its text, through the
+// real binary on a terminal: while the text's pipe stays open and silent,
+// and while the text gives line after line with nothing to speak. A render
+// takes no keys: Ctrl-C's signal ends it there.
 #include <cerrno>
 #include <csignal>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -17,6 +19,9 @@
 #include "host/run_program.h"
 
 namespace {
+
+// A working audio device: SDL's disk driver, playing at its own pace.
+const auto LIVE_AUDIO = disk_audio("/dev/null");
 
 // The writer keeps the pipe open until the program has gone, or for half a
 // minute, and then writes one more sentence: seen only when the key was not.
@@ -36,7 +41,7 @@ TEST(TextWait, AKeyEndsAWaitForAPipeThatStaysOpen) {
         (void)::write(text[1], later.data(), later.size());
         ::close(text[1]);
     });
-    ProgramCommand command({"-q", "--vgm", "/dev/null", "-"}, NO_AUDIO);
+    ProgramCommand command({"-q", "-"}, LIVE_AUDIO);
     command.input_from(text[0]);
     TerminalAction key;
     key.keys = "x";
@@ -63,12 +68,14 @@ TEST(TextWait, AKeyEndsLinesThatSpeakNothing) {
         const char* what;
         std::string start;
         std::string lines;
+        bool render = false;
     };
     const Case cases[] = {
         {"NULs", "", std::string(4096, '\0')},
         {"empty lines first", "", std::string(4096, '\n')},
         {"empty lines after the title", "Otsikko\n", std::string(4096, '\n')},
         {"blank lines in prose", "Lintu lensi.\n", std::string(1024, ' ') + std::string(1024, '\n')},
+        {"blank lines in prose, rendered", "Lintu lensi.\n", std::string(1024, ' ') + std::string(1024, '\n'), true},
     };
     const size_t most_bytes = size_t{1} << 28;
     for (const Case& c : cases) {
@@ -90,16 +97,18 @@ TEST(TextWait, AKeyEndsLinesThatSpeakNothing) {
             reader_gone = failed && errno == EPIPE;
             ::close(text[1]);
         });
-        ProgramCommand command({"--vgm", "/dev/null", "-"}, NO_AUDIO);
+        const bool render = c.render;
+        ProgramCommand command(
+            render ? std::vector<std::string>{"--vgm", "/dev/null", "-"} : std::vector<std::string>{"-"}, LIVE_AUDIO);
         command.input_from(text[0]);
         TerminalAction key;
-        key.keys = "x";
+        key.keys = render ? "\x03" : "x";
         const TerminalRun run = run_in_terminal(command, key);
         ::close(text[0]);
         writer.join();
         EXPECT_TRUE(run.acted) << c.what;
-        EXPECT_EQ(run.err, "") << c.what;
-        EXPECT_EQ(run.status, 0) << c.what;
+        EXPECT_EQ(run.status, render ? 128 + SIGINT : 0) << c.what << run.err;
+        if (!render) EXPECT_EQ(run.err, "") << c.what;
         EXPECT_TRUE(reader_gone) << c.what;
     }
 }

@@ -131,8 +131,8 @@ TEST(UserText, StandardInputIsTheTextAndTheTerminalTheKeys) {
 
 // A reading that waits for more of its text, blocked in a read of a FIFO
 // whose writer pauses: Ctrl-Z stops and fg continues it, after which the read
-// goes on; an ending signal ends it there, its file complete. What has come
-// is spoken before the program waits for more.
+// goes on; an ending signal ends it there, its file complete, said with how
+// far it came. What has come is spoken before the program waits for more.
 TEST(UserText, AReadThatWaitsForTheTextTakesSignalsAsEveryWaitDoes) {
     for (const bool suspend : {true, false}) {
         Scratch scratch;
@@ -165,7 +165,8 @@ TEST(UserText, AReadThatWaitsForTheTextTakesSignalsAsEveryWaitDoes) {
         const TerminalRun run = run_in_terminal(command, action);
         writer.join();
         EXPECT_TRUE(run.acted) << run.screen;
-        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(run.err.rfind(suspend ? "" : "fm-lukija: SIGTERM at ", 0), 0u) << run.err;
+        EXPECT_EQ(run.err.find('\n'), run.err.empty() ? std::string::npos : run.err.size() - 1) << run.err;
         EXPECT_TRUE(run.modes_kept);
         if (suspend) {
             EXPECT_TRUE(run.seen[0].stopped);

@@ -6,8 +6,9 @@
 
 #include <cstddef>
 
-// 0 when every byte was written or an ending signal cut the write short,
-// else the errno of the failure (EIO for a write that wrote nothing).
+// 0 when every byte was written or an ending signal interrupted the write,
+// else the errno of the failure (EIO for a write that wrote nothing), EPIPE
+// included.
 int write_fully(int fd, const char* bytes, size_t count);
 
 #endif

@@ -1,6 +1,10 @@
 #include "platform/host/host_platform.h"
 
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
 
 #include "platform/host/program_exit.h"
 #include "platform/host/signals.h"
@@ -12,7 +16,28 @@ HostSession* host_session = nullptr;
 
 namespace {
 
-[[noreturn, gnu::cold]] void end_for_signal() { end_program(host_session->close(Ending::interrupted)); }
+// h:mm:ss.s of the card's clock.
+std::string reading_time(uint64_t ns) {
+    const uint64_t tenths = ns / 100000000;
+    char text[40];
+    std::snprintf(text, sizeof text, "%llu:%02u:%02u.%u", static_cast<unsigned long long>(tenths / 36000),
+                  static_cast<unsigned>(tenths / 600 % 60), static_cast<unsigned>(tenths / 10 % 60),
+                  static_cast<unsigned>(tenths % 10));
+    return text;
+}
+
+// A signal before the reading begins leaves every file as it was; one that
+// ends a render says how far it came, which its files then hold.
+[[noreturn, gnu::cold]] void end_for_signal() {
+    HostSession& session = *host_session;
+    const bool render = session.reading_begun() && !session.live();
+    std::vector<std::string> errors = session.close(Ending::abandoned);
+    if (render)
+        errors.insert(errors.begin(), std::string("SIG") + sigabbrev_np(caught_signal()) + " at " +
+                                          reading_time(session.card.clock_ns()) +
+                                          " of the reading, where the files end");
+    end_program(errors);
+}
 
 // Every call of the seam is a safe point: the core holds no state that an
 // ending signal, a failed sink or a refused port must see through, so the

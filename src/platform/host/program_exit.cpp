@@ -1,7 +1,10 @@
 #include "platform/host/program_exit.h"
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 
 #include "platform/host/host_session.h"
@@ -18,9 +21,16 @@ void say(const std::string& message) {
     std::fwrite(line.data(), 1, line.size(), stderr);
 }
 
+// Dying of SIGPIPE says that a pipe's reader has gone, as the programs of a
+// pipeline say it: the write that met the closed pipe is not named again.
 void end_program(const std::vector<std::string>& errors, int code) {
-    for (const std::string& error : errors) say(error);
-    if (const int signal = caught_signal()) die_of(signal);
+    const int signal = caught_signal();
+    const std::string broken_pipe = std::string(": ") + std::strerror(EPIPE);
+    for (const std::string& error : errors)
+        if (signal != SIGPIPE || error.size() < broken_pipe.size() ||
+            error.compare(error.size() - broken_pipe.size(), broken_pipe.size(), broken_pipe) != 0)
+            say(error);
+    if (signal != 0) die_of(signal);
     std::exit(errors.empty() ? code & 0xFF : ERROR_STATUS);
 }
 
