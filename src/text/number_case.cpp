@@ -1,6 +1,7 @@
 #include "text/number_case.h"
 
 #include "text/text_scan.h"
+#include "text/word_analysis.h"
 #include "text/written_form.h"
 
 namespace {
@@ -20,9 +21,9 @@ const Postposition POSTPOSITIONS[] = {
     {"jälkeen", GENITIVE}, {"aikana", GENITIVE}, {"välillä", GENITIVE},
 };
 
-// A word that does not inflect and so leaves the case to the noun after it
-// (5 eri kaupungissa).
-const char UNINFLECTED[] = "eri";
+// Words that do not inflect and so leave the case to the noun after them
+// (5 eri kaupungissa, 3 viime vuoden aikana).
+const char* const UNINFLECTED[] = {"eri", "viime", "ensi", "koko"};
 
 // Words that label the number after them and so give none to the one
 // before (5 000 vuonna 2020).
@@ -130,10 +131,29 @@ GrammaticalCase case_after_number(uint16_t at) {
     if ((is_word(start, end, "ja") || is_word(start, end, "tai")) && char_at(end) == ' ' && is_digit_at(end + 1))
         return case_after_number(digits_end(static_cast<uint16_t>(end + 1)));
     // An uninflected word leaves the case to the noun after it.
-    if (is_word(start, end, UNINFLECTED)) return case_after_number(end);
+    for (const char* uninflected : UNINFLECTED)
+        if (is_word(start, end, uninflected)) return case_after_number(end);
     for (const char* label : NEXT_NUMBER_LABELS)
         if (is_word(start, end, label)) return NOMINATIVE;
-    return case_of_word(scan_text + start, static_cast<uint16_t>(end - start));
+    // The word's class and case as the table of endings knows them; a
+    // partitive in -sta/-stä (3 lasta, 8 annosta) that the table takes for
+    // an elative is told by its stem, as a partitive after a number is the
+    // rule.
+    const char* word_text = at_text(start);
+    const uint16_t length = static_cast<uint16_t>(end - start);
+    const WordAnalysis word = analyse_word(word_text, length);
+    switch (word.word_class) {
+    case NOUN:
+    case ADJECTIVE:
+    case NUMERAL:
+    case PRONOUN:
+        if (word.grammatical_case == ELATIVE && case_of_word(word_text, length) == PARTITIVE) return PARTITIVE;
+        // A number never agrees with an instructive (86 käsin kirjoitettua).
+        if (word.grammatical_case == INSTRUCTIVE) return NOMINATIVE;
+        return word.grammatical_case;
+    default:
+        return NOMINATIVE;
+    }
 }
 
 bool label_before(uint16_t at) {
