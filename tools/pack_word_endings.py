@@ -37,10 +37,25 @@ def letter_byte(letter):
     return ord(letter)
 
 
+# A chain of letters below node that ends in a labelled leaf, with no label
+# or branch on the way: (its letters, the leaf's label), or None.
+def tail_of(node):
+    letters = []
+    while len(node["children"]) == 1:
+        (letter, node), = node["children"].items()
+        letters.append(letter)
+        if node["label"] != 0:
+            return (letters, node["label"]) if not node["children"] and len(letters) < 0x80 else None
+    return None
+
+
 # The trie of the endings read backwards, its nodes breadth first: a node is
 # its label (0 where it has none of its own), its number of children, and
 # for each child in the order of its letter byte that byte and the child's
-# offset, low byte first.
+# offset, low byte first. A node whose only way on is one chain of letters
+# to a labelled leaf (a whole word's letters past what it shares with other
+# endings) is instead its label, 0x80 + the chain's length, its letters and
+# the leaf's label.
 def packed(table):
     root = {"label": table.get("", 0), "children": {}}
     for ending, label in table.items():
@@ -50,14 +65,20 @@ def packed(table):
         node["label"] = label
     order = [root]
     for node in order:
-        order.extend(node["children"][b] for b in sorted(node["children"]))
+        node["tail"] = tail_of(node) if node is not root else None
+        if node["tail"] is None:
+            order.extend(node["children"][b] for b in sorted(node["children"]))
     offsets, at = {}, 0
     for node in order:
         offsets[id(node)] = at
-        at += 2 + 3 * len(node["children"])
+        at += 3 + len(node["tail"][0]) if node["tail"] else 2 + 3 * len(node["children"])
     assert at <= 0x10000, at
     out = bytearray()
     for node in order:
+        if node["tail"]:
+            letters, label = node["tail"]
+            out += bytes([node["label"], 0x80 | len(letters)] + letters + [label])
+            continue
         out += bytes([node["label"], len(node["children"])])
         for b in sorted(node["children"]):
             offset = offsets[id(node["children"][b])]

@@ -295,8 +295,8 @@ def misleads(found, label):
 
 
 # Whole words: the forms that the endings get wrong and that are frequent in
-# the corpus or seen after a number; and where the endings would mislead,
-# every invariable word and the forms seen a few times.
+# the corpus or seen after a number; and every form where the endings would
+# mislead, but for verbs, which are many, those seen a few times.
 def whole_words(kept, labelled, counts, after_number, least_count):
     words = {}
     for form, label in labelled.items():
@@ -304,7 +304,7 @@ def whole_words(kept, labelled, counts, after_number, least_count):
         if found == label:
             continue
         if counts[form] >= least_count or after_number[form] >= 2 or misleads(found, label) and (
-                label[0] == "invariable" or counts[form] >= 4):
+                label[0] != "verb" or counts[form] >= 3):
             words["^" + form] = label
     return words
 

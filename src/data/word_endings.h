@@ -4,7 +4,10 @@
 // tools/pack_word_endings.py into a trie of the endings read from the
 // word's end. A node: its label byte (0 where the node only leads on), its
 // number of children, and for each child, by its letter byte, that byte and
-// the child's offset in the table, low byte first; the root at 0. A letter's
+// the child's offset in the table, low byte first; the root at 0. A node
+// whose one way on is a chain of letters to a leaf (a whole word's letters
+// beyond what it shares with other endings) is its label, 0x80 + the
+// chain's length, the chain's letters and the leaf's label. A letter's
 // byte is its ASCII code, ä 0xE4 and ö 0xF6, and ^ the word's start. A
 // label: the WordClass in bits 7-5, the GrammaticalCase in bits 4-1, the
 // GrammaticalNumber in bit 0.

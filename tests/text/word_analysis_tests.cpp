@@ -20,6 +20,10 @@ TEST(WordAnalysis, ReadsTheLettersAtTheWordsEnd) {
     const Analysed cases[] = {
         {"kokouksen", NOUN, GENITIVE, SINGULAR},
         {"KOKOUKSEN", NOUN, GENITIVE, SINGULAR},
+        // A whole word (osakkaan, not the illative of -kka words) to its
+        // start, which a hyphen makes too.
+        {"Osakkaan", NOUN, GENITIVE, SINGULAR},
+        {"talo-osakkaan", NOUN, GENITIVE, SINGULAR},
         {"Henkilöä", NOUN, PARTITIVE, SINGULAR},
         {"HENKILÖÄ", NOUN, PARTITIVE, SINGULAR},
         {"EU-jäsenen", NOUN, GENITIVE, SINGULAR},

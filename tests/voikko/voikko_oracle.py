@@ -13,8 +13,9 @@ messages of a Debian package (coreutils, which every Debian system has).
 analyses: the class, case and number that the table of word endings
 gives each word of the two Debian sources held out from its making
 (manpages-fi, aptitude-doc-fi) must be one of Voikko's analyses of it in
-most words; and every word of lists of verbs and invariable words must be
-what Voikko and the table both say it is.
+most words; and every word of lists of verbs, invariable words and nouns
+whose case after a number an ending alone would mistake must be what
+Voikko and the table both say it is.
 sentences: in seeded sentences of a number and one of those nouns, the
 number that the text layer reads must be the core's numeral in the case
 Voikko gives the noun (the nominative before a partitive), in 95 % of them.
@@ -256,6 +257,18 @@ INVARIABLES = ("viime", "ensi", "koko", "eri", "ja", "tai", "sekä", "noin", "yl
                "jälkeen", "myös", "vain", "jo", "vielä", "kuin", "kun", "jos", "että", "mutta", "vasta", "lähes",
                "peräti", "enää", "asti", "saakka")
 
+# Nouns whose case after a number an ending alone would mistake: a genitive
+# in -Vn after a long vowel or in -en (12 osakkaan) beside illatives, a
+# partitive in -sta/-stä or -tä (45 osakasta) beside elatives.
+NUMBER_CASES = (
+    ("osakkaan", "genitive"), ("asukkaan", "genitive"), ("asiakkaan", "genitive"), ("ehdokkaan", "genitive"),
+    ("hampaan", "genitive"), ("jäsenen", "genitive"), ("kappaleen", "genitive"), ("huoneen", "genitive"),
+    ("taloon", "illative"), ("vuoteen", "illative"), ("kirjaan", "illative"), ("paikkaan", "illative"),
+    ("osakasta", "partitive"), ("asukasta", "partitive"), ("asiakasta", "partitive"), ("ehdokasta", "partitive"),
+    ("jäsentä", "partitive"), ("henkilöä", "partitive"), ("kappaletta", "partitive"), ("huonetta", "partitive"),
+    ("paikasta", "elative"), ("talosta", "elative"), ("kirjasta", "elative"), ("vuodesta", "elative"),
+)
+
 
 def check_analyses(tool, least_share=0.9):
     voikko = libvoikko.Voikko("fi")
@@ -285,6 +298,12 @@ def check_analyses(tool, least_share=0.9):
                 failures.append(f"{word}: no {wanted} to Voikko ({sorted(voikko_classes)})")
             if table[word] != wanted:
                 failures.append(f"{word}: {table[word]}, not a {wanted}")
+    table = {row[0]: row[2] for row in run_forms(tool, "analyses", [word for word, _ in NUMBER_CASES])}
+    for word, case in NUMBER_CASES:
+        if case not in {label[1] for label, _ in word_endings.labels_of(voikko.analyze(word))}:
+            failures.append(f"{word}: no {case} to Voikko")
+        if table[word] != case:
+            failures.append(f"{word}: {table[word]}, not the {case}")
     for failure in failures:
         print("  " + failure)
     return share >= least_share and not failures
