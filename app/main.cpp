@@ -77,7 +77,7 @@ int main(int argc, char** argv) {
     HostSession session(options.core, options.threads > 0 ? options.threads - 1u : synthesis_workers());
     session.text = user_text(options);
     session.console.set_echo(echo_for(options));
-    session.gain = SampleGain(options.gain_db);
+    session.gain = SampleGain::of_reading(options.gain_db);
     session.rate_percent = options.rate_percent;
     catch_signals(session.console);
     try {

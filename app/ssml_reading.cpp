@@ -30,7 +30,7 @@ EntryResult read_ssml_pieces(HostSession& session, const std::vector<SsmlPiece>&
         case SsmlPiece::Kind::text: {
             const double rate = std::round(how.rate_percent * piece.rate_factor);
             session.rate_percent = static_cast<uint16_t>(std::clamp(rate, LOWEST_RATE_PERCENT, HIGHEST_RATE_PERCENT));
-            session.gain = SampleGain(std::min(how.gain_db + piece.gain_db, HIGHEST_GAIN_DB));
+            session.gain = SampleGain::of_reading(std::min(how.gain_db + piece.gain_db, HIGHEST_GAIN_DB));
             session.text = UserText::given(piece.text);
             result = how.read_text();
             if (result.failure != nullptr) return result;

@@ -61,6 +61,9 @@ GOAL_PEAK_MEMORY_MIB = 16
 GOAL_LIVE_CPU_PERCENT = 1.0
 GOAL_DRIFT_MS = 5
 GOAL_AFTER_STEP_MS = 100
+GOAL_LOUDNESS_LUFS = -16  # EBU R128 integrated, as streaming and podcast players expect of speech
+GOAL_LOUDNESS_LU = 1
+GOAL_TRUE_PEAK_DBTP = -1
 
 
 def run(argv, stdin_path=None):
@@ -93,6 +96,24 @@ def medians_in_turns(commands, runs):
         for name, (argv, output) in commands.items():
             times[name].append(wall_s(argv, output))
     return {name: statistics.median(spans) for name, spans in times.items()}
+
+
+def loudness(path):
+    """A file's integrated loudness (LUFS) and true peak (dBTP), as ffmpeg's
+    ebur128 filter sums them up at the end."""
+    result = subprocess.run(["ffmpeg", "-nostats", "-hide_banner", "-i", path, "-af", "ebur128=peak=true",
+                             "-f", "null", "-"], capture_output=True, text=True, check=True)
+    summary = result.stderr[result.stderr.rindex("Summary:"):]
+    integrated = float(re.search(r"I:\s+(-?[\d.]+) LUFS", summary).group(1))
+    peak = float(re.search(r"Peak:\s+(-?[\d.]+|-inf) dBFS", summary).group(1))
+    return integrated, peak
+
+
+def loudness_row(wav, speech, row):
+    ours, theirs = loudness(wav), loudness(speech)
+    row("the book's loudness (EBU R128, ffmpeg's ebur128): fm-lukija, espeak-ng -v fi",
+        f"{ours[0]:.1f} LUFS, true peak {ours[1]:+.1f} dBTP; {theirs[0]:.1f} LUFS, {theirs[1]:+.1f} dBTP",
+        f"{GOAL_LOUDNESS_LUFS} +- {GOAL_LOUDNESS_LU} LUFS, <= {GOAL_TRUE_PEAK_DBTP} dBTP")
 
 
 def plain_write(path, size):
@@ -522,6 +543,8 @@ def main():
             f"{prose_s['espeak-ng']:.3f} s, {wav_seconds(prose_speech) / prose_s['espeak-ng']:.0f} x real time")
         row("the prose text, espeak-ng's wall time against fm-lukija's",
             f"{prose_s['espeak-ng'] / prose_s['fm-lukija']:.2f} x", f">= {GOAL_PROSE_AGAINST_ESPEAK} x")
+
+        loudness_row(wav, speech, row)
 
         compressed_rows([binary, "-q"], book, "the book", work, row)
         compressed_rows([binary, "-q", prose], prose, "the prose text", work, row)

@@ -4,7 +4,7 @@
 // heard all through it: the frequency multiples halve first, then the total
 // levels open every operator to full volume while the release rates, now 0,
 // hold each envelope where it stood and the F-numbers, now 0, stop each
-// phase. A reading's end is some 8 ms of burst (peaks near -16 dBFS) that
+// phase. A reading's end is some 9 ms of burst (peaks near -16 dBFS) that
 // stays on a constant (near -19 dBFS). A real card's output capacitor lets
 // that constant decay; the burst it plays. Here, from the clear's first
 // write on, the output fades from the last sample before it to zero and
@@ -23,7 +23,7 @@ public:
     // A millisecond. The speech silences its voice before the chip is
     // cleared, so what stands there is the envelopes' tail, a few tens at
     // most: over a millisecond it goes without a step, well within the
-    // clear's 8 ms.
+    // clear's 9 ms.
     static constexpr uint32_t FADE_SAMPLES = SAMPLE_RATE_HZ / 1000;
 
     // A write to the chip, taking effect at the sample; in order.

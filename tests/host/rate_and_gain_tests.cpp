@@ -71,10 +71,12 @@ TEST(Rate, ScalesEveryWaitOfTheReading) {
                 rendered({}, scratch.path("rate-100.wav")).samples.size() - trace.end_ms / 2000.0 * 49716, 1.0);
 }
 
-// The gain in decibels as a factor on every sample, within its rounding:
-// 6 dB doubles and -6 dB halves the samples; 20 dB, ten times, takes the
-// book's peak of about -13 dBFS past full scale, where samples are held at
-// the 16-bit limits. At 0 dB the file is today's, byte for byte.
+// The gain in decibels as a factor on the default level's samples, within
+// the rounding of both (a default sample is itself rounded, so its scaled
+// value is off by up to half the factor): 3 dB is 1.41 times, -6 dB halves
+// the samples; 20 dB, ten times, takes the book's peak of about -4 dBFS
+// past full scale, where samples are held at the 16-bit limits. At 0 dB the
+// file is the default's, byte for byte.
 TEST(GainOption, ScalesTheSoundFilesSamples) {
     Scratch scratch;
     const std::string today_wav = scratch.path("today.wav");
@@ -84,14 +86,15 @@ TEST(GainOption, ScalesTheSoundFilesSamples) {
         const char* db;
         double factor;
     };
-    for (const Case& c : {Case{"6", 2}, Case{"-6", 0.5}, Case{"+20", 10}}) {
+    for (const Case& c : {Case{"3", 1.4125}, Case{"-6", 0.5}, Case{"+20", 10}}) {
         const SoundFileContents louder = rendered({"--gain", c.db}, scratch.path("gain.wav"));
         ASSERT_EQ(louder.samples.size(), today.samples.size()) << c.db;
         size_t held = 0;
         for (size_t i = 0; i < today.samples.size(); ++i) {
             const double wanted = today.samples[i] * c.factor;
             const double limited = std::min(32767.0, std::max(-32768.0, wanted));
-            ASSERT_NEAR(louder.samples[i], limited, std::abs(wanted) * 0.003 + 1) << c.db << " dB, sample " << i;
+            ASSERT_NEAR(louder.samples[i], limited, std::abs(wanted) * 0.003 + c.factor / 2 + 1)
+                << c.db << " dB, sample " << i;
             if (louder.samples[i] == 32767 || louder.samples[i] == -32768) ++held;
         }
         EXPECT_EQ(held > 0, c.factor == 10) << c.db;
@@ -129,7 +132,7 @@ TEST(GainOption, ScalesTheLiveSound) {
     size_t held = 0;
     for (size_t i = 0; i < common; ++i) {
         const double wanted = today[i] * 10.0;
-        ASSERT_NEAR(louder[i], std::min(32767.0, std::max(-32768.0, wanted)), std::abs(wanted) * 0.003 + 1)
+        ASSERT_NEAR(louder[i], std::min(32767.0, std::max(-32768.0, wanted)), std::abs(wanted) * 0.003 + 6)
             << "sample " << i;
         if (louder[i] == 32767 || louder[i] == -32768) ++held;
     }

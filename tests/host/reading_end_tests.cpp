@@ -35,7 +35,7 @@ void expect_quiet_end(const std::vector<int16_t>& samples, int rate_hz, double d
     EXPECT_LE(largest_step, QUIET) << what;
 }
 
-// The clear of the chip's registers takes some 8 ms at the reading's end.
+// The clear of the chip's registers takes the reading's last 9 ms.
 TEST(ReadingEnd, EveryFormatEndsInSilence) {
     Scratch scratch;
     for (const ExpectedFormat& c : EXPECTED_FORMATS) {
@@ -43,7 +43,7 @@ TEST(ReadingEnd, EveryFormatEndsInSilence) {
         ASSERT_EQ(run_program({"-q", "--text", "Aamu on kaunis.", "-o", path}, NO_AUDIO).status, 0) << c.name;
         const SoundFileContents file = read_sound_file(path);
         ASSERT_TRUE(file.readable) << c.name;
-        expect_quiet_end(file.samples, c.rate_hz, 0.020, c.name);
+        expect_quiet_end(file.samples, c.rate_hz, 0.009, c.name);
     }
 }
 

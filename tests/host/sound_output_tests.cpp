@@ -86,7 +86,7 @@ TEST(SoundOutput, EveryFormatReadsBack) {
 // FLAC is lossless: of the whole book, of a user's text and of one shorter
 // than a span of the encoders, the samples decoded by libsndfile and by the
 // flac tool are the WAV's of the same reading. The book's file is smaller
-// than libsndfile made it at libFLAC's fastest level, 44.6 % of the WAV.
+// than libFLAC's fastest level makes it (flac -0: 52.7 %), 51.9 % of the WAV.
 TEST(SoundOutput, FlacDecodesToTheWavsSamples) {
     const std::vector<std::vector<std::string>> readings = {
         {}, {"--text", "Kello 7.45 lautta l\xC3\xA4hti, ja 12 matkustajaa katsoi merelle."}, {"--text", "Ai."}};
@@ -103,7 +103,7 @@ TEST(SoundOutput, FlacDecodesToTheWavsSamples) {
         EXPECT_TRUE(tool.tested) << reading.size();
         EXPECT_TRUE(tool.samples == reference.samples) << reading.size();
         if (reading.empty()) {
-            EXPECT_LT(contents(flac).size(), 0.446 * contents(wav).size());
+            EXPECT_LT(contents(flac).size(), 0.520 * contents(wav).size());
         }
     }
 }

@@ -15,11 +15,11 @@
 #include <vector>
 
 #include "emulator/emulated_card.h"
+#include "emulator/sample_gain.h"
 #include "emulator/speaking_rate.h"
 #include "emulator/synthesizer.h"
 #include "platform/host/console.h"
 #include "platform/host/core_choice.h"
-#include "platform/host/gain.h"
 #include "platform/host/hardware_ports.h"
 #include "platform/host/parallel_synthesis.h"
 #include "platform/host/sink.h"

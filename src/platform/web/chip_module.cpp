@@ -1,11 +1,13 @@
 // The chip's sound for the page, as a WebAssembly module of its own that
 // the audio worklet runs live and the page runs to make a sound file: the
 // synthesizer (with the YM3812's wave-select rule) over this program's own
-// YM3812 core, so that the page's samples are the host's.
+// YM3812 core and the host's gain, so that the page's samples are the
+// host's.
 #include <emscripten.h>
 
 #include <cstdint>
 
+#include "emulator/sample_gain.h"
 #include "emulator/synth_core.h"
 #include "emulator/synthesizer.h"
 
@@ -15,6 +17,7 @@ namespace {
 const uint32_t LONGEST_RENDER = 8192;
 
 Synthesizer synthesizer(make_ym3812_core());
+SampleGain gain = SampleGain::of_reading(0);
 int16_t rendered[LONGEST_RENDER];
 
 }  // namespace
@@ -26,12 +29,18 @@ EMSCRIPTEN_KEEPALIVE void chip_write(uint32_t reg, uint32_t value) {
     synthesizer.write(static_cast<uint8_t>(reg), static_cast<uint8_t>(value));
 }
 
+// The user's gain in decibels, as the host's --gain: relative to the
+// default level.
+EMSCRIPTEN_KEEPALIVE void chip_set_gain(double db) { gain = SampleGain::of_reading(db); }
+
 EMSCRIPTEN_KEEPALIVE uint32_t chip_longest_render() { return LONGEST_RENDER; }
 
 // The next count samples, signed 16-bit, at most chip_longest_render();
 // valid until the next call.
 EMSCRIPTEN_KEEPALIVE const int16_t* chip_render(uint32_t count) {
-    synthesizer.render(rendered, count < LONGEST_RENDER ? count : LONGEST_RENDER);
+    const uint32_t rendering = count < LONGEST_RENDER ? count : LONGEST_RENDER;
+    synthesizer.render(rendered, rendering);
+    gain.apply(rendered, rendering);
     return rendered;
 }
 }

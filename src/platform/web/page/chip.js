@@ -1,13 +1,14 @@
-// The chip's sound: chip.wasm (the synthesizer over the own YM3812 core)
-// fed with register writes, each at the sample it landed on at the card, as
-// the host session does. The audio worklet runs one live; the page runs one
-// to make a sound file.
+// The chip's sound: chip.wasm (the synthesizer over the own YM3812 core,
+// at the host's level) fed with register writes, each at the sample it
+// landed on at the card, as the host session does. The audio worklet runs
+// one live; the page runs one to make a sound file.
 
 export const SAMPLE_RATE_HZ = 49716;  // 3.579545 MHz / 72
 
 export class Chip {
-    // module: chip.wasm, compiled.
-    constructor(module) {
+    // module: chip.wasm, compiled; gainDb: the user's gain, as the host's
+    // --gain.
+    constructor(module, gainDb = 0) {
         const instance = new WebAssembly.Instance(module, {
             wasi_snapshot_preview1: {
                 proc_exit(code) {
@@ -17,6 +18,7 @@ export class Chip {
         });
         this.exports = instance.exports;
         this.exports._initialize();
+        this.exports.chip_set_gain(gainDb);
         this.longestRender = this.exports.chip_longest_render();
         this.position = 0;  // the next sample to render
         this.writes = [];   // { pairs, from }: Uint32Arrays of (sample - from, reg | value << 8)
@@ -56,21 +58,4 @@ export class Chip {
             this.position += count;
         }
     }
-}
-
-// The host's gain of db decibels, as a function that changes samples in
-// place: each times 10^(db/20), rounded to the nearest (halves to even, as
-// the C library rounds), held at the 16-bit limits. null at 0 dB, where
-// every sample stays as it is.
-export function sampleGain(db) {
-    if (db === 0) return null;
-    const factor = 10 ** (db / 20);
-    return (samples) => {
-        for (let i = 0; i < samples.length; ++i) {
-            const scaled = samples[i] * factor;
-            let rounded = Math.round(scaled);
-            if (rounded - scaled === 0.5 && rounded % 2 !== 0) rounded -= 1;
-            samples[i] = rounded > 32767 ? 32767 : rounded < -32768 ? -32768 : rounded;
-        }
-    };
 }

@@ -4,13 +4,12 @@
 // clock has come; nothing is rendered past that horizon, so every write
 // takes effect at its own sample however late a message arrives. Should the
 // page fall behind, the output pauses (silence) rather than guess.
-import { Chip, sampleGain } from './chip.js';
+import { Chip } from './chip.js';
 
 class ChipProcessor extends AudioWorkletProcessor {
     constructor(options) {
         super();
-        this.chip = new Chip(new WebAssembly.Module(options.processorOptions.chipWasm));
-        this.gain = sampleGain(options.processorOptions.gain);
+        this.chip = new Chip(new WebAssembly.Module(options.processorOptions.chipWasm), options.processorOptions.gain);
         this.horizon = 0;      // the card's clock, in samples: rendered up to here at most
         this.started = false;  // the first writes have come
         this.ended = false;    // the reading is over: the horizon is its end
@@ -42,7 +41,6 @@ class ChipProcessor extends AudioWorkletProcessor {
         const count = Math.min(out.length, Math.min(this.horizon, this.endAt) - this.chip.position);
         let at = 0;
         this.chip.renderTo(this.chip.position + Math.max(count, 0), (samples) => {
-            this.gain?.(samples);
             for (let i = 0; i < samples.length; ++i) out[at + i] = samples[i] / 32768;
             this.keep(samples);
             at += samples.length;

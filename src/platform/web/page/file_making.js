@@ -5,7 +5,7 @@
 // or the log, each piece written out as it comes and the reading waiting
 // whenever the file's writer is behind.
 import { compiled, renderReading } from './reading.js';
-import { SAMPLE_RATE_HZ, sampleGain } from './chip.js';
+import { SAMPLE_RATE_HZ } from './chip.js';
 import { FlacEncoders } from './flac_encoders.js';
 import { fileName, saveFile } from './save.js';
 
@@ -99,13 +99,11 @@ export async function makeFile(format, options, { onProgress, cancelled, name })
             failure ??= error;
         });
     };
-    // The sound a piece at a time, each with the gain, to the encoder.
+    // The sound a piece at a time, to the encoder.
     const sound = format === 'vgm' ? null : await encoder(format, measure, put);
-    const gain = sampleGain(options.gain ?? 0);
     const piece = new Int16Array(PIECE_SAMPLES);
     let filled = 0;
     const flush = () => {
-        gain?.(piece.subarray(0, filled));
         sound.push(piece.subarray(0, filled));
         filled = 0;
     };

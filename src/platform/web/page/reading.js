@@ -281,7 +281,7 @@ function nextTask() {
 // FLAC header (flacHeader(samples, smallest frame, largest frame)), and with
 // vgm the log's header (vgmHeader).
 export async function renderReading(options, { sound = null, vgm = null, pace = null, stopped = () => false } = {}) {
-    const chip = sound ? new Chip((await compiled('chip.wasm')).module) : null;
+    const chip = sound ? new Chip((await compiled('chip.wasm')).module, options.gain ?? 0) : null;
     const reader = options.text?.();
     let samples = 0;
     let share = null;

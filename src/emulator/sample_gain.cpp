@@ -1,4 +1,4 @@
-#include "platform/host/gain.h"
+#include "emulator/sample_gain.h"
 
 #include <cmath>
 

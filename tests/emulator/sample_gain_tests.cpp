@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/host/gain.h"
+#include "emulator/sample_gain.h"
 
 namespace {
 
