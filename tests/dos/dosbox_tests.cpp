@@ -123,18 +123,23 @@ TEST(Dosbox, ReadsAUsersTextAsSpeakTraceTextDoes) {
 }
 
 // A megabyte of lines that speak nothing, read without a wait: empty lines,
-// NULs (read as spaces, in lines the line input cuts) and lines of marks.
-// A key three seconds in must end each reading there, long before the
-// sentence after them (DOSBox takes the better part of a minute to read one
-// through), and be read away, so that the next run starts without it.
+// NULs (read as spaces, in lines the line input cuts) and lines of marks;
+// and 200 KB of Cyrillic without a space or a line end, one line that the
+// line input decodes to nothing. A key three seconds in must end each
+// reading there, long before the sentence after them (DOSBox takes the
+// better part of a minute to read one through), and be read away, so that
+// the next run starts without it.
 TEST(Dosbox, AKeyEndsAMegabyteOfLinesThatSpeakNothing) {
     const std::string sentence = "Kala ui.\r\n";
     std::string marks;
     while (marks.size() < 1 << 20) marks += "... !!! ?? -- ;\r\n";
+    std::string cyrillic;
+    while (cyrillic.size() < 200 << 10) cyrillic += "\xD0\xBF\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82";  // привет
     const std::map<std::string, std::string> files = {
         {"EMPTY.TXT", std::string(1 << 20, '\n') + sentence},
         {"NULS.TXT", std::string(1 << 20, '\0') + sentence},
         {"MARKS.TXT", marks + sentence},
+        {"CYRILLIC.TXT", cyrillic + sentence},
     };
     std::string batch = "@echo off\n";
     for (const auto& [name, bytes] : files) {

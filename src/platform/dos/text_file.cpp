@@ -13,6 +13,15 @@ bool read_failed = false;
 
 uint16_t offset_of(const void* pointer) { return static_cast<uint16_t>(reinterpret_cast<uintptr_t>(pointer)); }
 
+// INT 21h AX=4400h gives the handle's device information in DX (bit 7: a
+// device, not a file).
+bool is_device(uint16_t handle) {
+    uint16_t ax = 0x4400;
+    uint16_t dx = 0;
+    asm volatile("int $0x21" : "+a"(ax), "=d"(dx) : "b"(handle) : "cc");
+    return (dx & 0x80) != 0;
+}
+
 }  // namespace
 
 uint16_t open_text_file(const char* name) {
@@ -49,8 +58,14 @@ const char* dos_error_words(uint16_t error) {
 
 // INT 21h AH=3Fh: read CX bytes from handle BX into DS:DX; AX comes back as
 // the count read, 0 at the end, or the error.
+// A key ends a file's text at its next chunk, as the host program's ends a
+// text that it waits for, and the reading loop then sees it: a long run of
+// text without a line end that speaks nothing (another script's letters)
+// would otherwise be decoded to its end first, a minute or more for 100 KB
+// on a slow PC. A device's bytes are typed keys themselves.
 size_t text_read(char* buffer, size_t size) {
     if (text_handle == NO_HANDLE) return 0;
+    if (key_waiting() && !is_device(text_handle)) return 0;
     uint16_t ax = 0x3F00;
     bool failed;
     asm volatile("int $0x21"
@@ -67,15 +82,11 @@ size_t text_read(char* buffer, size_t size) {
 }
 
 // A file never waits; a device, the console above all, waits until a line
-// is typed. INT 21h AX=4400h gives the handle's device information in DX
-// (bit 7: a device), AX=4406h its input status in AL (0xFF: ready).
+// is typed. INT 21h AX=4406h gives a device's input status in AL (0xFF:
+// ready).
 int text_would_wait() {
-    if (text_handle == NO_HANDLE) return 0;
-    uint16_t ax = 0x4400;
-    uint16_t dx = 0;
-    asm volatile("int $0x21" : "+a"(ax), "=d"(dx) : "b"(text_handle) : "cc");
-    if ((dx & 0x80) == 0) return 0;
-    ax = 0x4406;
+    if (text_handle == NO_HANDLE || !is_device(text_handle)) return 0;
+    uint16_t ax = 0x4406;
     asm volatile("int $0x21" : "+a"(ax) : "b"(text_handle) : "cc");
     return (ax & 0xFF) == 0 ? 1 : 0;
 }
