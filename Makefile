@@ -53,7 +53,7 @@ run: configure
 test: test-notice web-deps build
 	ctest --test-dir $(BUILD) --output-on-failure -j $$(nproc)
 	@cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFM_LUKIJA_SANITIZE=ON $(CMAKE_FLAGS) >/dev/null
-	@cmake --build $(SANITIZE_BUILD) -j $$(nproc) --target fm-lukija host_tests unit_tests failing_close speak-trace
+	@cmake --build $(SANITIZE_BUILD) -j $$(nproc) --target fm-lukija host_tests unit_tests failing_close threads_at_exit speak-trace
 	ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0 ctest --test-dir $(SANITIZE_BUILD) --output-on-failure \
 	    -j $$(nproc) -L 'host|text' -E 'InBoundedMemory|LongReading'
 

@@ -81,6 +81,11 @@ void ProgramCommand::fail_closing(const std::string& path_prefix) {
     environment_.push_back("FM_LUKIJA_FAILING_CLOSE=" + path_prefix);
 }
 
+void ProgramCommand::count_threads_at_exit(const std::string& path) {
+    environment_.push_back(std::string("LD_PRELOAD=") + THREADS_AT_EXIT_LIBRARY);
+    environment_.push_back("FM_LUKIJA_THREADS_AT_EXIT=" + path);
+}
+
 void ProgramCommand::exec() {
     if (file_size_limit_ >= 0) {
         std::signal(SIGXFSZ, SIG_DFL);
@@ -104,6 +109,10 @@ void ProgramCommand::exec() {
     // may not.
     const int binary = ::open(arguments_[0].c_str(), O_RDONLY | O_CLOEXEC);
     if (unprivileged_) drop_privileges();
+    if (thread_limit_ >= 0) {
+        const rlimit limit{static_cast<rlim_t>(thread_limit_), static_cast<rlim_t>(thread_limit_)};
+        ::setrlimit(RLIMIT_NPROC, &limit);
+    }
     std::vector<char*> argv;
     for (auto& argument : arguments_) argv.push_back(argument.data());
     argv.push_back(nullptr);

@@ -32,6 +32,14 @@ public:
     // that it could not complete.
     void fail_closing(const std::string& path_prefix);
 
+    // The threads besides its own that the program leaves running as it
+    // exits are counted into the file at path.
+    void count_threads_at_exit(const std::string& path);
+
+    // At most this many processes and threads of the user it runs as;
+    // with run_unprivileged, since root is not held to it.
+    void limit_threads(long count) { thread_limit_ = count; }
+
     // Standard output goes to this file instead of the test's pipe, or to
     // this descriptor of the test's, or is closed.
     void output_to(const std::string& path) { output_path_ = path; }
@@ -57,6 +65,7 @@ private:
     std::vector<std::string> arguments_;
     std::vector<std::string> environment_;
     long file_size_limit_ = -1;
+    long thread_limit_ = -1;
     std::string read_only_folder_;
     bool unprivileged_ = false;
     std::string output_path_;

@@ -5,6 +5,7 @@
 
 #include "emulator/flac_frame.h"
 #include "platform/host/signals.h"
+#include "platform/host/thread_start.h"
 
 namespace {
 
@@ -18,7 +19,11 @@ const size_t FlacEncoders::SPAN_SAMPLES = SPAN_BLOCKS * FLAC_BLOCK_SAMPLES;
 
 FlacEncoders::FlacEncoders(unsigned threads) : held_spans_(2 * std::max(threads, 1u)) {
     const SignalsHeldBack held;
-    for (unsigned i = 0; i < std::max(threads, 1u); ++i) threads_.emplace_back([this] { encode_spans(); });
+    for (unsigned i = 0; i < std::max(threads, 1u); ++i) {
+        std::thread thread;
+        if (!start_thread(thread, [this] { encode_spans(); })) break;
+        threads_.push_back(std::move(thread));
+    }
 }
 
 // Spans not yet made are let go: the stream has ended without them.
@@ -47,6 +52,11 @@ void FlacEncoders::add(std::vector<int16_t>& samples) {
     span.max_frame_bytes = 0;
     span.started = false;
     span.made = false;
+    // With no thread of its own, the span is made here.
+    if (threads_.empty()) {
+        encode(span);
+        span.started = span.made = true;
+    }
     spans_.push_back(std::move(span));
     work_.notify_one();
 }

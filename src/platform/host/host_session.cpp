@@ -21,7 +21,8 @@ void HostSession::add_sink(std::unique_ptr<HostSink> sink) {
 
 // With its sinks all known: a reading that nobody hears as it goes is
 // rendered over the machine's cores by this program's own core, whose
-// state can be compared; any other on this thread.
+// state can be compared; any other on this thread, as is one whose
+// workers cannot start.
 void HostSession::start_synthesis() {
     if (!takes_audio_ || synth_ || parallel_) return;
     if (core_ == CoreKind::ym3812 && synthesis_workers_ > 0 && !live()) {
@@ -29,10 +30,11 @@ void HostSession::start_synthesis() {
         settings.workers = synthesis_workers_;
         parallel_ = std::make_unique<ParallelSynthesis>(
             settings, [this](int16_t* samples, size_t count) { hand_on(samples, count); });
-    } else {
-        synth_ = std::make_unique<Synthesizer>(make_core(core_));
-        rendered_.resize(HANDED_ON_SAMPLES);
+        if (parallel_->running()) return;
+        parallel_.reset();
     }
+    synth_ = std::make_unique<Synthesizer>(make_core(core_));
+    rendered_.resize(HANDED_ON_SAMPLES);
 }
 
 bool HostSession::live() const {
@@ -113,6 +115,10 @@ std::vector<std::string> HostSession::close(Ending ending) {
         });
     for (auto& sink : sinks_) noting_errors([&] { sink->finish(card.clock_ns(), ending); });
     noting_errors([&] { console.close(); });
+    // No thread outlives the run: the synthesis's workers and the sinks'
+    // writers, encoders and audio device end with them.
+    parallel_.reset();
+    sinks_.clear();
     return errors;
 }
 

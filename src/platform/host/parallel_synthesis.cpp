@@ -6,6 +6,7 @@
 
 #include "platform/host/signals.h"
 #include "platform/host/sink.h"
+#include "platform/host/thread_start.h"
 #include "platform/host/usable_cores.h"
 
 namespace {
@@ -48,10 +49,14 @@ ParallelSynthesis::ParallelSynthesis(const Settings& settings, HandOn hand_on)
     recording_->start_state = copy_.state();
     // Made here, so that the workers allocate nothing: the allocator would
     // keep memory for each of them.
+    // The workers that start, then the recorder, which counts them.
     const SignalsHeldBack held;
-    recorder_ = std::thread([this] { record(); });
-    for (unsigned i = 0; i < settings_.workers; ++i)
-        workers_.emplace_back([this, core = std::make_shared<Ym3812Core>(rows_)] { work(*core); });
+    for (unsigned i = 0; i < settings_.workers; ++i) {
+        std::thread worker;
+        if (!start_thread(worker, [this, core = std::make_shared<Ym3812Core>(rows_)] { work(*core); })) break;
+        workers_.push_back(std::move(worker));
+    }
+    if (!workers_.empty() && !start_thread(recorder_, [this] { record(); })) stop();
 }
 
 // Whatever is in flight is let go: the reading has ended without it.
@@ -240,7 +245,7 @@ void ParallelSynthesis::queue(std::unique_ptr<Segment> segment) {
     segment->end = segment->waits_ended.back();
     std::unique_lock<std::mutex> lock(mutex_);
     changed_.wait(lock,
-                  [this] { return stopping_ || in_flight_.size() < settings_.workers + IN_FLIGHT_BEYOND_WORKERS; });
+                  [this] { return stopping_ || in_flight_.size() < workers_.size() + IN_FLIGHT_BEYOND_WORKERS; });
     if (!spare_samples_.empty()) {
         segment->samples = std::move(spare_samples_.back());
         spare_samples_.pop_back();

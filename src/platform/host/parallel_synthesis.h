@@ -61,6 +61,9 @@ public:
 
     ParallelSynthesis(const Settings& settings, HandOn hand_on);
     ~ParallelSynthesis();
+    // False when its threads could not start, not even one worker: then it
+    // renders nothing.
+    bool running() const { return recorder_.joinable(); }
     ParallelSynthesis(const ParallelSynthesis&) = delete;
     ParallelSynthesis& operator=(const ParallelSynthesis&) = delete;
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/host/signals.h"
+#include "platform/host/thread_start.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ PipelinedSink::PipelinedSink(std::unique_ptr<HostSink> sink, size_t queued_block
     queued_.emplace_back();
     queued_.back().reserve(BLOCK_SAMPLES);
     const SignalsHeldBack held;
-    writer_ = std::thread([this] { write_blocks(); });
+    start_thread(writer_, [this] { write_blocks(); });
 }
 
 // Finished or not, the thread is ended before the sink goes.
@@ -24,6 +25,7 @@ PipelinedSink::~PipelinedSink() { stop(); }
 // The last block of the queue is filling; the ones before it wait for the
 // writer.
 void PipelinedSink::samples(const int16_t* data, size_t count) {
+    if (!writer_.joinable()) return sink_->samples(data, count);
     std::unique_lock<std::mutex> lock(mutex_);
     name_failure();
     while (count > 0) {
@@ -61,7 +63,7 @@ void PipelinedSink::stop() {
         ended_ = true;
     }
     changed_.notify_all();
-    writer_.join();
+    if (writer_.joinable()) writer_.join();
 }
 
 // After a failure the blocks are let go unwritten: the sink has been named.

@@ -9,6 +9,7 @@
 #include "emulator/text_title.h"
 #include "platform/host/descriptor_write.h"
 #include "platform/host/signals.h"
+#include "platform/host/thread_start.h"
 #include "platform/host/usable_cores.h"
 #include "seam/ym3812.h"
 
@@ -122,9 +123,10 @@ void VorbisFile::start_span(size_t count) {
     spans_queued_.push_back({pending_from_, std::vector<float>(pending_.begin(), pending_.begin() + count), {}, {}});
     Span& span = spans_queued_.back();
     const SignalsHeldBack held;
-    span.encoder = std::thread([&span, rate_hz = rate_hz_] {
+    const auto encode = [&span, rate_hz = rate_hz_] {
         span.encoded = encode_vorbis_span(span.input.data(), span.input.size(), rate_hz);
-    });
+    };
+    if (!start_thread(span.encoder, encode)) encode();
 }
 
 // The first two spans' encoders, done.
