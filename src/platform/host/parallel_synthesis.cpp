@@ -244,8 +244,7 @@ void ParallelSynthesis::advance_copy_to(uint64_t sample) {
 void ParallelSynthesis::queue(std::unique_ptr<Segment> segment) {
     segment->end = segment->waits_ended.back();
     std::unique_lock<std::mutex> lock(mutex_);
-    changed_.wait(lock,
-                  [this] { return stopping_ || in_flight_.size() < workers_.size() + IN_FLIGHT_BEYOND_WORKERS; });
+    changed_.wait(lock, [this] { return stopping_ || in_flight_.size() < workers_.size() + IN_FLIGHT_BEYOND_WORKERS; });
     if (!spare_samples_.empty()) {
         segment->samples = std::move(spare_samples_.back());
         spare_samples_.pop_back();
