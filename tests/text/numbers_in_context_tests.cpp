@@ -119,8 +119,26 @@ TEST(NumbersInContext, RomanNumeralsNumberRulersAndParts) {
         {"Luku IV kertoo sen.", "Luku neljäs kertoo sen.\n"},
         {"Pietari I ja Aleksanteri I:n sota.", "Pietari ensimmäinen ja Aleksanteri ensimmäisen sota.\n"},
         {"Se oli I maailmansodassa.", "Se oli ensimmäisessä maailmansodassa.\n"},
+        // A smaller letter before a larger one is taken from it.
+        {"Kaarle IX kuoli.", "Kaarle yhdeksäs kuoli.\n"},
+        {"Kaarle IX:n aikaan.", "Kaarle yhdeksännen aikaan.\n"},
+        {"Luku XIX kertoo sen.", "Luku yhdeksästoista kertoo sen.\n"},
+        {"Luku XL kertoo sen.", "Luku neljäskymmenes kertoo sen.\n"},
+        {"Pius XI ja Pius XIV.", "Pius yhdestoista ja Pius neljästoista.\n"},
+        {"Luku LXXXIX kertoo sen.", "Luku kahdeksaskymmenesyhdeksäs kertoo sen.\n"},
         // Capitals that are words or sizes stay what they are.
         {"XL koko loppui.", "äks äl koko loppui.\n"},
+        {"Ostin CD:n eilen.", "Ostin see deen eilen.\n"},
+    });
+}
+
+// NOT YET READ (for the text layer's developer): a numeral of 90 and up,
+// which takes C, read as letters today ("Luku äks see").
+TEST(NumbersInContext, DISABLED_RomanNumeralsFromNinetyUp) {
+    expect_readings({
+        {"Luku XC kertoo sen.", "Luku yhdeksäskymmenes kertoo sen.\n"},
+        {"Luku XCIX kertoo sen.", "Luku yhdeksäskymmenesyhdeksäs kertoo sen.\n"},
+        {"Kaarle XC:n aikaan.", "Kaarle yhdeksännenkymmenennen aikaan.\n"},
     });
 }
 

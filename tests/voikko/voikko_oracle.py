@@ -3,7 +3,7 @@
 numerals: every form that the core makes of a seeded sample of numbers up
 to 10^15 (cardinal and ordinal, fourteen cases, singular and plural) must
 be analysed by Voikko as a numeral in that case and number whose base form
-is the number.
+is the number, but for the forms its lexicon lacks, each kind by name.
 words: the weekdays and months that the word rules inflect from their
 abbreviations (ma-pe: maanantaista perjantaihin, 5. tammik.: tammikuuta)
 must be analysed by Voikko as those words in those cases.
@@ -42,16 +42,31 @@ CASES = {
 }
 # Voikko's lexicon has no ordinals of biljoona, nor nollas.
 VOIKKO_ORDINALS_BELOW = 10**12
-# Forms Voikko's lexicon lacks (viisinä, kuusina as a numeral, the
-# comitative of the ordinals in -s below a hundred), and its base forms of a
-# compound's plural nominative, which keep all but the last part as they
-# are (kaksikymmenetyksi for kahdetkymmenetyhdet). Beyond these it knows no
-# compound of a ten and yksi before tuhat (satayksituhatta), no plural
-# nominative of an ordinal scale (sadannet), no teen ordinal before
-# tuhannes (kahdestoistatuhannes), and sadatta only as the abessive of sata
-# (not the partitive of sadas, which it has as sadannetta): up to 5 % of the
-# forms may be left unanalysed; none may be wrong where it analyses them.
-VOIKKO_GAPS = ("viisinä", "kuusina", "nsine", "satakymmen", "sadatta")
+# Where Voikko's lexicon lacks a form, by name: a word that Voikko does not
+# analyse at all is skipped where one of these finds it, and fails
+# elsewhere; a word it analyses as another word, or as another form, fails
+# but for the words of VOIKKO_READS_OTHERWISE. No share of the forms may be
+# wrong or unanalysed beyond them.
+VOIKKO_LACKS = {
+    "the essive plural of viisi and kuusi": r"viisinä|kuusina",
+    "the comitative of the ordinals in -s below a hundred": r"nsine",
+    "a ten after sata": r"(sata|sataa|sadat)kymmen",
+    "a ten or a hundred and yksi before tuhat": r"(kymmen|kymmin|sad|sat)\w*?(yk|yh)\w*?tuha",
+    "an ordinal scale's plural nominative": r"(sadanne|tuhannenne|miljoonanne|miljardinne)t",
+    "a teen ordinal before tuhannes": r"toista(tuhanne|tuhansi)",
+}
+# Words that Voikko reads as another word or form, by name.
+VOIKKO_READS_OTHERWISE = {
+    "the partitive of sadas, miljoonas and miljardis as the abessive of sata, miljoona and miljardi":
+        r"sadatta|miljoonatta|miljarditta",
+    "biljoonat as another form of biljoona": r"^biljoonat$",
+    "the partitive of 12000th as a form of kahdestoinentuhannes": r"^kahdettatoistatuhannetta$",
+    "kuusina as the essive plural of the spruce": r"^kuusina$",
+    "sadannettoiset, the plural nominative of 102nd, as one of a word sadannettoinen": r"^sadannettoiset$",
+}
+# Its base forms of a compound's plural nominative keep all but the last
+# part as they are (kaksikymmenetyksi for kahdetkymmenetyhdet): there only
+# the case and number are compared.
 MESSAGES = "/usr/share/locale/fi/LC_MESSAGES/coreutils.mo"
 
 
@@ -120,11 +135,9 @@ def check_numerals(tool):
         if re.sub(r"\s+", "", words) != "".join(re.sub(r"\s+", "", w) for w in group_words):
             joined_wrong.append(f"{digits} {kind} {number} {case}: {words}")
     nominatives = {(row[0], row[1]): row[4] for row in forms if row[2] == "singular" and row[3] == "nominative"}
-    failures, checked = [], 0
+    failures, checked, lacking = [], 0, collections.Counter()
     for digits, kind, number, case, words in forms:
         if kind == "ordinal" and not 0 < int(digits) < VOIKKO_ORDINALS_BELOW:
-            continue
-        if any(gap in words for gap in VOIKKO_GAPS):
             continue
         checked += 1
         compare_base = not (case == "nominative" and number == "plural")
@@ -135,15 +148,28 @@ def check_numerals(tool):
         wrong = []
         for word, base in zip(words.split(" "), nominatives[(digits, kind)].split(" ")):
             found = numeral_case_ok(voikko, word, case, number, allow_partitive)
-            if not any(base_key(a.get("BASEFORM", "")) == base_key(base) or (found and not compare_base)
-                       for a in found):
-                wrong.append(f"{word} ({sorted({a.get('BASEFORM') for a in found})})")
+            if any(base_key(a.get("BASEFORM", "")) == base_key(base) or (found and not compare_base)
+                   for a in found):
+                continue
+            analyses = voikko.analyze(word)
+            lacks = next((name for name, pattern in VOIKKO_LACKS.items() if re.search(pattern, word)), None)
+            otherwise = next((name for name, pattern in VOIKKO_READS_OTHERWISE.items() if re.search(pattern, word)),
+                             None)
+            if lacks and not analyses:
+                lacking[lacks] += 1
+            elif otherwise:
+                lacking[otherwise] += 1
+            else:
+                wrong.append(f"{word} ({sorted({a.get('BASEFORM') for a in analyses}) or 'unknown to Voikko'})")
         if wrong:
             failures.append(f"{digits} {kind} {number} {case}: {words}: " + ", ".join(wrong))
-    print(f"{checked - len(failures)} of {checked} numeral forms as Voikko analyses them")
+    print(f"{checked - len(failures)} of {checked} numeral forms as Voikko analyses them or lacks them, "
+          f"{sum(lacking.values())} words skipped where it lacks them:")
+    for gap, count in sorted(lacking.items()):
+        print(f"  {count} {gap}")
     for failure in failures[:30] + joined_wrong:
         print("  " + failure)
-    return len(failures) <= checked * 5 // 100 and not joined_wrong
+    return not failures and not joined_wrong
 
 
 def message_nouns(voikko):
