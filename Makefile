@@ -8,7 +8,8 @@
 # `make goldens` makes speak-trace's golden traces (tests/tools/speak_trace)
 # again from the build and shows what changed in them.
 # `make install` builds a release build of its own, then installs the
-# program, stripped, its manual page and the DOS program under PREFIX;
+# program, stripped, its manual page, the DOS program and the
+# speech-dispatcher module with its configuration under PREFIX;
 # DESTDIR, when set, is put before every path. `make uninstall` removes what
 # the last `make install` put, as its manifest lists it, DESTDIR again first.
 # `make web` builds the page into build/web with Debian's emscripten (every
@@ -64,7 +65,7 @@ goldens: build
 
 install: deps
 	@cmake -S . -B $(RELEASE_BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
-	@cmake --build $(RELEASE_BUILD) -j $$(nproc) --target fm-lukija fm-lukija-exe
+	@cmake --build $(RELEASE_BUILD) -j $$(nproc) --target fm-lukija fm-lukija-exe sd_fm-lukija
 	DESTDIR="$(DESTDIR)" cmake --install $(RELEASE_BUILD) --prefix "$(PREFIX)" --strip
 
 # Said before anything is installed, since the web group is large.

@@ -1,5 +1,5 @@
 # Installs the build into a staging folder, as `make install DESTDIR=...`
-# does, and checks what arrives: the three files, the program stripped, the
+# does, and checks what arrives: the five files, the program stripped, the
 # DOS program as built, the manual naming it under the prefix given, and an
 # installed program that runs; then that `make uninstall`'s script removes
 # every file the manifest names, a file added to the install later among
@@ -17,7 +17,8 @@ endif()
 set(root ${STAGE}${PREFIX})
 file(GLOB_RECURSE installed LIST_DIRECTORIES false RELATIVE ${root} ${root}/*)
 list(SORT installed)
-set(expected bin/fm-lukija share/fm-lukija/fm-lukija.exe share/man/man1/fm-lukija.1)
+set(expected bin/fm-lukija etc/speech-dispatcher/modules/fm-lukija.conf lib/speech-dispatcher-modules/sd_fm-lukija
+             share/fm-lukija/fm-lukija.exe share/man/man1/fm-lukija.1)
 if(NOT installed STREQUAL expected)
     message(FATAL_ERROR "installed: ${installed}; expected: ${expected}")
 endif()
@@ -55,7 +56,9 @@ execute_process(COMMAND ${CMAKE_COMMAND} -D MANIFEST=${STAGE}/manifest.txt -P ${
                 RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
 file(GLOB_RECURSE left LIST_DIRECTORIES true RELATIVE ${root} ${root}/*)
 list(SORT left)
-set(expected bin bin/own-script lib lib/speech-dispatcher-modules share share/man share/man/man1)
+# The folders that others share stay, as share/man/man1 does.
+set(expected bin bin/own-script etc etc/speech-dispatcher etc/speech-dispatcher/modules lib
+             lib/speech-dispatcher-modules share share/man share/man/man1)
 if(NOT status EQUAL 0 OR NOT left STREQUAL expected)
     message(FATAL_ERROR "uninstalled (status ${status}): ${output}; left: ${left}; expected: ${expected}")
 endif()

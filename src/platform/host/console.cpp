@@ -99,12 +99,17 @@ void HostConsole::flush() {
 }
 
 bool HostConsole::key_waiting() {
+    if (stop_ != nullptr && stop_->made() && !stop_read_) return true;
     if (!keyboard_) return false;
     pollfd poll_keys{tty_fd_, POLLIN, 0};
     return ::poll(&poll_keys, 1, 0) > 0 && (poll_keys.revents & POLLIN);
 }
 
 void HostConsole::read_key() {
+    if (stop_ != nullptr && stop_->made() && !stop_read_) {
+        stop_read_ = true;
+        return;
+    }
     char byte;
     if (keyboard_) (void)::read(tty_fd_, &byte, 1);
 }

@@ -11,6 +11,7 @@
 #include <termios.h>
 
 #include "platform/host/host_error.h"
+#include "platform/host/stop_request.h"
 
 // Where the echo goes: standard output and the terminal as the DOS program
 // has them, the terminal alone (standard output carries the sound), or
@@ -48,6 +49,8 @@ public:
     void take_keyboard();
     bool key_waiting();
     void read_key();
+    // A request to stop that waits as a key would, until it is read.
+    void take_stops(const StopRequest& stop) { stop_ = &stop; }
     // The descriptor the keys come on, for a wait that takes them too; -1
     // when the keyboard is not taken.
     int keys_fd() const { return keyboard_ ? tty_fd_ : -1; }
@@ -69,6 +72,8 @@ private:
     Echo echo_ = Echo::standard_output;
     int tty_fd_ = -1;        // the controlling terminal
     bool keyboard_ = false;  // its keys are taken
+    const StopRequest* stop_ = nullptr;
+    bool stop_read_ = false;
     bool saved_ = false;
     termios saved_modes_{};
     bool holding_ = false;
