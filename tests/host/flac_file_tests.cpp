@@ -1,5 +1,6 @@
 // FLAC written by the program: every kind of signal decodes to the very
 // samples, by libsndfile and by the flac tool, which checks every CRC.
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -37,6 +38,12 @@ const Signal SIGNALS[] = {
      [](size_t i) { return static_cast<int16_t>(20000 * std::sin(i * 0.0556)); }},
     {"noise", 3000, noise},
     {"clicks in silence", 20000, [](size_t i) { return static_cast<int16_t>(i % 997 == 0 ? 32767 : 0); }},
+    // Its residuals want a Rice parameter of 15, the escape code of 4-bit
+    // parameters: the coder must stop at 14.
+    {"a full-scale burst at a quiet frame's end", 2 * FLAC_BLOCK_SAMPLES,
+     [](size_t i) {
+         return static_cast<int16_t>(i % FLAC_BLOCK_SAMPLES < 900 ? noise(i) % 4 : i % 2 ? 32767 : -32767);
+     }},
     {"a ramp that wraps", 200000, [](size_t i) { return static_cast<int16_t>(i * 7); }},
     {"a tone fading into noise", 50000,
      [](size_t i) { return static_cast<int16_t>((1 - i / 50000.0) * 16000 * std::sin(i * 0.01) + noise(i) / 4); }},
@@ -61,6 +68,13 @@ TEST(FlacFile, EveryKindOfSignalDecodesToItsSamples) {
         const FlacToolReading tool = read_with_flac_tool(path);
         EXPECT_TRUE(tool.tested) << signal.name;
         EXPECT_TRUE(tool.samples == samples) << signal.name;
+        // STREAMINFO's frame sizes, read back, are the least and the most
+        // that the flac tool finds the frames take.
+        ASSERT_FALSE(tool.frame_bytes.empty()) << signal.name;
+        EXPECT_EQ(tool.min_frame_bytes, *std::min_element(tool.frame_bytes.begin(), tool.frame_bytes.end()))
+            << signal.name;
+        EXPECT_EQ(tool.max_frame_bytes, *std::max_element(tool.frame_bytes.begin(), tool.frame_bytes.end()))
+            << signal.name;
     }
 }
 

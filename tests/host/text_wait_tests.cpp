@@ -108,7 +108,9 @@ TEST(TextWait, AKeyEndsLinesThatSpeakNothing) {
         writer.join();
         EXPECT_TRUE(run.acted) << c.what;
         EXPECT_EQ(run.status, render ? 128 + SIGINT : 0) << c.what << run.err;
-        if (!render) EXPECT_EQ(run.err, "") << c.what;
+        if (!render) {
+            EXPECT_EQ(run.err, "") << c.what;
+        }
         EXPECT_TRUE(reader_gone) << c.what;
     }
 }
