@@ -17,7 +17,7 @@ asm(R"(
     .globl _start
 _start:
     cld
-    movw %ds, %bx
+    movw %es, %bx              # the PSP, kept through the clearing
     movw %ss, %ax
     movw %ax, %ds
     movw %ax, %es
