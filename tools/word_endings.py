@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Distils src/data/word_endings.tsv: Finnish word endings -> word class,
 case and number, from Voikko's analyses of the word forms of Debian's
-Finnish documentation, man pages and message catalogues.
+Finnish documentation, message catalogues and word lists.
 
 Every distinct word form of the corpus is analysed by Voikko (Debian's
 python3-libvoikko with voikko-fi) and given one label: its class (noun,
@@ -16,7 +16,13 @@ judges the table against Voikko on their words.
 usage: word_endings.py [ROOT...] > src/data/word_endings.tsv
 Each ROOT is a file system tree searched for the sources below (/ for the
 installed packages; a folder into which packages were unpacked with
-dpkg-deb -x for the others).
+dpkg-deb -x for the others). The table as checked in was made so:
+
+    apt-get install python3-libvoikko voikko-fi tesseract-ocr tesseract-ocr-fin
+    apt-get download libreoffice-help-fi libreoffice-l10n-fi gimp-help-fi \
+        thunderbird-l10n-fi firefox-esr-l10n-fi
+    for deb in *.deb; do dpkg-deb -x "$deb" unpacked; done
+    tools/word_endings.py / unpacked > src/data/word_endings.tsv
 """
 
 import collections
@@ -286,10 +292,10 @@ def lookup(kept, form):
 
 
 # Whether the endings' label would mislead a reader of a number beside the
-# word: a genitive taken for an illative, a partitive for an elative, a verb
-# or an invariable word for anything else.
+# word: a genitive taken for an illative, a partitive for an elative, a
+# verb, an invariable word or a pronoun (3 niistä) for anything else.
 def misleads(found, label):
-    if label[0] in ("verb", "invariable"):
+    if label[0] in ("verb", "invariable", "pronoun"):
         return found[0] != label[0]
     return (label[1], found[1]) in (("genitive", "illative"), ("partitive", "elative"))
 
