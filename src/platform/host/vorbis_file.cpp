@@ -11,6 +11,7 @@
 #include "platform/host/signals.h"
 #include "platform/host/thread_start.h"
 #include "platform/host/usable_cores.h"
+#include "platform/host/vorbis_seam.h"
 #include "seam/ym3812.h"
 
 namespace {
@@ -22,37 +23,6 @@ const unsigned MOST_SPANS_IN_FLIGHT = 8;
 unsigned spans_in_flight() {
     const unsigned cores = usable_cores();
     return std::min(MOST_SPANS_IN_FLIGHT, cores > 1 ? cores - 1 : 1);
-}
-
-// Where the stream may go on from span a into span b: the first two
-// packets in a row, from the cut on (where b has had its lead), that both
-// encoders made with the same end and size; a's packets count from a_from,
-// b's from b_from, and the search in a starts at a_start.
-struct Seam {
-    size_t a_last;
-    size_t b_next;
-};
-
-bool find_seam(const EncodedSpan& a, uint64_t a_from, size_t a_start, const EncodedSpan& b, uint64_t b_from,
-               uint64_t cut, Seam* seam) {
-    const int64_t b_offset = static_cast<int64_t>(b_from - a_from);
-    size_t i = a_start;
-    for (size_t j = 1; j < b.packets.size(); ++j) {
-        const VorbisPacket& b_first = b.packets[j - 1];
-        if (static_cast<int64_t>(b_from) + b_first.granule < static_cast<int64_t>(cut)) continue;
-        const int64_t at = b_first.granule + b_offset;
-        while (i + 1 < a.packets.size() && a.packets[i].granule < at) ++i;
-        if (i + 1 >= a.packets.size()) return false;
-        const VorbisPacket& a_first = a.packets[i];
-        const VorbisPacket& a_next = a.packets[i + 1];
-        const VorbisPacket& b_next = b.packets[j];
-        if (a_first.granule == at && a_first.block_size == b_first.block_size &&
-            a_next.granule == b_next.granule + b_offset && a_next.block_size == b_next.block_size) {
-            *seam = {i, j};
-            return true;
-        }
-    }
-    return false;
 }
 
 }  // namespace
@@ -145,7 +115,7 @@ void VorbisFile::write_first_span(bool last) {
     size_t next_first = 0;
     if (!last) {
         Span& second = spans_queued_[1];
-        Seam seam;
+        VorbisSeam seam;
         if (!find_seam(first.encoded, first.from, first_packet_, second.encoded, second.from,
                        second.from + spans_.lead_samples, &seam)) {
             first.input.resize(static_cast<size_t>(second.from - first.from));
