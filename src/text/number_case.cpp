@@ -1,5 +1,6 @@
 #include "text/number_case.h"
 
+#include "seam/text_length.h"
 #include "text/text_scan.h"
 #include "text/word_analysis.h"
 #include "text/written_form.h"
@@ -42,8 +43,42 @@ const uint16_t CLOCK_STEM_COUNT = 2;
 
 const uint16_t LABEL_ENDING_MAX = 6;
 
+// The partitives of nouns in -kas, -käs and -las, -läs of four syllables
+// or more (asukasta, ehdokasta, oppilasta, potilasta), which the table of
+// endings takes for elatives; a shorter word in -kasta or -lasta is an
+// elative (matkasta, kalasta), as are ravintolasta and sairaalasta.
+const char* const S_STEM_PARTITIVES[] = {"kasta", "kästä", "ilasta", "ilästä"};
+const uint16_t S_STEM_PARTITIVE_SYLLABLES_MIN = 4;
+
+// A partitive whose -stA the guess by ending tells by the stem before it
+// (3 lasta, 8 annosta, 2 luonnosta, 4 kerrosta); not one in -ustA, where
+// the table knows the partitives (tapausta) and the guess would take the
+// elatives of nouns in -u for them (julkaisusta, ratkaisusta).
+bool ends_in(const char* word, uint16_t length, const char* ending) {
+    const uint16_t size = length_of(ending);
+    return size <= length && is_written_as(word + length - size, size, ending);
+}
+
+bool is_stem_partitive(const char* word, uint16_t length) {
+    return case_of_word(word, length) == PARTITIVE && !ends_in(word, length, "usta") && !ends_in(word, length, "ystä");
+}
+
 bool is_word(uint16_t at, uint16_t end, const char* written) {
     return is_written_as(scan_text + at, static_cast<uint16_t>(end - at), written);
+}
+
+bool is_s_stem_partitive(uint16_t at, uint16_t end) {
+    bool ending = false;
+    for (const char* partitive : S_STEM_PARTITIVES)
+        ending = ending || ends_in(at_text(at), static_cast<uint16_t>(end - at), partitive);
+    uint16_t syllables = 0;
+    bool after_vowel = false;
+    for (uint16_t i = at; i < end; i = static_cast<uint16_t>(i + character_size_at(i))) {
+        const bool vowel = is_vowel_at(i);
+        if (vowel && !after_vowel) ++syllables;
+        after_vowel = vowel;
+    }
+    return ending && syllables >= S_STEM_PARTITIVE_SYLLABLES_MIN;
 }
 
 // The word before the number at at, past one space (and the full stop of
@@ -147,7 +182,9 @@ GrammaticalCase case_after_number(uint16_t at) {
     case ADJECTIVE:
     case NUMERAL:
     case PRONOUN:
-        if (word.grammatical_case == ELATIVE && case_of_word(word_text, length) == PARTITIVE) return PARTITIVE;
+        if (word.grammatical_case == ELATIVE &&
+            (is_s_stem_partitive(start, end) || is_stem_partitive(word_text, length)))
+            return PARTITIVE;
         // A number never agrees with an instructive (86 käsin kirjoitettua).
         if (word.grammatical_case == INSTRUCTIVE) return NOMINATIVE;
         return word.grammatical_case;
