@@ -213,7 +213,7 @@ TEST(Normaliser, SpellsWordsInCapitalsWithoutAVowel) {
 
 TEST(Normaliser, ReadsAddressesByTheirParts) {
     expect_readings({
-        {"Katso www.esimerkki.fi heti.", "Katso kaksoisvee kaksoisvee kaksoisvee piste esimerkki piste fi heti.\n"},
+        {"Katso www.esimerkki.fi heti.", "Katso vee vee vee piste esimerkki piste fi heti.\n"},
         {"Katso https://kirjasto.example/aukiolo heti.",
          "Katso hoo tee tee pee äs kaksoispiste kauttaviiva kauttaviiva kirjasto piste example kauttaviiva aukiolo "
          "heti.\n"},
