@@ -118,22 +118,24 @@ TEST(WavFile, WritesItsHeaderWithTheTagsAndEverySample) {
         const Rendered rendered = render_into(path, std::make_unique<WavFile>(fd, "standard output", title));
         ::close(fd);
         std::ifstream in(path, std::ios::binary);
-        std::string header(100, 0);
-        in.read(&header[0], 100);
+        std::string header(136, 0);
+        in.read(&header[0], 136);
         const uint32_t data_bytes = appending ? 0xFFFFFFFF : static_cast<uint32_t>(rendered.end_sample * 2);
-        const uint32_t riff_bytes = appending ? 0xFFFFFFFF : 92 + data_bytes;
+        const uint32_t riff_bytes = appending ? 0xFFFFFFFF : 128 + data_bytes;
         auto le = [](uint32_t value) {
             return std::string{static_cast<char>(value), static_cast<char>(value >> 8), static_cast<char>(value >> 16),
                                static_cast<char>(value >> 24)};
         };
         const std::string expected = "RIFF" + le(riff_bytes) +
                                      std::string(
-                                         "WAVEfmt \x10\0\0\0\x01\0\x01\0\x34\xC2\0\0\x68\x84\x01\0\x02\0\x10\0"
+                                         "WAVEJUNK\x1C\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0"
+                                         "\0\0\0\0\0\0\0\0\0\0\0\0\0\0"
+                                         "fmt \x10\0\0\0\x01\0\x01\0\x34\xC2\0\0\x68\x84\x01\0\x02\0\x10\0"
                                          "LIST\x30\0\0\0INFO"
                                          "INAM\x0B\0\0\0Kuu ja y\xC3\xB6\0\0"
                                          "ISFT\x10\0\0\0fm-lukija 1.0.0\0"
                                          "data",
-                                         88) +
+                                         124) +
                                      le(data_bytes);
         EXPECT_EQ(header, expected) << appending;
         ASSERT_TRUE(rendered.file.readable);
