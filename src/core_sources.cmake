@@ -22,8 +22,27 @@ add_custom_command(
     DEPENDS ${CORE_DIR}/data/word_endings.tsv ${CORE_DIR}/../tools/pack_word_endings.py
     COMMENT "Packing the word endings")
 
+# The tables of Finnish facts, each packed from its TSV file under data/
+# into the PackedTable of that name (data/packed_table.h).
+set(PACKED_TABLES letter_names:LETTER_NAME_TABLE)
+set(PACKED_TABLE_SOURCES)
+foreach(table ${PACKED_TABLES})
+    string(REPLACE ":" ";" parts ${table})
+    list(GET parts 0 file)
+    list(GET parts 1 name)
+    set(output ${CMAKE_BINARY_DIR}/generated/${file}.cpp)
+    add_custom_command(
+        OUTPUT ${output}
+        COMMAND ${Python3_EXECUTABLE} ${CORE_DIR}/../tools/pack_table.py ${CORE_DIR}/data/${file}.tsv ${output} ${name}
+        DEPENDS ${CORE_DIR}/data/${file}.tsv ${CORE_DIR}/../tools/pack_table.py
+        COMMENT "Packing ${file}")
+    list(APPEND PACKED_TABLE_SOURCES ${output})
+endforeach()
+
 set(CORE_SOURCES
     ${EMBEDDED_TEXT_CPP}
+    ${PACKED_TABLE_SOURCES}
+    ${CORE_DIR}/data/packed_table.cpp
     ${WORD_ENDINGS_CPP}
     ${CORE_DIR}/data/phoneme_bank.cpp
     ${CORE_DIR}/data/phoneme_bank_data.cpp

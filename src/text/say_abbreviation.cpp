@@ -17,5 +17,5 @@ uint16_t say_abbreviation(const Token& token) {
         output_mark('.');
         output_sentence_end();
     }
-    return token.form == BARE ? output_colon_ending(abbreviation.spoken, token.at, end) : end;
+    return token.form == BARE ? output_colon_ending(abbreviation.spoken, nullptr, token.at, end) : end;
 }

@@ -30,5 +30,5 @@ uint16_t say_plain_word(const Token& token) {
         output_as_written(token.at, token.end);
     else
         output_word(at_text(token.at), static_cast<uint16_t>(token.end - token.at));
-    return output_colon_ending(nullptr, token.at, token.end);
+    return output_colon_ending(nullptr, nullptr, token.at, token.end);
 }

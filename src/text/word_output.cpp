@@ -11,7 +11,7 @@
 namespace {
 
 // The vowel that joins a case ending to a word or a letter's name that
-// ends in a consonant, as Finnish inflects them (KPS:n: koo pee äsän; Z:n:
+// ends in a consonant, as Finnish inflects them (GIMP:n: gimpin; Z:n:
 // tsetin; UNICEF:n: unicefin).
 const char* joining_vowel(const char* word, uint16_t length) {
     bool front = false;
@@ -43,12 +43,21 @@ char harmonic_letter(uint16_t at) {
 // The ending written from at to end after a colon, joined to the word last
 // written, whose sound is the length bytes at sound: with a vowel between
 // where the ending begins with a consonant and the sound ends in one
-// (GIMP:n: gimpin; GIMP:iin: gimpiin); in the sound's vowel harmony where
+// (GIMP:n: gimpin; GIMP:iin: gimpiin), or joining where it is given, its
+// consonants alone before an ending that begins with a vowel; in the sound's vowel harmony where
 // the word is not read as written (OP:lta: oo peeltä).
-void output_case_ending(const char* sound, uint16_t length, uint16_t at, uint16_t end, bool in_harmony) {
+void output_case_ending(const char* sound, uint16_t length, const char* joining, uint16_t at, uint16_t end,
+                        bool in_harmony) {
     if (!is_vowel_at(at)) {
-        const char* vowel = joining_vowel(sound, length);
-        output_word_continued(vowel, length_of(vowel));
+        if (joining == nullptr) joining = joining_vowel(sound, length);
+        output_word_continued(joining, length_of(joining));
+    } else if (joining != nullptr && *joining != 0) {
+        // An ending written with its own vowel takes the joining's
+        // consonants alone (IMF:ään: äffään).
+        uint16_t consonants = length_of(joining);
+        consonants =
+            static_cast<uint16_t>(consonants - (static_cast<uint8_t>(joining[consonants - 1]) >= 0x80 ? 2 : 1));
+        output_word_continued(joining, consonants);
     }
     char ending[HARMONIC_ENDING_MAX + 1];
     uint16_t letters = 0;
@@ -75,11 +84,11 @@ const char* spell(uint16_t at, uint16_t end) {
     return last;
 }
 
-uint16_t output_colon_ending(const char* spoken, uint16_t at, uint16_t end) {
+uint16_t output_colon_ending(const char* spoken, const char* joining, uint16_t at, uint16_t end) {
     if (char_at(end) != ':' || !is_letter_at(end + 1)) return end;
     const uint16_t ending_end = letters_end(static_cast<uint16_t>(end + 1));
     const bool said = spoken != nullptr;
-    output_case_ending(said ? spoken : at_text(at), said ? length_of(spoken) : static_cast<uint16_t>(end - at),
+    output_case_ending(said ? spoken : at_text(at), said ? length_of(spoken) : static_cast<uint16_t>(end - at), joining,
                        static_cast<uint16_t>(end + 1), ending_end, said);
     return ending_end;
 }

@@ -11,8 +11,12 @@ const char* spell(uint16_t at, uint16_t end);
 
 // The case ending written after a colon at end (EU:n, GIMP:iin), if there
 // is one, joined to the word just written, whose sound is the zero-ended
-// spoken; the word as written from at to end where spoken is nullptr.
+// spoken; the word as written from at to end where spoken is nullptr. An
+// ending that begins with a consonant comes after joining where it is
+// given (äl, "lä": ällän), else after the vowel that Finnish puts after a
+// consonant (gimpin); one that begins with a vowel after joining's
+// consonants (äl, "lä": ällää).
 // Returns where the text goes on.
-uint16_t output_colon_ending(const char* spoken, uint16_t at, uint16_t end);
+uint16_t output_colon_ending(const char* spoken, const char* joining, uint16_t at, uint16_t end);
 
 #endif

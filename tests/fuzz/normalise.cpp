@@ -42,7 +42,7 @@ size_t growth_max() {
         }
     }
     for (uint16_t i = 0; i < ABBREVIATION_COUNT; ++i) take(ABBREVIATIONS[i].written, ABBREVIATIONS[i].spoken);
-    for (const char* name : LETTER_NAMES) take("A", name);
+    for (uint16_t letter = 0; letter < LETTER_COUNT; ++letter) take("A", letter_name_at(letter));
     return most;
 }
 

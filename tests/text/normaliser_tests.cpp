@@ -204,7 +204,7 @@ TEST(Normaliser, SpellsWordsInCapitalsWithoutAVowel) {
         {"SDP ja TV ja HTML.", "äs dee pee ja tee vee ja hoo tee äm äl.\n"},
         {"SDP:n kokous ja TV:ss\xC3\xA4 uutiset.", "äs dee peen kokous ja tee veessä uutiset.\n"},
         // A name that ends in a consonant takes a vowel before the ending.
-        {"KPS:n peli ja Z:n muoto.", "koo pee äsän peli ja tsetin muoto.\n"},
+        {"KPS:n peli ja Z:n muoto.", "koo pee ässän peli ja tsetin muoto.\n"},
         {"K-kauppa on auki.", "koo kauppa on auki.\n"},
         {"Tiedosto on MP3.", "Tiedosto on äm pee kolme.\n"},
         {"J. K. Paasikivi puhui.", "jii koo Paasikivi puhui.\n"},

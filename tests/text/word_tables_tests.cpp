@@ -43,7 +43,7 @@ TEST(WordTables, EverySpokenFormIsFinnishWords) {
     }
     for (uint16_t row = 0; row < SYMBOL_WORD_COUNT; ++row) spoken.push_back(SYMBOL_WORDS[row].spoken);
     for (uint16_t row = 0; row < ADDRESS_WORD_COUNT; ++row) spoken.push_back(ADDRESS_WORDS[row].spoken);
-    for (const char* name : LETTER_NAMES) spoken.push_back(name);
+    for (uint16_t letter = 0; letter < LETTER_COUNT; ++letter) spoken.push_back(letter_name_at(letter));
     for (const std::string& words : spoken) EXPECT_TRUE(is_finnish_words(words)) << '"' << words << '"';
 }
 

@@ -1,0 +1,29 @@
+// The tables of Finnish facts, each a TSV file under src/data/ that names
+// its sources, packed at build time by tools/pack_table.py into one layout:
+// the fields row by row, each ended by a zero byte, and where each row's
+// first field begins.
+#ifndef FM_LUKIJA_PACKED_TABLE_H
+#define FM_LUKIJA_PACKED_TABLE_H
+
+#include <cstdint>
+
+struct PackedTable {
+    const char* fields;
+    const uint16_t* row_starts;
+    uint16_t rows;
+    uint16_t columns;
+};
+
+// The zero-ended field of the table at row and column.
+const char* table_field(const PackedTable& table, uint16_t row, uint16_t column);
+
+// The field after field in its row.
+inline const char* next_field(const char* field) {
+    while (*field != 0) ++field;
+    return field + 1;
+}
+
+// The letter names (src/data/letter_names.tsv).
+extern const PackedTable LETTER_NAME_TABLE;
+
+#endif
