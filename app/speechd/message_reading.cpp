@@ -58,10 +58,13 @@ void MessageReading::read(MessageKind kind, std::string text, ModuleSettings set
         HostSession session;
         session.console.set_echo(Echo::none);
         session.console.take_stops(stop_);
-        if (server_audio_)
+        if (server_audio_) {
             session.add_sink(std::make_unique<ServerAudio>(replies_, stop_));
-        else
-            session.add_sink(std::make_unique<LiveAudio>());
+        } else {
+            auto speakers = std::make_unique<LiveAudio>();
+            speakers->stop_on(stop_);
+            session.add_sink(std::move(speakers));
+        }
         SsmlReading how;
         how.rate_percent = settings.rate_percent;
         how.gain_db = settings.gain_db;

@@ -116,6 +116,8 @@ private:
                 reading_.hand_audio_to_server(false);
             } else if (name == "audio_pulse_server" && value != "default" && value != "NULL") {
                 ::setenv("PULSE_SERVER", value.c_str(), 1);
+            } else if (name == "audio_pulse_device" && value != "default" && value != "NULL") {
+                ::setenv("PULSE_SINK", value.c_str(), 1);
             } else if (name == "audio_alsa_device" && value != "NULL") {
                 ::setenv("AUDIODEV", value.c_str(), 1);
             }

@@ -72,4 +72,38 @@ TEST(Ssml, ABreakIsItsLengthOfSilence) {
               std::vector<int16_t>(joined.begin(), joined.begin() + first_end));
 }
 
+// Prosody and the reading's own rate and gain: each document sounds as the
+// plain text does with the options that say the same.
+TEST(Ssml, ProsodyIsTheRateAndGainOfTheOptions) {
+    struct Case {
+        std::vector<std::string> ssml;
+        std::vector<std::string> plain;
+    };
+    const Case cases[] = {
+        {{"--text", "<speak><prosody rate=\"x-fast\">Talo.</prosody></speak>"}, {"-r", "200", "--text", "Talo."}},
+        {{"--text", "<speak><prosody rate=\"150%\">Talo.</prosody></speak>"}, {"-r", "150", "--text", "Talo."}},
+        {{"-r", "200", "--text", "<speak><prosody rate=\"slow\">Talo.</prosody></speak>"},
+         {"-r", "150", "--text", "Talo."}},
+        {{"--text", "<speak><prosody rate=\"+50%\"><prosody rate=\"2\">Talo.</prosody></prosody></speak>"},
+         {"-r", "300", "--text", "Talo."}},
+        {{"--text", "<speak><prosody volume=\"-6dB\">Talo.</prosody></speak>"}, {"--gain", "-6", "--text", "Talo."}},
+        {{"--gain", "-3", "--text", "<speak><prosody volume=\"soft\">Talo.</prosody></speak>"},
+         {"--gain", "-9", "--text", "Talo."}},
+        {{"--text", "<speak><prosody rate=\"fast\" volume=\"default\">Talo.</prosody></speak>"},
+         {"-r", "150", "--text", "Talo."}},
+    };
+    const auto sound_of = [](std::vector<std::string> arguments, bool ssml) {
+        arguments.insert(arguments.begin(), {"-q", "-o", "-"});
+        if (ssml) arguments.insert(arguments.begin(), "-m");
+        const ProgramResult result = run_program(arguments, NO_AUDIO);
+        EXPECT_EQ(result.err, "");
+        return result.out;
+    };
+    for (const Case& c : cases) {
+        const std::string sound = sound_of(c.ssml, true);
+        EXPECT_GT(sound.size(), 1000u) << c.ssml.back();
+        EXPECT_TRUE(sound == sound_of(c.plain, false)) << c.ssml.back();
+    }
+}
+
 }  // namespace

@@ -97,9 +97,9 @@ def unescaped(data):
 class Module:
     """sd_fm-lukija spoken to as the server speaks to it."""
 
-    def __init__(self, installed):
+    def __init__(self, installed, env=None):
         self.process = subprocess.Popen([installed.module, installed.config], stdin=subprocess.PIPE,
-                                        stdout=subprocess.PIPE)
+                                        stdout=subprocess.PIPE, env=env)
 
     def send(self, text):
         self.process.stdin.write(text.encode())
@@ -409,6 +409,45 @@ class ThroughSpeechDispatcher(unittest.TestCase):
         print(f"spd-say -S: the last sound came from the sink's monitor {after * 1000:.0f} ms after the STOP, "
               f"{(last - first) / RATE_HZ:.2f} s of the text heard", flush=True)
         self.assertLess(after, 1.0)
+
+    def test_the_module_plays_itself_where_the_server_names_an_output(self):
+        """As an older server has it: AUDIO names PulseAudio, and the module
+        plays through it."""
+        module = Module(self.installed, self.server.env)
+        try:
+            module.send("INIT\n")
+            module.line(), module.line()
+            self.assertEqual(module.command("AUDIO", ["audio_output_method=pulse", "audio_pulse_device=speech"]),
+                             [b"207 OK RECEIVING AUDIO SETTINGS\n", b"203 OK AUDIO INITIALIZED\n"])
+            text = "Kokous alkaa klo 9.30."
+            monitor = Monitor(self.server)
+            time.sleep(0.3)
+            module.command("SPEAK", [text])
+            events, sent = module.events()
+            time.sleep(0.3)
+            heard, _ = monitor.close()
+            monitor = Monitor(self.server)
+            self.assertEqual(events[-1][0], "702 END")
+            self.assertEqual(sent, [])
+            alike, heard_length, rendered_length = likeness(heard, self.installed.render(self.folder, text))
+            print(f"the module's own PulseAudio stream: {heard_length / RATE_HZ:.3f} s heard, "
+                  f"{rendered_length / RATE_HZ:.3f} s rendered, correlation {alike:.6f}", flush=True)
+            self.assertGreater(alike, 0.95)
+
+            module.command("SPEAK", ["Tämä on pitkä teksti, joka jatkuu ja jatkuu vielä kauan. " * 20])
+            asked = []
+            module.events(on_event=lambda line: line == b"701 BEGIN\n" and threading.Timer(
+                1.0, lambda: (asked.append(time.monotonic()), module.send("STOP\n"))).start(),
+                until=(b"703 STOP\n",))
+            stopped = time.monotonic()
+            time.sleep(0.3)
+            heard, times = monitor.close()
+            first, last = loud_span(heard)
+            self.assertIsNotNone(first, "the second message was not heard")
+            print(f"the module's own stream: STOP to its 703 STOP {(stopped - asked[0]) * 1000:.0f} ms, "
+                  f"the last sound {(times[last] - asked[0]) * 1000:.0f} ms after it", flush=True)
+        finally:
+            module.close()
 
 
 if __name__ == "__main__":

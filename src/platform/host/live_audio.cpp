@@ -130,8 +130,14 @@ std::string LiveAudio::load_sdl() {
     return {};
 }
 
+bool LiveAudio::stopped() {
+    if (stop_ == nullptr || !stop_->made()) return false;
+    close_device();
+    return true;
+}
+
 void LiveAudio::samples(const int16_t* data, size_t count) {
-    if (device_ == 0) return;
+    if (stopped() || device_ == 0) return;
     if (resampler_) return queue(resampler_->resample(data, count));
     sdl_->QueueAudio(device_, data, static_cast<Uint32>(count * sizeof(int16_t)));
 }
@@ -199,7 +205,7 @@ void LiveAudio::start_wall_clock(uint64_t clock_ns) {
 }
 
 void LiveAudio::pace(uint64_t clock_ns) {
-    if (!opened_) return;
+    if (!opened_ || stopped()) return;
     // A device that fails while playing (unplugged, or its back end can no
     // longer write) is stopped by SDL, which then drops what is queued at
     // the device's rate without saying so.
@@ -214,7 +220,13 @@ void LiveAudio::pace(uint64_t clock_ns) {
         const Uint32 queued = sdl_->GetQueuedAudioSize(device_);
         if (queued <= backlog_bytes || caught_signal() != 0) return;
         const uint64_t excess_samples = (queued - backlog_bytes) / sizeof(int16_t);
-        sleep_ns(excess_samples * 1000000000u / device_rate_hz_ + 1);
+        const uint64_t excess_ns = excess_samples * 1000000000u / device_rate_hz_ + 1;
+        if (stop_ == nullptr) {
+            sleep_ns(excess_ns);
+        } else if (stop_->wait_until(std::chrono::steady_clock::now() + std::chrono::nanoseconds(excess_ns))) {
+            close_device();
+            return;
+        }
     }
 }
 
@@ -224,6 +236,8 @@ void LiveAudio::pace_by_wall_clock(uint64_t clock_ns) {
     if (now > due + LONGEST_LAG) {
         anchor_ = now;
         anchor_clock_ns_ = clock_ns;
+    } else if (due > now && stop_ != nullptr) {
+        stop_->wait_until(due);
     } else if (due > now) {
         sleep_ns(static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(due - now).count()));
     }

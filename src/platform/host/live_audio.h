@@ -17,6 +17,7 @@
 #include "platform/host/resampler.h"
 
 #include "platform/host/sink.h"
+#include "platform/host/stop_request.h"
 
 class LiveAudio : public HostSink {
 public:
@@ -32,7 +33,13 @@ public:
     void pace(uint64_t clock_ns) override;
     void finish(uint64_t end_ns, Ending ending) override;
 
+    // A stop asked from another thread (the speech-dispatcher module's
+    // STOP): the device is closed at once, what it holds unplayed, and
+    // nothing more is paced.
+    void stop_on(const StopRequest& stop) { stop_ = &stop; }
+
 private:
+    bool stopped();
     // SDL2's audio functions. SDL2 and what it loads in turn (X11, Wayland,
     // PulseAudio, D-Bus: some forty libraries) take about 8 ms to load,
     // which every render to a file would spend for nothing, so the library
@@ -63,6 +70,8 @@ private:
     // at anchor_clock_ns.
     std::chrono::steady_clock::time_point anchor_;
     uint64_t anchor_clock_ns_ = 0;
+
+    const StopRequest* stop_ = nullptr;
 };
 
 #endif

@@ -25,14 +25,14 @@ public:
     bool made() const { return made_; }
 
     // Sleeps until the deadline or the request; true when it was made.
-    bool wait_until(std::chrono::steady_clock::time_point deadline) {
+    bool wait_until(std::chrono::steady_clock::time_point deadline) const {
         std::unique_lock<std::mutex> lock(mutex_);
         return woken_.wait_until(lock, deadline, [this] { return made_.load(); });
     }
 
 private:
-    std::mutex mutex_;
-    std::condition_variable woken_;
+    mutable std::mutex mutex_;
+    mutable std::condition_variable woken_;
     std::atomic<bool> made_{false};
 };
 
