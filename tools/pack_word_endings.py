@@ -93,8 +93,7 @@ def main(tsv, cpp):
     with open(cpp, "w", encoding="utf-8") as f:
         f.write("// Generated from word_endings.tsv by tools/pack_word_endings.py.\n"
                 "#include \"data/word_endings.h\"\n\n"
-                "LARGE_TABLE const uint8_t WordEndings[] = {\n    " + ",\n    ".join(lines) + ",\n};\n"
-                f"const uint16_t WORD_ENDINGS_SIZE = {len(data)};\n")
+                "LARGE_TABLE const uint8_t WordEndings[] = {\n    " + ",\n    ".join(lines) + ",\n};\n")
 
 
 if __name__ == "__main__":

@@ -20,6 +20,5 @@
 
 // Read through large_table_byte only.
 LARGE_TABLE extern const uint8_t WordEndings[];
-extern const uint16_t WORD_ENDINGS_SIZE;
 
 #endif
