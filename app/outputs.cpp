@@ -15,6 +15,7 @@
 #include "platform/host/program_exit.h"
 #include "platform/host/sound_file.h"
 #include "platform/host/sound_format.h"
+#include "platform/host/standard_descriptors.h"
 #include "platform/host/vgm_log.h"
 #include "platform/host/vorbis_file.h"
 #include "platform/host/wav_file.h"
@@ -64,17 +65,27 @@ std::unique_ptr<HostSink> sound_sink(const SoundOutput& output, const HostSessio
 
 }  // namespace
 
-void refuse_conflicting_outputs(const HostOptions& options) {
+std::vector<NamedFile> named_files(const HostOptions& options) {
     std::vector<NamedFile> files;
     if (!options.text_file.empty()) files.push_back({options.text_file, TEXT_ROLE});
     for (const SoundOutput* output : {&options.output, &options.wav})
         if (!output->path.empty()) files.push_back({output->path, output->option});
     if (!options.vgm_path.empty()) files.push_back({options.vgm_path, "--vgm"});
+    return files;
+}
+
+void refuse_conflicting_outputs(const HostOptions& options) {
+    const std::vector<NamedFile> files = named_files(options);
     refuse_a_file_named_twice(files);
-    for (const NamedFile& file : files)
-        if (file.path == "-" && file.role != TEXT_ROLE && ::isatty(STDOUT_FILENO))
+    for (const NamedFile& file : files) {
+        if (file.path != "-" || file.role == TEXT_ROLE) continue;
+        // It was /dev/null from the start on, which would take the output
+        // and say nothing.
+        if (closed_at_start(STDOUT_FILENO)) end_program({file.role + " -: standard output is closed"});
+        if (::isatty(STDOUT_FILENO))
             end_program({file.role + " -: standard output is a terminal, which does not take " +
                          (file.role == "--vgm" ? "a register log" : "sound")});
+    }
 }
 
 // Files are written as fast as they can be; only without one does the sound
@@ -91,6 +102,10 @@ void add_sinks(HostSession& session, const HostOptions& options) {
     else if (!options.vgm_path.empty())
         session.add_sink(std::make_unique<VgmLog>(options.vgm_path, log_title(session)));
     if (!sound_file && options.vgm_path.empty()) session.add_sink(std::make_unique<LiveAudio>());
+    // Every output exists now, so that device and inode tell one file by
+    // any path: a new file through a folder mounted twice had two.
+    const std::string twice = file_named_twice(named_files(options));
+    if (!twice.empty()) throw SinkError(twice);
 }
 
 Echo echo_for(const HostOptions& options) {

@@ -61,12 +61,18 @@ Identity identity_of(const NamedFile& file) {
 
 const char TEXT_ROLE[] = "the text";
 
-void refuse_a_file_named_twice(const std::vector<NamedFile>& files) {
+std::string file_named_twice(const std::vector<NamedFile>& files) {
     std::vector<Identity> identities;
     for (const NamedFile& file : files) identities.push_back(identity_of(file));
     for (size_t i = 0; i < files.size(); ++i)
         for (size_t j = 0; j < i; ++j)
             if (identities[i] == identities[j] && (identities[i].exists || files[i].path != "-"))
-                end_program({files[j].role + " " + files[j].path + " and " + files[i].role + " " + files[i].path +
-                             " name the same file"});
+                return files[j].role + " " + files[j].path + " and " + files[i].role + " " + files[i].path +
+                       " name the same file";
+    return "";
+}
+
+void refuse_a_file_named_twice(const std::vector<NamedFile>& files) {
+    const std::string twice = file_named_twice(files);
+    if (!twice.empty()) end_program({twice});
 }

@@ -14,11 +14,16 @@ struct NamedFile {
 // The role of the text among the files.
 extern const char TEXT_ROLE[];
 
-// Ends the program with one line and exit status 2 when two of the names
-// are one file: the same device and inode where the file exists (a hard
-// link, a symbolic link, ./x and x), else the same resolved path. Standard
-// input counts only when it is a file: it may be /dev/null, and so may an
-// output.
+// The line that says two of the names are one file, or "" when none are:
+// the same device and inode where the file exists (a hard link, a symbolic
+// link, ./x and x, a folder mounted in two places), else the same resolved
+// path. Standard input counts only when it is a file: it may be /dev/null,
+// and so may an output. Once the outputs are opened every one exists, and
+// device and inode tell every path to one file.
+std::string file_named_twice(const std::vector<NamedFile>& files);
+
+// Ends the program with that line and exit status 2, before anything is
+// opened.
 void refuse_a_file_named_twice(const std::vector<NamedFile>& files);
 
 #endif

@@ -3,8 +3,10 @@
 // that play as far as they were written when the program is killed.
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -79,6 +81,35 @@ TEST(KeptFiles, StandardInputAsAnOutputIsAFileNamedTwice) {
     EXPECT_EQ(result.err, "fm-lukija: the text - and --wav " + wav + " name the same file\n");
     EXPECT_EQ(result.status, 2);
     EXPECT_EQ(contents(wav), OLD_WAV);
+}
+
+// Two outputs that are one file only once it is made, through a folder
+// mounted in two places, and outputs to a standard output that was closed
+// (which would be /dev/null): refused, nothing left behind.
+TEST(KeptFiles, OutputsThatAreOneFileOrNoFileAreRefused) {
+    Scratch scratch;
+    const std::string a = scratch.path("a");
+    const std::string b = scratch.path("b");
+    std::filesystem::create_directory(a);
+    std::filesystem::create_directory(b);
+    ProgramCommand mounted_twice({"--wav", a + "/x", "--vgm", b + "/x"}, NO_AUDIO);
+    mounted_twice.bind_mount(a, b);
+    ProgramCommand closed_wav({"-o", "-"}, NO_AUDIO);
+    closed_wav.close_output();
+    ProgramCommand closed_vgm({"--vgm", "-"}, NO_AUDIO);
+    closed_vgm.close_output();
+    const std::pair<ProgramCommand, std::string> cases[] = {
+        {mounted_twice, "--wav " + a + "/x and --vgm " + b + "/x name the same file"},
+        {closed_wav, "-o -: standard output is closed"},
+        {closed_vgm, "--vgm -: standard output is closed"},
+    };
+    for (const auto& [command, line] : cases) {
+        const ProgramResult result = run_program(command);
+        if (result.status == ProgramCommand::CANNOT_MOUNT) continue;
+        EXPECT_EQ(result.err, "fm-lukija: " + line + "\n");
+        EXPECT_EQ(result.status, 2) << line;
+        EXPECT_TRUE(std::filesystem::is_empty(a)) << line;
+    }
 }
 
 // Killed midway (here while the echo waits on a full pipe, some way into

@@ -42,11 +42,11 @@ std::string read_both(int out_fd, int err_fd, std::string& err) {
     return out;
 }
 
-void mount_read_only_now(const std::string& folder) {
-    // Made private first, so that the mount stays in the child's namespace.
+// Made private first, so that the mount stays in the child's namespace.
+void mount_now(const char* source, const std::string& folder, const char* type, unsigned long flags) {
     if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-        ::mount("fm-lukija-test", folder.c_str(), "tmpfs", MS_RDONLY, nullptr) != 0) {
-        std::fprintf(stderr, "no read-only mount here, which needs CAP_SYS_ADMIN: %s\n", std::strerror(errno));
+        ::mount(source, folder.c_str(), type, flags, nullptr) != 0) {
+        std::fprintf(stderr, "no mount here, which needs CAP_SYS_ADMIN: %s\n", std::strerror(errno));
         ::_exit(ProgramCommand::CANNOT_MOUNT);
     }
 }
@@ -92,7 +92,8 @@ void ProgramCommand::exec() {
         const rlimit limit{static_cast<rlim_t>(file_size_limit_), static_cast<rlim_t>(file_size_limit_)};
         ::setrlimit(RLIMIT_FSIZE, &limit);
     }
-    if (!read_only_folder_.empty()) mount_read_only_now(read_only_folder_);
+    if (!read_only_folder_.empty()) mount_now("fm-lukija-test", read_only_folder_, "tmpfs", MS_RDONLY);
+    if (!bind_mount_.first.empty()) mount_now(bind_mount_.first.c_str(), bind_mount_.second, nullptr, MS_BIND);
     if (!output_path_.empty()) ::dup2(::open(output_path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), STDOUT_FILENO);
     if (output_fd_ >= 0) ::dup2(output_fd_, STDOUT_FILENO);
     if (close_output_) ::close(STDOUT_FILENO);

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The binary with its arguments and exactly these environment variables
@@ -21,6 +22,8 @@ public:
     // may withhold it): without, the child says why on standard error and
     // exits CANNOT_MOUNT instead of running the binary.
     void mount_read_only(const std::string& folder) { read_only_folder_ = folder; }
+    // The folder from mounted on the folder onto as well, the same way.
+    void bind_mount(const std::string& from, const std::string& onto) { bind_mount_ = {from, onto}; }
 
     // The binary runs as nobody when the tests run as root, and can gain no
     // privilege. A child that could still reach I/O ports exits
@@ -67,6 +70,7 @@ private:
     long file_size_limit_ = -1;
     long thread_limit_ = -1;
     std::string read_only_folder_;
+    std::pair<std::string, std::string> bind_mount_;
     bool unprivileged_ = false;
     std::string output_path_;
     int output_fd_ = -1;

@@ -8,4 +8,7 @@
 // other file is opened, as coreutils and daemons do.
 void open_standard_descriptors();
 
+// Whether descriptor fd (0-2) was closed when the program started.
+bool closed_at_start(int fd);
+
 #endif
