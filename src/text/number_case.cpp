@@ -144,6 +144,25 @@ GrammaticalCase colon_case_at(uint16_t at, uint16_t& end) {
     return case_of_colon_ending(scan_text + at + 1, static_cast<uint16_t>(end - at - 1));
 }
 
+bool ordinal_colon_case_at(uint16_t at, GrammaticalCase& grammatical_case) {
+    if (char_at(at) != ':' || !is_letter_at(at + 1)) return false;
+    const uint16_t start = static_cast<uint16_t>(at + 1);
+    const uint16_t end = letters_end(start);
+    grammatical_case = NOMINATIVE;
+    if (is_word(start, end, "s") || is_word(start, end, "nen")) return true;
+    grammatical_case = PARTITIVE;
+    if (char_at(start) == 't' && char_at(start + 1) == 't') return true;
+    // The ordinal's -nne- or -nte- before the case's own ending.
+    const bool ordinal_stem =
+        char_at(start) == 'n' && (char_at(start + 1) == 'n' || char_at(start + 1) == 't') && char_at(start + 2) == 'e';
+    if (!ordinal_stem || end - start < 4) return false;
+    const uint16_t ending = static_cast<uint16_t>(start + 3);
+    grammatical_case = is_word(ending, end, "n")
+                           ? GENITIVE
+                           : case_of_colon_ending(at_text(ending), static_cast<uint16_t>(end - ending));
+    return true;
+}
+
 bool governing_case_after(uint16_t at, GrammaticalCase& governed) {
     uint16_t end;
     governed = colon_case_at(at, end);

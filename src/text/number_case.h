@@ -13,6 +13,11 @@
 // it in end; NOMINATIVE with end at at where none is written.
 GrammaticalCase colon_case_at(uint16_t at, uint16_t& end);
 
+// Whether the ending after a colon at at is an ordinal's (3:s kolmas,
+// 3:nnen kolmannen, 4:ntenä neljäntenä, 10:nneksi kymmenenneksi, 3:tta
+// kolmatta, 1:nen ensimmäinen); its case in grammatical_case.
+bool ordinal_colon_case_at(uint16_t at, GrammaticalCase& grammatical_case);
+
 // The case that the text from at, right after a number, gives the number:
 // a colon's ending, or past one space a word in small letters: a
 // postposition by its table, any other word by its ending; "ja" or "tai"

@@ -1,9 +1,11 @@
 #include "text/classifier.h"
 
+#include "text/month_names.h"
 #include "text/normaliser_output.h"
 #include "text/number_case.h"
 #include "text/number_scan.h"
 #include "text/text_scan.h"
+#include "text/written_form.h"
 
 namespace {
 
@@ -51,6 +53,14 @@ void classify_time(uint16_t hour_end, Token& token) {
     set(token, TIME, range ? RANGE : AS_WRITTEN, range ? ELATIVE : NOMINATIVE, hour_end);
 }
 
+// Whether the number at start follows kello and a form of olla (Kello on
+// 15.07.): a time, though it could be a date.
+bool clock_is_before(uint16_t start) {
+    if (!word_before_is(start, "on") && !word_before_is(start, "oli")) return false;
+    const uint16_t copula = start_of_word_ending_at(static_cast<uint16_t>(start - 1));
+    return word_before_is(copula, "kello") || word_before_is(copula, "Kello");
+}
+
 // Digits with a full stop and more digits behind: a date, a time, or a
 // dotted number (a version 1.2.3, a section 4.2).
 void classify_dotted(uint16_t start, Token& token) {
@@ -59,12 +69,27 @@ void classify_dotted(uint16_t start, Token& token) {
     const uint16_t second_end = digits_end(first_end + 1);
     const bool timed = is_hour(at, first_end) && is_minute(first_end + 1, second_end);
     // A sign said before it leaves no kello just said.
-    const bool after_clock = start == at && after_clock_word();
+    const bool after_clock = (start == at && after_clock_word()) || clock_is_before(start);
     DateParts date;
     const bool labelled = label_before(start);
     if (parse_date(at, date) && !labelled && !(timed && after_clock)) return classify_date(start, token);
     if (timed && !(labelled && !clock_before(start))) return classify_time(first_end, token);
     set(token, REFERENCE, AS_WRITTEN, NOMINATIVE, first_end);
+}
+
+// The end of a month's name in the partitive after one space at at (15.
+// marraskuuta), a day's ordinal before it; at itself where none follows.
+uint16_t month_after(uint16_t at) {
+    if (char_at(at) != ' ') return at;
+    const uint16_t start = static_cast<uint16_t>(at + 1);
+    const uint16_t end = letters_end(start);
+    for (const char* month : MONTH_NAMES) {
+        uint16_t i = 0;
+        while (month[i] != 0 && char_at(start + i) == month[i]) ++i;
+        const uint16_t stem_end = static_cast<uint16_t>(start + i);
+        if (month[i] == 0 && end == stem_end + 5 && is_written_as(at_text(stem_end), 5, "kuuta")) return end;
+    }
+    return at;
 }
 
 // After a number and its full stop: a word in lower case, a digit, a comma,
@@ -118,6 +143,9 @@ void classify_range(uint16_t start, const Digits& first, Token& token) {
 // A number and what follows it: its decimals, and the unit or the word
 // whose case it takes.
 void classify_quantity(uint16_t start, bool currency, Token& token) {
+    GrammaticalCase ordinal_case;
+    if (!currency && ordinal_colon_case_at(token.end, ordinal_case))
+        return set(token, ORDINAL, WITH_ENDING, ordinal_case, token.end);
     uint16_t fraction_end = token.end;
     if (char_at(fraction_end) == ',' && is_digit_at(fraction_end + 1)) fraction_end = digits_end(fraction_end + 1);
     // The case from what follows: a unit's colon ending (40 km:n), the
@@ -172,6 +200,8 @@ void classify_number(uint16_t start, Token& token) {
     // h:mm is written only for a time of day.
     if (char_at(run_end) == ':' && is_hour(at, run_end) && is_minute(run_end + 1, digits_end(run_end + 1)))
         return classify_time(run_end, token);
+    if (iso_date_at(at) && !label_before(start))
+        return set(token, DATE, YEAR_FIRST, date_case(start, static_cast<uint16_t>(at + ISO_DATE_LENGTH)), run_end);
     DateParts second_date;
     if (day_range_at(at, second_date) && !label_before(start)) return set(token, DATE, DAY_RANGE, ELATIVE, run_end);
 
@@ -182,8 +212,14 @@ void classify_number(uint16_t start, Token& token) {
     // A year's full stop before a number ends a sentence (1945. 1950-luvulla).
     const bool before_number = is_digit_at(end + 2) && number.count >= 4;
     if (char_at(end) == '.' && !currency && ordinal_follows(end + 1) && !before_number &&
-        number.count <= NUMBER_DIGITS_MAX)
-        return set(token, ORDINAL, AS_WRITTEN, labelled ? NOMINATIVE : case_after_number(end + 1), end);
+        number.count <= NUMBER_DIGITS_MAX) {
+        // A day before its month's name takes a date's case (15.
+        // marraskuuta: viidestoista; viimeistään 3. syyskuuta: kolmantena).
+        const uint16_t month_end = month_after(static_cast<uint16_t>(end + 1));
+        GrammaticalCase grammatical_case = labelled ? NOMINATIVE : case_after_number(end + 1);
+        if (month_end != end + 1 && !labelled) grammatical_case = date_case(start, month_end);
+        return set(token, ORDINAL, AS_WRITTEN, grammatical_case, end);
+    }
     // A number with a leading zero is a telephone number (040 123 4567,
     // 040-1234567); five digits before a name or after a postcode's word a
     // postcode (33100 Tampere, postinumeroalueella 40100); 112 that counts

@@ -118,6 +118,15 @@ bool parse_date(uint16_t at, DateParts& date) {
     return day >= 1 && day <= 31 && month >= 1 && month <= 12 && (year_digits % 2 == 0 && year_digits <= 4);
 }
 
+bool iso_date_at(uint16_t at) {
+    if (digits_end(at) != at + 4 || char_at(at + 4) != '-' || digits_end(at + 5) != at + 7 || char_at(at + 7) != '-' ||
+        digits_end(at + 8) != at + ISO_DATE_LENGTH)
+        return false;
+    const uint16_t month = date_value_at(static_cast<uint16_t>(at + 5), static_cast<uint16_t>(at + 7));
+    const uint16_t day = date_value_at(static_cast<uint16_t>(at + 8), static_cast<uint16_t>(at + ISO_DATE_LENGTH));
+    return month >= 1 && month <= 12 && day >= 1 && day <= 31;
+}
+
 bool day_range_at(uint16_t at, DateParts& second) {
     const uint16_t day_end = digits_end(at);
     return char_at(day_end) == '.' && char_at(day_end + 1) == '-' &&

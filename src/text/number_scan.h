@@ -53,6 +53,11 @@ struct DateParts {
 // of 1 to 12, a year of two or four digits.
 bool parse_date(uint16_t at, DateParts& date);
 
+// Whether a date as ISO 8601 writes it begins at at: yyyy-mm-dd, a month
+// of 01 to 12 and a day of 01 to 31, no digit after.
+bool iso_date_at(uint16_t at);
+const uint16_t ISO_DATE_LENGTH = 10;
+
 // Whether the day at at, with its full stop, begins a range of days whose
 // second ends a date (5.-7.6.); that date in second.
 bool day_range_at(uint16_t at, DateParts& second);

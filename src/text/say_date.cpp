@@ -13,15 +13,21 @@ uint16_t month_at(uint16_t at, uint16_t end) {
     return value;
 }
 
-// The day without its leading zero (05.06.), the month's name, the year.
-void output_date(uint16_t at, const DateParts& date, GrammaticalCase grammatical_case) {
-    if (char_at(at) == '0') ++at;
-    output_numeral(at_text(at), static_cast<uint16_t>(date.day_end - at), {true, grammatical_case, SINGULAR});
-    output_words(MONTH_NAMES[month_at(date.day_end + 1, date.month_end) - 1]);
+// The day without its leading zero (05.06.), the month's name, the year
+// where it has one (year_end past year).
+void output_day_month_year(uint16_t day, uint16_t day_end, uint16_t month, uint16_t year, uint16_t year_end,
+                           GrammaticalCase grammatical_case) {
+    if (char_at(day) == '0') ++day;
+    output_numeral(at_text(day), static_cast<uint16_t>(day_end - day), {true, grammatical_case, SINGULAR});
+    output_words(MONTH_NAMES[month - 1]);
     output_word_continued("kuuta", 5);
-    if (date.end > date.month_end + 1)
-        output_numeral(at_text(date.month_end + 1), static_cast<uint16_t>(date.end - date.month_end - 1),
-                       CARDINAL_NOMINATIVE);
+    if (year_end > year) output_numeral(at_text(year), static_cast<uint16_t>(year_end - year), CARDINAL_NOMINATIVE);
+}
+
+void output_date(uint16_t at, const DateParts& date, GrammaticalCase grammatical_case) {
+    const uint16_t year = static_cast<uint16_t>(date.month_end + 1);
+    output_day_month_year(at, date.day_end, month_at(date.day_end + 1, date.month_end), year,
+                          date.end > year ? date.end : year, grammatical_case);
 }
 
 // Whether a name in a case of place follows the date at at: where it was
@@ -49,7 +55,7 @@ uint16_t end_date(const DateParts& date) {
 // cardinal (24.12.2026: kahdeskymmenesneljäs joulukuuta
 // kaksituhattakaksikymmentäkuusi; pidetään 6.12.: kuudentena joulukuuta);
 // ranges from the first day to the second (5.-7.6.: viidennestä
-// seitsemänteen kesäkuuta).
+// seitsemänteen kesäkuuta); ISO 8601's 2025-03-15 as the same words.
 uint16_t say_date(const Token& token) {
     DateParts first;
     DateParts second;
@@ -59,6 +65,13 @@ uint16_t say_date(const Token& token) {
         output_numeral(at_text(token.at), static_cast<uint16_t>(token.end - token.at), {true, ELATIVE, SINGULAR});
         output_date(second_at, second, ILLATIVE);
         return end_date(second);
+    }
+    if (token.form == YEAR_FIRST) {
+        const uint16_t at = token.at;
+        output_day_month_year(static_cast<uint16_t>(at + 8), static_cast<uint16_t>(at + ISO_DATE_LENGTH),
+                              month_at(static_cast<uint16_t>(at + 5), static_cast<uint16_t>(at + 7)), at,
+                              static_cast<uint16_t>(at + 4), token.grammatical_case);
+        return static_cast<uint16_t>(at + ISO_DATE_LENGTH);
     }
     parse_date(token.at, first);
     if (token.form != RANGE) {

@@ -29,6 +29,7 @@ enum TokenClass : uint8_t {
 // The way a token of its class is laid out, where there is more than one.
 enum TokenForm : uint8_t {
     AS_WRITTEN,
+    WITH_ENDING,     // an ordinal with its case ending after a colon (3:nnen)
     BARE,            // an abbreviation without its full stop: an ending may follow (ALV:n)
     IN_CONTEXT,      // an abbreviation that its neighbours decide (ma klo 9)
     INITIAL,         // a capital and its full stop (J. K. Virtanen)
@@ -37,6 +38,7 @@ enum TokenForm : uint8_t {
     RANGE,           // from the first to the second, past a dash
     FIRST_OF_RANGE,  // the first of two numbers past a dash, said as it stands
     DAY_RANGE,       // days before one date's month (5.-7.6.)
+    YEAR_FIRST,      // a date as ISO 8601 writes it (2025-03-15)
     CURRENCY_FIRST,  // the currency written before the number (€5)
 };
 
