@@ -22,8 +22,16 @@
 // abbreviation is used at the end of a list or after a year. The rows keep
 // the alphabetical order of their first letters, by which the lookup finds
 // them.
+namespace {
+
+struct AbbreviationText {
+    const char* written;
+    const char* spoken;
+    bool may_end_sentence;
+};
+
 // clang-format off
-constexpr Abbreviation ABBREVIATIONS[] = {
+constexpr AbbreviationText TEXTS[] = {
     {"alk.",   "alkaen",                 false},
     {"alv",    "arvonlisävero",          false},
     {"ark.",   "arkisin",                false},
@@ -100,9 +108,21 @@ constexpr Abbreviation ABBREVIATIONS[] = {
     {"yms.",   "ynnä muuta sellaista",   true},
 };
 // clang-format on
-constexpr uint16_t ABBREVIATION_COUNT = sizeof ABBREVIATIONS / sizeof ABBREVIATIONS[0];
+
+}  // namespace
+
+constexpr uint16_t ABBREVIATION_COUNT = sizeof TEXTS / sizeof TEXTS[0];
 
 namespace {
+
+constexpr auto abbreviation_row = [](auto& pool, const AbbreviationText& text) {
+    return Abbreviation{{pool_put(pool, text.written)}, {pool_put(pool, text.spoken)}, text.may_end_sentence};
+};
+
+constexpr uint16_t POOL_ROOM = texts_size(TEXTS, &AbbreviationText::written, &AbbreviationText::spoken);
+// The first packing, into room for every text, finds what the pool holds.
+constexpr uint16_t POOL_SIZE = packed_table<POOL_ROOM, Abbreviation>(TEXTS, abbreviation_row).pool.used;
+constexpr auto PACKED = packed_table<POOL_SIZE, Abbreviation>(TEXTS, abbreviation_row);
 
 const uint8_t LETTER_COUNT = 26;
 
@@ -124,9 +144,8 @@ constexpr LetterRows rows_by_letter() {
     uint8_t row = 0;
     for (uint8_t letter = 0; letter <= LETTER_COUNT; ++letter) {
         rows.first[letter] = row;
-        for (; row < ABBREVIATION_COUNT && letter_index(ABBREVIATIONS[row].written[0]) == letter; ++row)
-            rows.lengths[letter] =
-                static_cast<uint8_t>(rows.lengths[letter] | 1 << length_of(ABBREVIATIONS[row].written));
+        for (; row < ABBREVIATION_COUNT && letter_index(TEXTS[row].written[0]) == letter; ++row)
+            rows.lengths[letter] = static_cast<uint8_t>(rows.lengths[letter] | 1 << length_of(TEXTS[row].written));
     }
     return rows;
 }
@@ -141,6 +160,9 @@ bool is_capitalised(const char* word, uint16_t length, const char* written) {
 }
 
 }  // namespace
+
+const char* const ABBREVIATION_TEXTS = PACKED.pool.bytes;
+const Abbreviation* const ABBREVIATIONS = PACKED.rows;
 
 const Abbreviation* find_abbreviation(const char* word, uint16_t length) {
     if (length == 0 || length > ABBREVIATION_WRITTEN_MAX) return nullptr;

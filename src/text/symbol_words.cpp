@@ -12,20 +12,20 @@ namespace {
 // teelusikallista), aste (asteen, astetta), promille (promillen,
 // promillea), vuosi (vuoden, vuotta).
 // clang-format off
-const char I_WORD[] = "i////ei//i";
-const char TTI_WORD[] = "tti/ti/tti//ttei/tei/tti";
-const char NTI_WORD[] = "nti/nni/nti//ntei/nnei/nti";
-const char A_WORD[] = "a////oi//oj";
-const char KKA_WORD[] = "kka/ka/kka//kkoi/koi/kkoj";
-const char NTA_WORD[] = "nta/nna/nta//nti/nni";
-const char O_WORD[] = "o////oi//oj";
-const char U_WORD[] = "u////ui//uj";
-const char AE_WORD[] = "ä////i";
-const char E_WORD[] = "e/ee//ett/ei";
-const char LOAN_E[] = "e////ei";
-const char SI_WORD[] = "si/de/te/tt/si";
-const char OONA[] = "a////i";
-const char NEN_WORD[] = "nen/se//st/si";
+constexpr char I_WORD[] = "i////ei//i";
+constexpr char TTI_WORD[] = "tti/ti/tti//ttei/tei/tti";
+constexpr char NTI_WORD[] = "nti/nni/nti//ntei/nnei/nti";
+constexpr char A_WORD[] = "a////oi//oj";
+constexpr char KKA_WORD[] = "kka/ka/kka//kkoi/koi/kkoj";
+constexpr char NTA_WORD[] = "nta/nna/nta//nti/nni";
+constexpr char O_WORD[] = "o////oi//oj";
+constexpr char U_WORD[] = "u////ui//uj";
+constexpr char AE_WORD[] = "ä////i";
+constexpr char E_WORD[] = "e/ee//ett/ei";
+constexpr char LOAN_E[] = "e////ei";
+constexpr char SI_WORD[] = "si/de/te/tt/si";
+constexpr char OONA[] = "a////i";
+constexpr char NEN_WORD[] = "nen/se//st/si";
 // clang-format on
 
 }  // namespace
@@ -37,8 +37,16 @@ const char NEN_WORD[] = "nen/se//st/si";
 // abbreviation before a year is "vuonna". milj. and mrd. are counted here,
 // since they only follow numbers. Mt and Gt are the megatavu and gigatavu
 // of file sizes, which everyday texts mean.
+namespace {
+
+struct CountedWordText {
+    const char* written;
+    const char* spoken;
+    const char* stems;
+};
+
 // clang-format off
-const CountedWord COUNTED_WORDS[] = {
+constexpr CountedWordText COUNTED_TEXTS[] = {
     {"€",     "euro",               O_WORD},
     {"EUR",   "euro",               O_WORD},
     {"snt",   "sentti",             TTI_WORD},
@@ -96,7 +104,11 @@ const CountedWord COUNTED_WORDS[] = {
     {"milj.", "miljoona",           OONA},
     {"mrd.",  "miljardi",           I_WORD},
 };
+// clang-format on
 
+}  // namespace
+
+// clang-format off
 // A unit of time after a slash, in the inessive that Finnish says "per"
 // with: 80 km/h is "kahdeksankymmentä kilometriä tunnissa"; a price's
 // unit in the ablative (5 €/kpl: viisi euroa kappaleelta).
@@ -157,7 +169,24 @@ const SymbolWord ADDRESS_WORDS[] = {
     {"~", "tilde"},
 };
 // clang-format on
-const uint16_t COUNTED_WORD_COUNT = sizeof COUNTED_WORDS / sizeof COUNTED_WORDS[0];
+constexpr uint16_t COUNTED_WORD_COUNT = sizeof COUNTED_TEXTS / sizeof COUNTED_TEXTS[0];
+
+namespace {
+
+constexpr auto counted_word_row = [](auto& pool, const CountedWordText& text) {
+    return CountedWord{{pool_put(pool, text.written)}, {pool_put(pool, text.spoken)}, {pool_put(pool, text.stems)}};
+};
+
+constexpr uint16_t POOL_ROOM =
+    texts_size(COUNTED_TEXTS, &CountedWordText::written, &CountedWordText::spoken, &CountedWordText::stems);
+// The first packing, into room for every text, finds what the pool holds.
+constexpr uint16_t POOL_SIZE = packed_table<POOL_ROOM, CountedWord>(COUNTED_TEXTS, counted_word_row).pool.used;
+constexpr auto PACKED = packed_table<POOL_SIZE, CountedWord>(COUNTED_TEXTS, counted_word_row);
+
+}  // namespace
+
+const char* const COUNTED_WORD_TEXTS = PACKED.pool.bytes;
+const CountedWord* const COUNTED_WORDS = PACKED.rows;
 const uint16_t CURRENCY_COUNT = 7;
 
 bool is_currency(const CountedWord& word) { return &word < COUNTED_WORDS + CURRENCY_COUNT; }
@@ -195,7 +224,7 @@ uint16_t unit_start(const char* spoken) {
 }  // namespace
 
 const CountedWord* find_counted_word(const char* text, uint16_t length) {
-    for (const CountedWord& row : COUNTED_WORDS) {
+    for (const CountedWord& row : PACKED.rows) {
         if (is_written_as(text, length, row.written)) return &row;
     }
     return nullptr;

@@ -6,14 +6,18 @@
 #include <cstdint>
 
 #include "text/grammatical_case.h"
+#include "text/string_pool.h"
 
 // A symbol or unit and its word: its nominative singular, whose first word
 // inflects by its stems (the stems' nominative is the word's tail that they
 // replace), and any words after it unchanged ("kilometri tunnissa").
+// Their written forms, words and stems.
+extern const char* const COUNTED_WORD_TEXTS;
+
 struct CountedWord {
-    const char* written;
-    const char* spoken;
-    const char* stems;
+    PooledText<COUNTED_WORD_TEXTS> written;
+    PooledText<COUNTED_WORD_TEXTS> spoken;
+    PooledText<COUNTED_WORD_TEXTS> stems;
 };
 
 // The longest form of a counted word and its terminator.
@@ -31,7 +35,7 @@ uint16_t counted_word_form(const CountedWord& word, GrammaticalCase grammatical_
 // euroa kilolta), the length bytes at text; nullptr where it is none.
 const char* per_unit_word(const char* text, uint16_t length);
 
-extern const CountedWord COUNTED_WORDS[];
+extern const CountedWord* const COUNTED_WORDS;
 extern const uint16_t COUNTED_WORD_COUNT;
 
 // Whether the counted word is money (€, snt, $, mk).

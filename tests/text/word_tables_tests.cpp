@@ -31,7 +31,7 @@ bool is_finnish_words(const std::string& text) {
 
 TEST(WordTables, EverySpokenFormIsFinnishWords) {
     std::vector<std::string> spoken = {MINUS_WORD, DECIMAL_COMMA_WORD, CLOCK_WORD};
-    for (uint16_t row = 0; row < ABBREVIATION_COUNT; ++row) spoken.push_back(ABBREVIATIONS[row].spoken);
+    for (uint16_t row = 0; row < ABBREVIATION_COUNT; ++row) spoken.emplace_back(ABBREVIATIONS[row].spoken);
     char form[COUNTED_WORD_SIZE];
     for (uint16_t row = 0; row < COUNTED_WORD_COUNT; ++row) {
         for (uint16_t c = 0; c < CASE_COUNT; ++c) {
@@ -51,12 +51,12 @@ TEST(WordTables, EverySpokenFormIsFinnishWords) {
 // and none is another's with a capital first letter.
 TEST(WordTables, EveryWrittenFormFindsItsOwnRow) {
     for (uint16_t row = 0; row < ABBREVIATION_COUNT; ++row) {
-        const std::string written = ABBREVIATIONS[row].written;
+        const std::string written(ABBREVIATIONS[row].written);
         EXPECT_EQ(find_abbreviation(written.data(), static_cast<uint16_t>(written.size())), &ABBREVIATIONS[row])
             << written;
     }
     for (uint16_t row = 0; row < COUNTED_WORD_COUNT; ++row) {
-        const std::string written = COUNTED_WORDS[row].written;
+        const std::string written(COUNTED_WORDS[row].written);
         EXPECT_EQ(find_counted_word(written.data(), static_cast<uint16_t>(written.size())), &COUNTED_WORDS[row])
             << written;
     }
@@ -77,7 +77,7 @@ TEST(WordTables, EveryWrittenFormFindsItsOwnRow) {
 TEST(WordTables, AbbreviationRowsKeepTheirRules) {
     for (uint16_t row = 0; row < ABBREVIATION_COUNT; ++row) {
         const Abbreviation& abbreviation = ABBREVIATIONS[row];
-        const std::string written = abbreviation.written;
+        const std::string written(abbreviation.written);
         // the capital match at a sentence's start needs an ASCII first letter
         EXPECT_TRUE(std::isalpha(static_cast<unsigned char>(written[0]))) << written;
         // only a full stop can be the sentence's as well
@@ -94,7 +94,7 @@ TEST(WordTables, CountedWordsFitTheirStems) {
     char partitive[COUNTED_WORD_SIZE];
     for (uint16_t row = 0; row < COUNTED_WORD_COUNT; ++row) {
         const CountedWord& word = COUNTED_WORDS[row];
-        const std::string spoken = word.spoken;
+        const std::string spoken(word.spoken);
         const std::string first = spoken.substr(0, spoken.find(' '));
         uint16_t tail_length;
         const char* tail_stem = stem_of(word.stems, NOMINATIVE_STEM, tail_length);
