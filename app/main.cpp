@@ -103,6 +103,13 @@ int main(int argc, char** argv) {
     // still has to be seen.
     if (result.failure != nullptr && !session.console.echo_shown()) say(result.failure);
     std::vector<std::string> errors = text_errors(options, session.text.get());
+    // A user's text that spoke nothing (empty, or only marks and emoji)
+    // before it ended writes no file and leaves every output as it was.
+    if (session.text && !session.reading_begun() && !session.console.key_read() && result.failure == nullptr &&
+        result.exit_code == 0 && errors.empty()) {
+        say(session.text->name() + ": nothing to read");
+        end_program(session.close(Ending::abandoned), NOTHING_TO_READ_STATUS);
+    }
     // A run that fails before anything is spoken leaves every file as it was.
     const bool failed = result.failure != nullptr || !errors.empty();
     const Ending ending = failed && !session.reading_begun() ? Ending::abandoned : Ending::finished;

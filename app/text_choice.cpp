@@ -7,6 +7,7 @@
 #include "data/embedded_text.h"
 #include "driver/reading_loop.h"
 #include "platform/host/program_exit.h"
+#include "text/text_kind.h"
 
 namespace {
 
@@ -15,6 +16,21 @@ bool reads_user_text(const HostOptions& options) { return !options.text_file.emp
 std::string missing_start(const HostOptions& options, const std::string& text) {
     return "--from " + options.from_text + ": " + text + " has no " + (options.from_verse ? "verse " : "chapter ") +
            options.from_text;
+}
+
+// Bytes that are no text are refused from the first of them, before any
+// file is written.
+std::unique_ptr<UserText> refused_unless_text(std::unique_ptr<UserText> text) {
+    const std::string first = text->first_bytes();
+    switch (text_kind(first.data(), static_cast<uint16_t>(first.size()))) {
+    case IS_TEXT:
+        return text;
+    case HAS_NUL_BYTES:
+        end_program({text->name() + ": not a text: it holds NUL bytes and is not UTF-16"});
+    case MOSTLY_CONTROL_BYTES:
+        end_program({text->name() + ": not a text: it is mostly control bytes"});
+    }
+    return text;
 }
 
 }  // namespace
@@ -27,10 +43,10 @@ void set_core_start(const HostOptions& options) {
 }
 
 std::unique_ptr<UserText> user_text(const HostOptions& options) {
-    if (options.text) return UserText::given(*options.text);
+    if (options.text) return refused_unless_text(UserText::given(*options.text));
     if (options.text_file.empty()) return nullptr;
     try {
-        return UserText::file(options.text_file);
+        return refused_unless_text(UserText::file(options.text_file));
     } catch (const TextError& error) {
         // Words given where a file's name goes: fm-lukija "Hyvää yötä".
         struct stat status {};

@@ -16,7 +16,8 @@
 void set_core_start(const HostOptions& options);
 
 // The user's text, opened, or nullptr for the stored book. One that cannot
-// be opened ends the program with one line and exit status 2.
+// be opened, or whose first bytes are no text (text_kind.h), ends the
+// program with one line and exit status 2.
 std::unique_ptr<UserText> user_text(const HostOptions& options);
 
 // What the reading of a user's text leaves to say: a read that failed, and

@@ -99,6 +99,7 @@ set(CORE_SOURCES
     ${CORE_DIR}/text/roman_numerals.cpp
     ${CORE_DIR}/text/symbol_words.cpp
     ${CORE_DIR}/text/text_decoder.cpp
+    ${CORE_DIR}/text/text_kind.cpp
     ${CORE_DIR}/text/line_input.cpp
     ${CORE_DIR}/text/text_scan.cpp
     ${CORE_DIR}/text/utf8.cpp

@@ -58,8 +58,7 @@ TEST(TextWait, AKeyEndsAWaitForAPipeThatStaysOpen) {
     EXPECT_TRUE(run.modes_kept);
 }
 
-// Lines that speak nothing (empty, blank, or the spaces that NULs read as)
-// never reach the line speaker, which tests the keys. The text comes
+// Lines that speak nothing (empty or blank) never reach the line speaker, which tests the keys. The text comes
 // through a pipe, as much as the program takes: a key typed at the start
 // must end the reading, the writer seeing its reader gone, long before it
 // has written a quarter of a gigabyte.
@@ -71,7 +70,6 @@ TEST(TextWait, AKeyEndsLinesThatSpeakNothing) {
         bool render = false;
     };
     const Case cases[] = {
-        {"NULs", "", std::string(4096, '\0')},
         {"empty lines first", "", std::string(4096, '\n')},
         {"empty lines after the title", "Otsikko\n", std::string(4096, '\n')},
         {"blank lines in prose", "Lintu lensi.\n", std::string(1024, ' ') + std::string(1024, '\n')},

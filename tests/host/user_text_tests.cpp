@@ -278,7 +278,11 @@ TEST(UserText, StandardInputThatHoldsATextIsReadWithoutADash) {
     EXPECT_EQ(echo_of({}, prose), prose_echo);
     EXPECT_EQ(echo_of({"-"}, prose), prose_echo);
     EXPECT_EQ(echo_of({}, "/dev/null"), book_echo());
-    EXPECT_EQ(echo_of({"-"}, "/dev/null"), "");
+    ProgramCommand nothing({"-", "--vgm", "/dev/null"}, NO_AUDIO);
+    nothing.input_from("/dev/null");
+    const ProgramResult empty = run_program(nothing);
+    EXPECT_EQ(empty.err, "fm-lukija: standard input: nothing to read\n");
+    EXPECT_EQ(empty.status, 1);
 
     int pipe_ends[2];
     ASSERT_EQ(::pipe(pipe_ends), 0);
@@ -351,6 +355,45 @@ TEST(UserText, WordsPrintsTheWordsToBeSpokenAndExits) {
     piped.input_from(book);
     const ProgramResult from = run_program(piped);
     EXPECT_EQ(from.out.rfind("nelj\xC3\xA4s luku.\n", 0), 0u) << from.out.substr(0, 100);
+}
+
+// A program, a message catalogue (Finnish, but with the NULs of its
+// tables), control bytes, or a text that speaks nothing: each is said in
+// one line, and neither a sound file nor a log is written, one that was
+// there kept as it was.
+TEST(UserText, WhatIsNoTextOrSpeaksNothingWritesNoFile) {
+    Scratch scratch;
+    const std::string empty = scratch.path("tyhja.txt");
+    write_file(empty, "");
+    const std::string emoji = scratch.path("emoji.txt");
+    write_file(emoji, "\xF0\x9F\x98\x80 \xF0\x9F\x8E\x89\n\n\xE2\x9D\xA4\n");
+    const std::string controls = scratch.path("ohjaus.bin");
+    write_file(controls, "\x01\x02\x03\x04\x05\x06\x07\x08\x10\x11\x12Kala ui.\n");
+    struct Case {
+        std::string file;
+        std::string message;
+        int status;
+    };
+    const char* const nul_bytes = ": not a text: it holds NUL bytes and is not UTF-16\n";
+    const Case cases[] = {
+        {"/bin/ls", "/bin/ls" + std::string(nul_bytes), 2},
+        {"/usr/share/locale/fi/LC_MESSAGES/coreutils.mo",
+         "/usr/share/locale/fi/LC_MESSAGES/coreutils.mo" + std::string(nul_bytes), 2},
+        {controls, controls + ": not a text: it is mostly control bytes\n", 2},
+        {empty, empty + ": nothing to read\n", 1},
+        {emoji, emoji + ": nothing to read\n", 1},
+    };
+    const std::string wav = scratch.path("out.wav");
+    const std::string vgm = scratch.path("out.vgm");
+    for (const Case& c : cases) {
+        write_file(wav, "kept");
+        ::unlink(vgm.c_str());
+        const ProgramResult result = run_program({"-q", c.file, "-o", wav, "--vgm", vgm}, NO_AUDIO);
+        EXPECT_EQ(result.err, "fm-lukija: " + c.message) << c.file;
+        EXPECT_EQ(result.status, c.status) << c.file;
+        EXPECT_EQ(contents(wav), "kept") << c.file;
+        EXPECT_NE(::access(vgm.c_str(), F_OK), 0) << c.file;
+    }
 }
 
 // A file that may not be read, as anyone but root finds it.
@@ -431,14 +474,17 @@ TEST(UserText, AnUntrustedFileReachesTheTerminalOnlyAsTheEcho) {
     EXPECT_NE(run.screen.find("LOP"), std::string::npos) << run.screen;
 }
 
-// The zero byte reads as a space and never ends the reading.
+// Past the text's first bytes, where a zero byte refuses it, the zero byte
+// reads as a space and never ends the reading.
 TEST(UserText, AZeroByteReadsAsASpace) {
     Scratch scratch;
     const std::string file = scratch.path("zero.txt");
-    write_file(file, std::string("Kala\0ui.\n\0\0Lintu\0lensi.\n", 25));
+    std::string start;
+    while (start.size() <= 4096) start += "Kala ui.\n";
+    write_file(file, start + std::string("Kala\0ui.\n\0\0Lintu\0lensi.\n", 25));
     const ProgramResult with_zeros = run_program({file, "--vgm", "/dev/null"}, NO_AUDIO);
     const ProgramResult with_spaces =
-        run_program({"--text", "Kala ui.\n  Lintu lensi.\n", "--vgm", "/dev/null"}, NO_AUDIO);
+        run_program({"--text", start + "Kala ui.\n  Lintu lensi.\n", "--vgm", "/dev/null"}, NO_AUDIO);
     EXPECT_EQ(with_zeros.status, 0);
     EXPECT_NE(with_zeros.out.find("LEN"), std::string::npos) << with_zeros.out;
     EXPECT_EQ(with_zeros.out, with_spaces.out);

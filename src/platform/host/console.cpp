@@ -111,7 +111,7 @@ void HostConsole::read_key() {
         return;
     }
     char byte;
-    if (keyboard_) (void)::read(tty_fd_, &byte, 1);
+    if (keyboard_) key_read_ = ::read(tty_fd_, &byte, 1) == 1 || key_read_;
 }
 
 void HostConsole::restore() {

@@ -51,6 +51,9 @@ public:
     void read_key();
     // A request to stop that waits as a key would, until it is read.
     void take_stops(const StopRequest& stop) { stop_ = &stop; }
+    // A key, or a request to stop, has been read: the reading was stopped by
+    // it.
+    bool key_read() const { return key_read_ || stop_read_; }
     // The descriptor the keys come on, for a wait that takes them too; -1
     // when the keyboard is not taken.
     int keys_fd() const { return keyboard_ ? tty_fd_ : -1; }
@@ -74,6 +77,7 @@ private:
     bool keyboard_ = false;  // its keys are taken
     const StopRequest* stop_ = nullptr;
     bool stop_read_ = false;
+    bool key_read_ = false;
     bool saved_ = false;
     termios saved_modes_{};
     bool holding_ = false;

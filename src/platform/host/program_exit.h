@@ -8,6 +8,9 @@
 
 class HostSession;
 
+// The exit status of a text with nothing to read.
+constexpr int NOTHING_TO_READ_STATUS = 1;
+
 // Writes "fm-lukija: ", the message and a line end on standard error, in one
 // write.
 void say(const std::string& message);

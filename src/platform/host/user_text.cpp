@@ -44,7 +44,9 @@ UserText::~UserText() {
 }
 
 size_t UserText::read(char* buffer, size_t size, int keys_fd) {
-    const size_t count = fd_ < 0 ? take_given(buffer, size) : read_descriptor(buffer, size, keys_fd);
+    const size_t count = fd_ < 0           ? take_given(buffer, size)
+                         : !ahead_.empty() ? take_ahead(buffer, size)
+                                           : read_descriptor(buffer, size, keys_fd);
     keep_title_head(head_, buffer, count);
     return count;
 }
@@ -54,6 +56,23 @@ size_t UserText::take_given(char* buffer, size_t size) {
     text_.copy(buffer, count, offset_);
     offset_ += count;
     return count;
+}
+
+size_t UserText::take_ahead(char* buffer, size_t size) {
+    const size_t count = std::min(size, ahead_.size());
+    ahead_.copy(buffer, count);
+    ahead_.erase(0, count);
+    return count;
+}
+
+std::string UserText::first_bytes() {
+    if (fd_ < 0) return text_.substr(0, FIRST_BYTES);
+    if (!read_ahead_) {
+        read_ahead_ = true;
+        ahead_.resize(FIRST_BYTES);
+        ahead_.resize(read_descriptor(&ahead_[0], FIRST_BYTES, -1));
+    }
+    return ahead_;
 }
 
 // A signal noted just before a read would not end it: the read waits
@@ -71,7 +90,7 @@ size_t UserText::read_descriptor(char* buffer, size_t size, int keys_fd) {
 }
 
 bool UserText::would_wait() const {
-    if (fd_ < 0) return false;
+    if (fd_ < 0 || !ahead_.empty()) return false;
     pollfd text{fd_, POLLIN, 0};
     return ::poll(&text, 1, 0) == 0;
 }

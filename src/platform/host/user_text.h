@@ -31,6 +31,11 @@ public:
     // Whether read would wait for bytes that have not come yet.
     bool would_wait() const;
 
+    // The text's first bytes, at most FIRST_BYTES: from a descriptor what
+    // its first read gives, read ahead for read to hand on.
+    static constexpr size_t FIRST_BYTES = 4096;
+    std::string first_bytes();
+
     // How messages name the text: its path, "standard input" or "the text
     // given".
     const std::string& name() const { return name_; }
@@ -44,13 +49,16 @@ private:
     UserText(int fd, const std::string& name) : fd_(fd), name_(name) {}
     size_t take_given(char* buffer, size_t size);
     size_t read_descriptor(char* buffer, size_t size, int keys_fd);
+    size_t take_ahead(char* buffer, size_t size);
 
     int fd_ = -1;  // -1: the bytes of text_
     std::string name_;
     std::string text_;
     size_t offset_ = 0;
     std::string failure_;
-    std::string head_;  // the first bytes read, where the title is
+    std::string head_;   // the first bytes read, where the title is
+    std::string ahead_;  // read by first_bytes, not yet by read
+    bool read_ahead_ = false;
 };
 
 // A text that cannot be read; the message names it.
