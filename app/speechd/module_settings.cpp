@@ -11,9 +11,10 @@ namespace {
 const double RATE_OCTAVES_PER_100 = 2;
 const double LOWEST_RATE = 50;
 const double HIGHEST_RATE = 400;
-// The server's volume from -100 (silent) to 100 as the share of the full
-// level that espeak-ng's module gives it, 100 (the server's default) the
-// voice's own level; below -40 dB is silence.
+// The server's volume from -100 (silent) to 100 as espeak-ng's module
+// takes it, an amplitude of 0 to 200 percent: 0, what spd-say and most
+// clients send, is the voice's own level, 100 twice it (+6 dB, as -a 200);
+// below -40 dB is silence.
 const double LOWEST_GAIN_DB = -40;
 const double SILENT_DB = -200;
 
@@ -33,7 +34,7 @@ bool take_setting(ModuleSettings& settings, const std::string& name, const std::
         settings.rate_percent = static_cast<uint16_t>(std::clamp(std::round(rate), LOWEST_RATE, HIGHEST_RATE));
     } else if (name == "volume") {
         if (!number_in(value, number)) return false;
-        const double share = static_cast<double>(number + 100) / 200;
+        const double share = static_cast<double>(number + 100) / 100;
         const double db = share > 0 ? 20 * std::log10(share) : SILENT_DB;
         settings.gain_db = db < LOWEST_GAIN_DB ? SILENT_DB : db;
     } else if (name == "punctuation_mode") {

@@ -178,7 +178,7 @@ class ModuleAlone(unittest.TestCase):
     def test_replies(self):
         self.assertEqual(self.module.command("LIST VOICES"), [b"200-fm-lukija\tfi\tnone\n"])
         self.assertEqual(self.module.line(), b"200 OK VOICE LIST SENT\n")
-        self.assertEqual(self.module.command("SET", ["rate=0", "volume=100", "punctuation_mode=none",
+        self.assertEqual(self.module.command("SET", ["rate=0", "volume=0", "punctuation_mode=none",
                                                      "language=fi", "synthesis_voice=NULL"]),
                          [b"203 OK RECEIVING SETTINGS\n", b"203 OK SETTINGS RECEIVED\n"])
         self.assertEqual(self.module.command("SET", ["rate=400"])[1], b"303 ERROR INVALID PARAMETER OR VALUE\n")
@@ -389,6 +389,8 @@ class ThroughSpeechDispatcher(unittest.TestCase):
               f"correlation {alike:.6f}", flush=True)
         self.assertGreater(alike, 0.99)
         self.assertLess(abs(heard_length - rendered_length), RATE_HZ // 100)
+        # spd-say's volume, 0, is the voice's own level.
+        self.assertEqual(max(map(abs, heard)), max(map(abs, rendered)))
 
     def test_stop_silences_a_long_text(self):
         monitor = Monitor(self.server)
