@@ -51,8 +51,8 @@ def tail_of(node):
 
 # The trie of the endings read backwards, its nodes breadth first: a node is
 # its label (0 where it has none of its own), its number of children, and
-# for each child in the order of its letter byte that byte and the child's
-# offset, low byte first. A node whose only way on is one chain of letters
+# for each child in the order of its letter byte that byte and how far the
+# child lies past the node, low byte first. A node whose only way on is one chain of letters
 # to a labelled leaf (a whole word's letters past what it shares with other
 # endings) is instead its label, 0x80 + the chain's length, its letters and
 # the leaf's label.
@@ -72,7 +72,6 @@ def packed(table):
     for node in order:
         offsets[id(node)] = at
         at += 3 + len(node["tail"][0]) if node["tail"] else 2 + 3 * len(node["children"])
-    assert at <= 0x10000, at
     out = bytearray()
     for node in order:
         if node["tail"]:
@@ -81,8 +80,9 @@ def packed(table):
             continue
         out += bytes([node["label"], len(node["children"])])
         for b in sorted(node["children"]):
-            offset = offsets[id(node["children"][b])]
-            out += bytes([b, offset & 0xFF, offset >> 8])
+            distance = offsets[id(node["children"][b])] - offsets[id(node)]
+            assert 0 < distance < 0x10000, distance
+            out += bytes([b, distance & 0xFF, distance >> 8])
     return bytes(out)
 
 

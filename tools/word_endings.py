@@ -291,25 +291,30 @@ def lookup(kept, form):
     return label
 
 
+# The cases that an ending alike leaves in doubt after a number, where the
+# number's own case differs (12 osakkaan, 12 paikkaan; 45 osakasta, 45
+# paikasta).
+CONFUSED_CASES = {"genitive": "illative", "illative": "genitive", "partitive": "elative", "elative": "partitive"}
+
+
 # Whether the endings' label would mislead a reader of a number beside the
-# word: a genitive taken for an illative, a partitive for an elative, a
-# verb, an invariable word or a pronoun (3 niistä) for anything else.
+# word: one of the cases confused, or a verb, an invariable word or a
+# pronoun (3 niistä) taken for anything else.
 def misleads(found, label):
     if label[0] in ("verb", "invariable", "pronoun"):
         return found[0] != label[0]
-    return (label[1], found[1]) in (("genitive", "illative"), ("partitive", "elative"))
+    return CONFUSED_CASES.get(label[1]) == found[1]
 
 
-# Whole words: the forms that the endings get wrong and that are frequent in
-# the corpus or seen after a number; and every form where the endings would
-# mislead, but for verbs, which are many, those seen a few times.
+# Whole words: the forms frequent in the corpus or seen after a number that
+# the endings get wrong; and every form where the endings would mislead, but
+# for verbs, which are many, those seen a few times.
 def whole_words(kept, labelled, counts, after_number, least_count):
     words = {}
     for form, label in labelled.items():
         found = lookup(kept, form)
-        if found == label:
-            continue
-        if counts[form] >= least_count or after_number[form] >= 2 or misleads(found, label) and (
+        frequent = counts[form] >= least_count or after_number[form] >= 2
+        if frequent and found != label or misleads(found, label) and (
                 label[0] != "verb" or counts[form] >= 3):
             words["^" + form] = label
     return words

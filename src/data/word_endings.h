@@ -4,7 +4,7 @@
 // tools/pack_word_endings.py into a trie of the endings read from the
 // word's end. A node: its label byte (0 where the node only leads on), its
 // number of children, and for each child, by its letter byte, that byte and
-// the child's offset in the table, low byte first; the root at 0. A node
+// how far the child lies past the node, low byte first; the root at 0. A node
 // whose one way on is a chain of letters to a leaf (a whole word's letters
 // beyond what it shares with other endings) is its label, 0x80 + the
 // chain's length, the chain's letters and the leaf's label. A letter's

@@ -5,7 +5,9 @@
 
 namespace {
 
-uint8_t ending_byte(uint16_t at) { return large_table_byte(WordEndings, at); }
+// The table may pass 64 KiB: a node's place is 32 bits, the way to a
+// child 16.
+uint8_t ending_byte(uint32_t at) { return large_table_byte(WordEndings, at); }
 
 const uint8_t WORD_START = '^';
 // A node's count with this bit set: a chain of letters to a leaf follows.
@@ -30,18 +32,16 @@ uint8_t letter_before(const char* word, uint16_t& at) {
     return WORD_START;
 }
 
-// The offset of node's child by letter, 0 where it has none (no child is
-// the root). The children are in the order of their letters: a binary
-// search, since the nodes near the root have twenty or more.
-uint16_t child_of(uint16_t node, uint8_t letter) {
-    uint16_t low = 0, high = ending_byte(static_cast<uint16_t>(node + 1));
+// Where node's child by letter lies, 0 where it has none (no child is the
+// root). The children are in the order of their letters: a binary search,
+// since the nodes near the root have twenty or more.
+uint32_t child_of(uint32_t node, uint8_t letter) {
+    uint16_t low = 0, high = ending_byte(node + 1);
     while (low < high) {
         const uint16_t middle = static_cast<uint16_t>((low + high) / 2);
-        const uint16_t at = static_cast<uint16_t>(node + 2 + 3 * middle);
+        const uint32_t at = node + 2 + 3 * middle;
         const uint8_t byte = ending_byte(at);
-        if (byte == letter)
-            return static_cast<uint16_t>(ending_byte(static_cast<uint16_t>(at + 1)) |
-                                         ending_byte(static_cast<uint16_t>(at + 2)) << 8);
+        if (byte == letter) return node + (ending_byte(at + 1) | ending_byte(at + 2) << 8);
         if (byte < letter) {
             low = static_cast<uint16_t>(middle + 1);
         } else {
@@ -53,9 +53,9 @@ uint16_t child_of(uint16_t node, uint8_t letter) {
 
 // Whether the letters before at are the length letters of the table at
 // from.
-bool tail_matches(const char* word, uint16_t at, uint16_t from, uint8_t length) {
+bool tail_matches(const char* word, uint16_t at, uint32_t from, uint8_t length) {
     for (uint16_t i = 0; i < length; ++i)
-        if (letter_before(word, at) != ending_byte(static_cast<uint16_t>(from + i))) return false;
+        if (letter_before(word, at) != ending_byte(from + i)) return false;
     return true;
 }
 
@@ -65,18 +65,17 @@ WordAnalysis analyse_word(const char* word, uint16_t length) {
     uint16_t at = length;
     if (letter_before(word, at) == WORD_START) return {UNKNOWN_WORD, NOMINATIVE, SINGULAR};
     at = length;
-    uint16_t node = 0;
+    uint32_t node = 0;
     uint8_t label = ending_byte(0);
     for (;;) {
         const uint8_t letter = letter_before(word, at);
         node = child_of(node, letter);
         if (node == 0) break;
         if (ending_byte(node) != 0) label = ending_byte(node);
-        const uint8_t count = ending_byte(static_cast<uint16_t>(node + 1));
+        const uint8_t count = ending_byte(node + 1);
         if (count & TAIL) {
             const uint8_t tail = count & ~TAIL;
-            if (tail_matches(word, at, static_cast<uint16_t>(node + 2), tail))
-                label = ending_byte(static_cast<uint16_t>(node + 2 + tail));
+            if (tail_matches(word, at, node + 2, tail)) label = ending_byte(node + 2 + tail);
             break;
         }
         if (letter == WORD_START) break;
