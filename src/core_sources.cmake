@@ -97,6 +97,7 @@ set(CORE_SOURCES
     ${CORE_DIR}/text/sentence_lines.cpp
     ${CORE_DIR}/text/paragraph_window.cpp
     ${CORE_DIR}/text/roman_numerals.cpp
+    ${CORE_DIR}/text/software_text.cpp
     ${CORE_DIR}/text/symbol_words.cpp
     ${CORE_DIR}/text/text_decoder.cpp
     ${CORE_DIR}/text/text_kind.cpp

@@ -24,7 +24,7 @@ bool classify(uint16_t at, Token& token) {
         classify_roman(at, token);
     } else if (is_letter_at(at)) {
         classify_word(at, token);
-    } else if (is_digit_at(at) && address_starts_at(at)) {
+    } else if ((is_digit_at(at) && address_starts_at(at)) || path_starts_at(at)) {
         token = {ELECTRONIC, AS_WRITTEN, NOMINATIVE, SINGULAR, at, at, at};
     } else if (number_starts_at(at)) {
         classify_number(at, token);

@@ -43,6 +43,12 @@ uint16_t read_counted_word(uint16_t at, bool one, bool counted_may_follow, Gramm
     uint16_t end;
     const CountedWord* word = unit_after(at, end);
     if (word == nullptr) return skip_case_ending(at);
+    // A unit that begins a compound is its first part (2 %-yksikköä:
+    // kaksi prosenttiyksikköä).
+    if (char_at(end) == '-' && is_letter_at(end + 1)) {
+        output_counted_word(*word, NOMINATIVE, true);
+        return static_cast<uint16_t>(end + 1);
+    }
     output_counted_word(*word, grammatical_case, one);
     if (char_at(end - 1) == '.' && sentence_follows(end)) {
         output_mark('.');

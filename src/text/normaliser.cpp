@@ -4,6 +4,7 @@
 #include "text/classifier.h"
 #include "text/normaliser_output.h"
 #include "text/number_words.h"
+#include "text/software_text.h"
 #include "text/symbol_words.h"
 #include "text/text_scan.h"
 #include "text/verbalisers.h"
@@ -38,7 +39,7 @@ bool is_minus(uint16_t at) {
     return char_at(end) == '=';
 }
 
-// A dash: between two numbers or dates a range, read with a pause
+// A dash: two before an option's name (--help) are not read; between two numbers or dates a range, read with a pause
 // (9.00-18.00, 1.3.-31.10.); inside a compound (linja-auto, SDP-läinen,
 // COVID-19) or before the part that joins a compound written apart
 // (www.esimerkki.fi -sivulla) a space; after a word or number whose
@@ -46,6 +47,7 @@ bool is_minus(uint16_t at) {
 // nothing; standing free between words a pause, as at the start of a line
 // of dialogue.
 uint16_t read_dash(uint16_t at) {
+    if (option_dashes_at(at)) return static_cast<uint16_t>(at + 2);
     if (is_minus(at)) {
         output_words(MINUS_WORD);
         return static_cast<uint16_t>(at + 1);
@@ -94,6 +96,18 @@ uint16_t read_mark(uint16_t at) {
         return static_cast<uint16_t>(at + 1);
     case '-':
         return read_dash(at);
+    case '%':
+        if (const uint16_t end = format_directive_end(at); end != at) return end;
+        return read_symbol(at);
+    case '<':
+        if (const uint16_t end = markup_tag_end(at); end != at) return end;
+        if (!placeholder_opens_at(at)) return read_symbol(at);
+        output_pause();
+        return static_cast<uint16_t>(at + 1);
+    case '>':
+        if (!placeholder_closes_at(at)) return read_symbol(at);
+        output_pause();
+        return static_cast<uint16_t>(at + 1);
     case '"':
     case '\'':
         return static_cast<uint16_t>(at + 1);

@@ -176,19 +176,7 @@ bool governing_case_after(uint16_t at, GrammaticalCase& governed) {
     return false;
 }
 
-GrammaticalCase case_after_number(uint16_t at) {
-    GrammaticalCase governed;
-    if (governing_case_after(at, governed)) return governed;
-    uint16_t start;
-    uint16_t end;
-    if (!small_word_after(at, start, end)) return NOMINATIVE;
-    if ((is_word(start, end, "ja") || is_word(start, end, "tai")) && char_at(end) == ' ' && is_digit_at(end + 1))
-        return case_after_number(digits_end(static_cast<uint16_t>(end + 1)));
-    // An uninflected word leaves the case to the noun after it.
-    for (const char* uninflected : UNINFLECTED)
-        if (is_word(start, end, uninflected)) return case_after_number(end);
-    for (const char* label : NEXT_NUMBER_LABELS)
-        if (is_word(start, end, label)) return NOMINATIVE;
+GrammaticalCase case_of_counted_word(uint16_t start, uint16_t end) {
     // The word's class and case as the table of endings knows them; a
     // partitive in -sta/-stä (3 lasta, 8 annosta) that the table takes for
     // an elative is told by its stem, as a partitive after a number is the
@@ -210,6 +198,22 @@ GrammaticalCase case_after_number(uint16_t at) {
     default:
         return NOMINATIVE;
     }
+}
+
+GrammaticalCase case_after_number(uint16_t at) {
+    GrammaticalCase governed;
+    if (governing_case_after(at, governed)) return governed;
+    uint16_t start;
+    uint16_t end;
+    if (!small_word_after(at, start, end)) return NOMINATIVE;
+    if ((is_word(start, end, "ja") || is_word(start, end, "tai")) && char_at(end) == ' ' && is_digit_at(end + 1))
+        return case_after_number(digits_end(static_cast<uint16_t>(end + 1)));
+    // An uninflected word leaves the case to the noun after it.
+    for (const char* uninflected : UNINFLECTED)
+        if (is_word(start, end, uninflected)) return case_after_number(end);
+    for (const char* label : NEXT_NUMBER_LABELS)
+        if (is_word(start, end, label)) return NOMINATIVE;
+    return case_of_counted_word(start, end);
 }
 
 bool label_before(uint16_t at) {

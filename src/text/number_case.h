@@ -25,6 +25,11 @@ bool ordinal_colon_case_at(uint16_t at, GrammaticalCase& grammatical_case);
 // nothing decides.
 GrammaticalCase case_after_number(uint16_t at);
 
+// The case that the word from start to end, what a number counts, gives
+// the number: a noun's, an adjective's, a numeral's or a pronoun's own, by
+// the table of endings; NOMINATIVE for any other word.
+GrammaticalCase case_of_counted_word(uint16_t start, uint16_t end);
+
 // Whether the text from at, right after a number or a date, governs its
 // case: a colon's ending, or past one space a postposition (2030 mennessä,
 // 1.5. alkaen); the case in governed.

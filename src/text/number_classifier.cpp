@@ -154,7 +154,10 @@ void classify_quantity(uint16_t start, bool currency, Token& token) {
     const CountedWord* unit = currency ? nullptr : unit_after(fraction_end, unit_end);
     GrammaticalCase grammatical_case;
     uint16_t colon_end;
-    if (currency || unit != nullptr)
+    if (unit != nullptr && char_at(unit_end) == '-' && is_letter_at(unit_end + 1))
+        // The unit begins a compound (2 %-yksikköä), whose word gives the case.
+        grammatical_case = case_of_counted_word(static_cast<uint16_t>(unit_end + 1), letters_end(unit_end + 1));
+    else if (currency || unit != nullptr)
         grammatical_case = colon_case_at(currency ? fraction_end : unit_end, colon_end);
     else if (label_before(start))
         grammatical_case = colon_case_at(fraction_end, colon_end);

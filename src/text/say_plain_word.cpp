@@ -5,13 +5,16 @@
 
 namespace {
 
-// The word's letters as written, where quotes stand between them: each is
-// left out and the word runs on (vaa'an).
+// The word's letters as written, where quotes or a menu's accelerator mark
+// stand between them: each is left out and the word runs on (vaa'an,
+// Ajas_tettuna).
 void output_as_written(uint16_t at, uint16_t end) {
     bool first = true;
     while (at < end) {
         uint16_t piece_end = at;
-        while (piece_end < end && scan_text[piece_end] != '\'' && scan_text[piece_end] != '"') ++piece_end;
+        while (piece_end < end && scan_text[piece_end] != '\'' && scan_text[piece_end] != '"' &&
+               scan_text[piece_end] != '_')
+            ++piece_end;
         if (first)
             output_word(at_text(at), static_cast<uint16_t>(piece_end - at));
         else

@@ -12,7 +12,7 @@ enum TokenClass : uint8_t {
     PLAIN_WORD,    // talossa: as written
     ABBREVIATION,  // esim., n:o, ma-pe: by its table or its neighbours
     ACRONYM,       // EU, SDP:n, NATO; initials and letters standing alone
-    ELECTRONIC,    // www.esimerkki.fi, info@esimerkki.fi
+    ELECTRONIC,    // www.esimerkki.fi, info@esimerkki.fi, ~/.config
     ROMAN,         // Kaarle XII, luku IV
     CARDINAL,      // 5, 1,5, 5-10
     ORDINAL,       // 3. luku
@@ -34,7 +34,7 @@ enum TokenForm : uint8_t {
     IN_CONTEXT,      // an abbreviation that its neighbours decide (ma klo 9)
     INITIAL,         // a capital and its full stop (J. K. Virtanen)
     SAID_AS_WORD,    // an acronym said as a word (NATO)
-    WITH_QUOTES,     // a word with quotes between its letters (vaa'an)
+    WITH_QUOTES,     // a word with quotes or an accelerator's _ between its letters (vaa'an)
     RANGE,           // from the first to the second, past a dash
     FIRST_OF_RANGE,  // the first of two numbers past a dash, said as it stands
     DAY_RANGE,       // days before one date's month (5.-7.6.)

@@ -104,6 +104,14 @@ uint16_t dotted_end(uint16_t at, uint16_t end) {
     return char_at(end) == '.' ? static_cast<uint16_t>(end + 1) : end;
 }
 
+// Whether the _ at at marks a menu's accelerator key inside the word that
+// begins at word (Ajas_tettuna, Tallenna_nimellä): the only one in its run
+// of letters, in a word with a capital first as a menu's items have, where
+// a name in code (min_avail) or a field (nimi_tähän) has none.
+bool accelerator_at(uint16_t at, uint16_t word) {
+    return char_at(at) == '_' && is_letter_at(at + 1) && char_at(letters_end(at + 1)) != '_' && is_upper_at(word);
+}
+
 bool is_abbreviation(uint16_t at, uint16_t end) {
     return find_abbreviation(at_text(at), static_cast<uint16_t>(end - at)) != nullptr;
 }
@@ -129,7 +137,7 @@ void classify_word(uint16_t at, Token& token) {
         return set(token, ELECTRONIC, AS_WRITTEN, end);
     if (abbreviation_in_context_at(at, end)) return set(token, ABBREVIATION, IN_CONTEXT, end);
     const uint16_t first_end = end;
-    while (is_quote_at(end) && is_letter_at(end + 1)) end = letters_end(end + 1);
+    while ((is_quote_at(end) || accelerator_at(end, at)) && is_letter_at(end + 1)) end = letters_end(end + 1);
     const uint16_t length = static_cast<uint16_t>(end - at);
     const bool one_letter = length == character_size_at(at);
 

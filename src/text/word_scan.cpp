@@ -49,6 +49,16 @@ bool address_with_first_name(uint16_t at, uint16_t name_end) {
     return false;
 }
 
+bool path_starts_at(uint16_t at) {
+    if (char_at(at) == '~') return char_at(at + 1) == '/';
+    if (char_at(at) != '/' || !is_letter_at(at + 1) || (at > 0 && !is_space_at(at - 1) && !is_quote_at(at - 1)))
+        return false;
+    const uint16_t end = address_end(at);
+    for (uint16_t i = static_cast<uint16_t>(at + 1); i < end; ++i)
+        if (char_at(i) == '/') return true;
+    return false;
+}
+
 bool address_starts_at(uint16_t at) {
     uint16_t name_end = at;
     for (uint16_t end = digits_end(letters_end(at)); end > name_end; end = digits_end(letters_end(end))) name_end = end;

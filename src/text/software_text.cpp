@@ -1,0 +1,98 @@
+#include "text/software_text.h"
+
+#include "text/number_case.h"
+#include "text/text_scan.h"
+
+namespace {
+
+// The conversions of printf and of the messages that use its form.
+bool is_conversion(char c) {
+    switch (c) {
+    case 'd':
+    case 'i':
+    case 'u':
+    case 'o':
+    case 'x':
+    case 'X':
+    case 'f':
+    case 'g':
+    case 'e':
+    case 'c':
+    case 's':
+    case 'p':
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool is_length_modifier(char c) { return c == 'l' || c == 'h' || c == 'z' || c == 'j' || c == 't' || c == 'L'; }
+
+// The tags of the markup that messages hold, none longer than this.
+const char* const MARKUP_TAGS[] = {"b",   "i",  "u",    "a",      "tt",   "br",  "p",  "big", "small", "sub",
+                                   "sup", "em", "span", "strong", "code", "kbd", "li", "ul",  "ol"};
+
+bool is_line_end(char c) { return c == '\n' || c == 0; }
+
+}  // namespace
+
+uint16_t format_directive_end(uint16_t at) {
+    if (char_at(at) != '%') return at;
+    uint16_t end = static_cast<uint16_t>(at + 1);
+    if (char_at(end) == '(') {
+        while (is_letter_at(end + 1) || char_at(end + 1) == '_') ++end;
+        if (char_at(end + 1) != ')') return at;
+        end = static_cast<uint16_t>(end + 2);
+    }
+    // A position (1$), flags, a width and a precision.
+    const uint16_t digits = digits_end(end);
+    if (char_at(digits) == '$') end = static_cast<uint16_t>(digits + 1);
+    while (char_at(end) == '-' || char_at(end) == '+' || char_at(end) == '#' || char_at(end) == '0') ++end;
+    end = digits_end(end);
+    if (char_at(end) == '.') end = digits_end(static_cast<uint16_t>(end + 1));
+    while (is_length_modifier(char_at(end))) ++end;
+    if (!is_conversion(char_at(end)) || is_letter_at(end + 1) || is_digit_at(end + 1)) return at;
+    uint16_t ending_end;
+    colon_case_at(static_cast<uint16_t>(end + 1), ending_end);
+    return ending_end;
+}
+
+uint16_t markup_tag_end(uint16_t at) {
+    if (char_at(at) != '<') return at;
+    uint16_t name = static_cast<uint16_t>(at + 1);
+    if (char_at(name) == '/') ++name;
+    const uint16_t name_end = letters_end(name);
+    bool known = false;
+    for (const char* tag : MARKUP_TAGS) {
+        uint16_t i = 0;
+        while (tag[i] != 0 && name + i < name_end && (char_at(name + i) | 0x20) == tag[i]) ++i;
+        known = known || (tag[i] == 0 && name + i == name_end);
+    }
+    if (!known) return at;
+    uint16_t end = name_end;
+    while (!is_line_end(char_at(end)) && char_at(end) != '>' && char_at(end) != '<') ++end;
+    return char_at(end) == '>' ? static_cast<uint16_t>(end + 1) : at;
+}
+
+bool placeholder_opens_at(uint16_t at) {
+    if (char_at(at) != '<' || !is_letter_at(at + 1)) return false;
+    for (uint16_t end = static_cast<uint16_t>(at + 1); !is_line_end(char_at(end)); ++end) {
+        if (char_at(end) == '<') return false;
+        if (char_at(end) == '>') return true;
+    }
+    return false;
+}
+
+bool placeholder_closes_at(uint16_t at) {
+    if (char_at(at) != '>' || at == 0 || is_space_at(at - 1)) return false;
+    for (uint16_t start = at; start > 0 && !is_line_end(char_at(start - 1));) {
+        --start;
+        if (char_at(start) == '>') return false;
+        if (char_at(start) == '<') return is_letter_at(start + 1);
+    }
+    return false;
+}
+
+bool option_dashes_at(uint16_t at) {
+    return char_at(at) == '-' && char_at(at + 1) == '-' && is_letter_at(at + 2) && (at == 0 || is_space_at(at - 1));
+}

@@ -1,0 +1,29 @@
+// The marks of software's texts (message catalogues, manual pages, menus)
+// that a reader passes over or reads as brackets: printf's directives
+// (%s, %d, %1$s), markup tags (<b>), placeholders in angle brackets
+// (<tiedosto>) and an option's two dashes (--help).
+#ifndef FM_LUKIJA_SOFTWARE_TEXT_H
+#define FM_LUKIJA_SOFTWARE_TEXT_H
+
+#include <cstdint>
+
+// The end of the printf directive at at (%s, %d, %1$s, %-10s, %.2f, %lu,
+// %(name)s) and the case ending written after it with a colon (%s:n),
+// which are not read; at where none is there.
+uint16_t format_directive_end(uint16_t at);
+
+// The end of the markup tag at at (<b>, </b>, <br/>, <a href="...">);
+// at where none is there.
+uint16_t markup_tag_end(uint16_t at);
+
+// Whether the < at at opens a placeholder (<tiedosto>, <ei lohkoa>): a
+// letter after it and a > ahead on its line; whether the > at at closes
+// one.
+bool placeholder_opens_at(uint16_t at);
+bool placeholder_closes_at(uint16_t at);
+
+// Whether two dashes at at begin a long option (--help): at a word's
+// start, a letter after them.
+bool option_dashes_at(uint16_t at);
+
+#endif
