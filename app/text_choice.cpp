@@ -61,7 +61,8 @@ std::vector<std::string> text_errors(const HostOptions& options, const UserText*
     if (text == nullptr) return errors;
     if (!text->failure().empty()) errors.push_back(text->failure());
     if (start_found == START_NOT_IN_TEXT) errors.push_back(missing_start(options, text->name()));
-    if (start_found == START_IN_PROSE)
-        errors.push_back("--from " + options.from_text + ": " + text->name() + " is prose, without chapters");
+    if (start_found == START_NOT_IN_PROSE)
+        errors.push_back("--from " + options.from_text + ": " + text->name() + " is prose and has no paragraph " +
+                         std::to_string(options.from_chapter));
     return errors;
 }

@@ -22,6 +22,11 @@ StartFound start_found = START_FOUND;
 
 namespace {
 
+// The verse whose text is pending (begin_pending), which is the one being
+// spoken until the next begins; in prose the paragraph being read.
+ReadingPlace pending_place = {0, 0, false};
+bool reading_prose = false;
+
 const uint16_t MAX_TEXT = TEXT_BUFFER_SIZE - 1;
 
 bool in_trim_set(char c) {
@@ -135,7 +140,17 @@ void append_continuation(bool line_goes_on) {
 void begin_heading() {
     char words[HEADING_WORDS_SIZE];
     heading_words(decimal_value(line_text), text_source, words);
+    pending_place = {static_cast<uint16_t>(decimal_value(line_text)), 0, false};
     begin_pending(words);
+}
+
+// The verse line in line_text begins the pending verse.
+void begin_verse() {
+    const char* c = line_text;
+    while (is_digit(*c)) ++c;
+    pending_place = {static_cast<uint16_t>(decimal_value(line_text)),
+                     static_cast<uint16_t>(*c == ':' ? decimal_value(c + 1) : 0), false};
+    begin_pending(verse_after_label());
 }
 
 // A key ends a user's text while its lines speak nothing (empty or blank,
@@ -173,7 +188,7 @@ bool pass_to_start(int16_t& end, bool& goes_on) {
         if (is_heading_line())
             begin_heading();
         else
-            begin_pending(verse_after_label());
+            begin_verse();
         end = read_line();
         return true;
     }
@@ -199,7 +214,7 @@ void read_verses(int16_t end) {
             begin_heading();
         } else if (is_verse_line()) {
             speak_pending();
-            begin_pending(verse_after_label());
+            begin_verse();
         } else {
             append_continuation(false);
         }
@@ -230,18 +245,28 @@ bool has_no_letter_or_digit(const char* line, uint16_t length) {
 }
 
 // Prose: paragraphs end at empty lines (or lines of blanks), the lines in
-// one are joined with one space, and each sentence is one line.
+// one are joined with one space, and each sentence is one line. The
+// paragraphs before the start point's pass in silence, unread; in its own
+// the sentences before its sentence are read and passed over, so that what
+// follows reads as it does in the whole paragraph.
 void read_prose_line(const char* line, uint16_t line_length, bool line_goes_on, bool& paragraph_begun) {
     const uint16_t length = without_line_end(line, line_length);
+    const bool passed = pending_place.chapter < start_chapter;
     if (!line_goes_on && is_blank_line(line, length)) {
-        if (paragraph_begun) paragraph_window_end(false);
+        if (paragraph_begun && !passed) paragraph_window_end(false);
         paragraph_window_begin(LINE_PER_SENTENCE);
         paragraph_begun = false;
         return;
     }
-    if (paragraph_begun && !line_goes_on) paragraph_window_add(" ", 1);
-    paragraph_window_add(line, length);
+    if (!paragraph_begun) {
+        ++pending_place.chapter;
+        sentences_passed_over = pending_place.chapter == start_chapter && start_verse > 0 ? start_verse - 1 : 0;
+    }
+    const bool begun = paragraph_begun;
     paragraph_begun = true;
+    if (pending_place.chapter < start_chapter) return;
+    if (begun && !line_goes_on) paragraph_window_add(" ", 1);
+    paragraph_window_add(line, length);
 }
 
 // The first line spoken alone, as prose, in cut lines as prose has them.
@@ -289,11 +314,7 @@ void read_user_text() {
         }
         return read_verses(end);
     }
-    if (start_chapter != 0) {
-        start_found = START_IN_PROSE;
-        return;
-    }
-
+    reading_prose = true;
     paragraph_window_begin(LINE_PER_SENTENCE);
     bool paragraph_begun = false;
     if (!first_spoken) read_prose_line(verse_text, length_of(verse_text), false, paragraph_begun);
@@ -303,17 +324,26 @@ void read_user_text() {
         if (has_no_letter_or_digit(line_text, line_text_length) && key_in_silence()) break;
         read_prose_line(line_text, line_text_length, goes_on, paragraph_begun);
         goes_on = text_line_cut;
-        if (paragraph_begun && !goes_on && next_line_would_wait()) {
+        if (paragraph_begun && !goes_on && pending_place.chapter >= start_chapter && next_line_would_wait()) {
             paragraph_window_end(false);
             paragraph_window_begin(LINE_PER_SENTENCE);
             paragraph_begun = false;
         }
         end = read_line();
     }
+    if (pending_place.chapter < start_chapter) {
+        start_found = START_NOT_IN_PROSE;
+        return;
+    }
     if (paragraph_begun) paragraph_window_end(false);
 }
 
 }  // namespace
+
+ReadingPlace reading_place() {
+    if (reading_prose) return {pending_place.chapter, paragraph_sentences, true};
+    return pending_place;
+}
 
 int16_t read_line() {
     if (text_source == USER_TEXT) {
@@ -338,6 +368,8 @@ int16_t read_line() {
 
 void run_reading_loop_on(const char* text) {
     load_phoneme_bank();
+    pending_place = {0, 0, false};
+    reading_prose = false;
     text_source = STORED_BOOK;
     text_cursor = text;
 
@@ -354,6 +386,8 @@ void run_reading_loop(TextSource source) {
     load_phoneme_bank();
     text_source = USER_TEXT;
     reading_stopped = false;
+    pending_place = {0, 0, false};
+    reading_prose = false;
     read_user_text();
     while (key_waiting()) key_read();
 }

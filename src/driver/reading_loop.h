@@ -29,16 +29,30 @@ extern const char TRIM_SET[];
 
 // Where the reading starts, set before the entry runs: chapter start_chapter
 // at its heading (or its first verse, where it has no heading), or its verse
-// start_verse, without the title. 0: the whole text, title and all.
+// start_verse, without the title; in prose, paragraph start_chapter (its
+// paragraphs end at empty lines, the first line's included) at its first
+// sentence or at sentence start_verse, a paragraph with fewer going on at
+// the next. 0: the whole text, title and all.
 extern uint16_t start_chapter;
 extern uint16_t start_verse;
 
 // What the reading loop found of the start point: START_NOT_IN_TEXT when
-// the text ended before it, having been read through in silence, and
-// START_IN_PROSE when the text is prose, which has no chapters; nothing of
+// the text ended before it, having been read through in silence (a text
+// laid out as the book), START_NOT_IN_PROSE the same in prose; nothing of
 // the text is spoken then.
-enum StartFound : uint8_t { START_FOUND, START_NOT_IN_TEXT, START_IN_PROSE };
+enum StartFound : uint8_t { START_FOUND, START_NOT_IN_TEXT, START_NOT_IN_PROSE };
 extern StartFound start_found;
+
+// Where the reading is, as a start point names it: the chapter and the
+// verse being spoken (verse 0: its heading; 0:0 the title), or in prose the
+// paragraph and its sentence, from 1:1. A reading stopped by a key is there
+// to go on from.
+struct ReadingPlace {
+    uint16_t chapter;
+    uint16_t verse;
+    bool prose;
+};
+ReadingPlace reading_place();
 
 // Copies the next line of the text being read into line_text, at most 1023
 // bytes. Returns 1 when the read began at the end of the text.

@@ -9,6 +9,8 @@
 
 void (*line_speaker)(const char* display_text) = speak_line;
 bool reading_stopped = false;
+uint16_t paragraph_sentences = 0;
+uint16_t sentences_passed_over = 0;
 
 namespace {
 
@@ -57,7 +59,8 @@ void hand_on(uint16_t length, bool sentence_end) {
     line[spoken] = 0;
     if (line_cut == LINE_PER_VERSE || has_letter(line, spoken)) {
         if (line_cut == LINE_PER_SENTENCE && key_waiting()) reading_stopped = true;
-        if (!reading_stopped) line_speaker(line);
+        const bool passed_over = line_cut == LINE_PER_SENTENCE && ++paragraph_sentences <= sentences_passed_over;
+        if (!reading_stopped && !passed_over) line_speaker(line);
     }
     line[spoken] = kept;
     for (uint16_t i = length; i < line_length; ++i) line[i - length] = line[i];
@@ -111,12 +114,14 @@ void put_byte(uint8_t c) {
 void sentence_lines_reset() {
     line_speaker = speak_line;
     reading_stopped = false;
+    sentences_passed_over = 0;
     for (char& c : line) c = 0;
     sentence_lines_begin(LINE_PER_VERSE);
 }
 
 void sentence_lines_begin(LineCut cut) {
     line_cut = cut;
+    paragraph_sentences = 0;
     line_length = 0;
     lead_byte = 0;
 }

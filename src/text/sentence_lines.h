@@ -23,6 +23,12 @@ extern void (*line_speaker)(const char* display_text);
 // ends, and nothing more is spoken. The reading loop clears it as it starts.
 extern bool reading_stopped;
 
+// The sentences of a paragraph of prose handed on so far, the one being
+// spoken last, counted from 1 at each sentence_lines_begin; and how many of
+// its first are passed over in silence, for a start point inside it.
+extern uint16_t paragraph_sentences;
+extern uint16_t sentences_passed_over;
+
 // As the program starts: no line, speak_line to hear them, not stopped.
 void sentence_lines_reset();
 

@@ -70,8 +70,8 @@ TEST(UserText, TheStoredBookAsATextReadsAsTheStoredBook) {
 }
 
 // A text laid out as the book starts where --from says, as the stored book
-// does. Prose has no chapters, and a chapter or verse that a text lacks is
-// said once the text has been read through, in silence.
+// does. A chapter, a verse or a paragraph that a text lacks is said once
+// the text has been read through, in silence.
 TEST(UserText, StartsWhereFromSaysInATextLaidOutAsTheBook) {
     Scratch scratch;
     const std::string book = scratch.path("joona.txt");
@@ -89,7 +89,7 @@ TEST(UserText, StartsWhereFromSaysInATextLaidOutAsTheBook) {
         std::string line;
     };
     const Case cases[] = {
-        {{prose, "--from", "2"}, "--from 2: " + prose + " is prose, without chapters"},
+        {{prose, "--from", "3"}, "--from 3: " + prose + " is prose and has no paragraph 3"},
         {{book, "--from", "9"}, "--from 9: " + book + " has no chapter 9"},
         {{"--text", "Otsikko\n\n1:1 Yksi.\n", "--from", "1:2"}, "--from 1:2: the text given has no verse 1:2"},
     };
@@ -100,6 +100,29 @@ TEST(UserText, StartsWhereFromSaysInATextLaidOutAsTheBook) {
         EXPECT_EQ(result.err, "fm-lukija: " + c.line + "\n");
         EXPECT_EQ(result.out, "") << c.line;
         EXPECT_EQ(result.status, 2) << c.line;
+    }
+}
+
+// Prose starts at the paragraph that --from names, or at its sentence; a
+// paragraph with fewer goes on at the next. What is read is the whole
+// reading's from there.
+TEST(UserText, ProseStartsAtTheParagraphOrItsSentence) {
+    Scratch scratch;
+    const std::string prose = scratch.path("proosa.txt");
+    write_file(prose, PROSE);
+    const ProgramResult whole = run_program({prose, "--vgm", "/dev/null"}, NO_AUDIO);
+    const struct {
+        const char* from;
+        const char* first_words;
+    } cases[] = {
+        {"1", "KALA UI"},          {"1:2", "LINTU LENT"},    {"2", "AAMULLA SATOI"},
+        {"2:2", "ILLALLA TAIVAS"}, {"1:3", "AAMULLA SATOI"},
+    };
+    for (const auto& c : cases) {
+        const ProgramResult result = run_program({prose, "--from", c.from, "--vgm", "/dev/null"}, NO_AUDIO);
+        EXPECT_EQ(result.status, 0) << c.from;
+        EXPECT_EQ(result.out.rfind(c.first_words, 0), 0u) << c.from << ": " << result.out;
+        EXPECT_EQ(whole.out.substr(whole.out.size() - result.out.size()), result.out) << c.from;
     }
 }
 
