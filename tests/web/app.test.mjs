@@ -96,8 +96,8 @@ test('the text, its choice and the settings are kept across a reload', async () 
     await page.keyboard.type('Koira haukkuu.');
     await page.getByRole('slider', { name: 'Rate' }).fill('150');
     await page.getByRole('textbox', { name: 'Gain (dB)' }).fill('-3');
-    await page.getByRole('textbox', { name: 'Start (chapter:verse)' }).fill('1:2');
-    await page.getByRole('textbox', { name: 'Start (chapter:verse)' }).press('Tab');
+    await page.getByRole('textbox', { name: 'Start (chapter:verse or paragraph:sentence)' }).fill('1:2');
+    await page.getByRole('textbox', { name: 'Start (chapter:verse or paragraph:sentence)' }).press('Tab');
     await page.waitForTimeout(700);
     await page.reload();
     await statusSays(page, 'Ready.');

@@ -158,3 +158,122 @@ test("while reading, Tab moves the focus and the slider takes its arrows without
     await statusSays(page, 'Stopped.');
     assert.ok(await echoLength(page) >= before);
 });
+
+// Three paragraphs of this project's own, the second of two sentences.
+const PROSE = 'Kevät tuli aikaisin.\n\nJää lähti järvestä toukokuussa. Lapset uivat jo kesäkuussa.\n\n'
+    + 'Syksyllä marjat kypsyivät metsässä.\n';
+const PROSE_BYTES = Buffer.from(PROSE, 'utf8');
+
+describe('Stop, then Go on', () => {
+    let page;
+    let offered;
+    let state;
+    const captureSamples = ms(2000);
+
+    before(async () => {
+        page = await browser.newPage();
+        await page.getByRole('textbox', { name: 'Text to read' }).fill(PROSE);
+        await page.getByRole('button', { name: 'Read' }).click();
+        await page.waitForFunction(() => document.getElementById('echo').textContent.includes('LAPSET'));
+        await page.getByRole('button', { name: 'Stop' }).click();
+        await readingOver(page);
+        await page.reload();
+        await statusSays(page, 'Ready.');
+        offered = await page.getByRole('button', { name: /^Go on from/ }).textContent();
+        await page.evaluate((count) => {
+            window.fmLukija.captureSamples = count;
+        }, captureSamples);
+        await page.getByRole('button', { name: offered }).click();
+        await page.waitForFunction(() => (window.fmLukija.reading?.captured ?? null) !== null, null, { timeout: 20000 });
+        state = await page.evaluate(() => ({
+            from: window.fmLukija.reading.options.from,
+            captured: Array.from(window.fmLukija.reading.captured),
+        }));
+        await page.getByRole('button', { name: 'Stop' }).click();
+        await readingOver(page);
+    });
+
+    test('is offered after a reload, at the sentence that was being spoken', () => {
+        assert.equal(offered, 'Go on from 2:2');
+        assert.deepEqual([state.from.chapter, state.from.verse], [2, 2]);
+    });
+
+    test("goes on as the program with --from 2:2 reads the text", () => {
+        const host = hostFiles(['--from', '2:2'], PROSE_BYTES);
+        const start = host.wav.byteOffset + wavSamplesAt(host.wav);
+        const expected = new Int16Array(host.wav.buffer.slice(start, start + captureSamples * 2));
+        assert.equal(state.captured.findIndex((sample, i) => sample !== expected[i]), -1);
+    });
+
+    test('is forgotten once the text changes', async () => {
+        await page.getByRole('textbox', { name: 'Text to read' }).fill(`${PROSE}Talvi.\n`);
+        assert.equal(await page.getByRole('button', { name: /^Go on from/ }).isVisible(), false);
+    });
+});
+
+test("a prose text's start point is its paragraph, or its sentence, as the program takes it", async () => {
+    const page = await browser.newPage();
+    await page.getByRole('textbox', { name: 'Text to read' }).fill(PROSE);
+    const start = page.getByRole('textbox', { name: 'Start (chapter:verse or paragraph:sentence)' });
+    for (const [from, first] of [['3', 'SYKSYLLÄ'], ['2:2', 'LAPSET']]) {
+        await start.fill(from);
+        await page.getByRole('button', { name: 'Read', exact: true }).click();
+        await readingOver(page);
+        assert.match(await page.locator('#echo').textContent(), new RegExp(`^${first}`), from);
+    }
+    await start.fill('4');
+    await page.getByRole('button', { name: 'Read', exact: true }).click();
+    await readingOver(page);
+    await statusSays(page, 'The text has no paragraph 4.');
+});
+
+test("the media session's actions play, pause, resume, step to the next verse and stop, with the title shown", async () => {
+    const page = await browser.newPage();
+    await page.addInitScript(() => {
+        window.mediaActions = {};
+        const set = navigator.mediaSession.setActionHandler.bind(navigator.mediaSession);
+        navigator.mediaSession.setActionHandler = (action, handler) => {
+            window.mediaActions[action] = handler;
+            set(action, handler);
+        };
+    });
+    await page.reload();
+    await statusSays(page, 'Ready.');
+    const act = (action) => page.evaluate((name) => {
+        window.mediaActions[name]();
+    }, action);
+    const session = () => page.evaluate(() => ({
+        state: navigator.mediaSession.playbackState,
+        title: navigator.mediaSession.metadata?.title ?? null,
+        paused: window.fmLukija.reading?.paused ?? null,
+    }));
+    await act('play');
+    await page.waitForFunction(() => window.fmLukija.reading?.place()?.verse >= 1, null, { timeout: 20000 });
+    assert.deepEqual(await session(), { state: 'playing', title: 'JOONA', paused: false });
+    await act('pause');
+    await statusSays(page, 'Paused.');
+    assert.equal((await session()).state, 'paused');
+    await act('play');
+    await page.waitForFunction(() => navigator.mediaSession.playbackState === 'playing' && !window.fmLukija.reading.paused);
+    const place = await page.evaluate(() => window.fmLukija.reading.place());
+    await act('nexttrack');
+    await page.waitForFunction((verse) => window.fmLukija.reading?.options.from?.verse === verse, place.verse + 1);
+    assert.equal(await page.evaluate(() => window.fmLukija.reading.options.from.chapter), place.chapter);
+    await act('stop');
+    await readingOver(page);
+    await statusSays(page, 'Stopped.');
+});
+
+test('a file opened is kept across a reload', async () => {
+    const page = await browser.newPage();
+    const [chooser] = await Promise.all([page.waitForEvent('filechooser'),
+                                         page.getByRole('button', { name: 'Open a file…' }).click()]);
+    await chooser.setFiles({ name: 'kevät.txt', mimeType: 'text/plain', buffer: PROSE_BYTES });
+    await page.reload();
+    await statusSays(page, 'Ready.');
+    await page.getByRole('radio', { name: 'The file: kevät.txt' }).waitFor();
+    assert.ok(await page.getByRole('radio', { name: 'The file: kevät.txt' }).isChecked());
+    await page.getByRole('button', { name: 'Read', exact: true }).click();
+    await readingOver(page);
+    assert.match(await page.locator('#echo').textContent(), /^KEVÄT TULI/);
+});

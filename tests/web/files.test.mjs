@@ -73,7 +73,7 @@ test("where the page's own file system is refused, as a private window may, the 
 test("the book from 1:3 at -6 dB, typed into the page, is the host's with --from 1:3 --gain -6", async () => {
     const host = hostFiles(['--from', '1:3', '--gain', '-6']);
     const page = await browser.newPage();
-    await page.getByRole('textbox', { name: 'Start (chapter:verse)' }).click();
+    await page.getByRole('textbox', { name: 'Start (chapter:verse or paragraph:sentence)' }).click();
     await page.keyboard.type('1:3');
     await page.getByRole('textbox', { name: 'Gain (dB)' }).fill('');
     await page.getByRole('textbox', { name: 'Gain (dB)' }).click();
@@ -85,7 +85,7 @@ test("the book from 1:3 at -6 dB, typed into the page, is the host's with --from
 
 test('a start point the book has not is said, and nothing is read or saved', async () => {
     const page = await browser.newPage();
-    await page.getByRole('textbox', { name: 'Start (chapter:verse)' }).fill('9:99');
+    await page.getByRole('textbox', { name: 'Start (chapter:verse or paragraph:sentence)' }).fill('9:99');
     await page.getByRole('button', { name: 'Read' }).click();
     await readingOver(page);
     await statusSays(page, 'The text has no 9:99.');

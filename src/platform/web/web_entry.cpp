@@ -59,8 +59,22 @@ EMSCRIPTEN_KEEPALIVE void web_set_rate(int rate_percent) {
 EMSCRIPTEN_KEEPALIVE uint32_t web_printed() { return web_reading.printed; }
 
 // 0 when the start point was found (or none was asked for), 1 when the text
-// ended before it, 2 when the text is prose, without chapters.
+// ended before it, 2 when the text is prose and ended before its paragraph.
 EMSCRIPTEN_KEEPALIVE int web_start_found() { return start_found; }
+
+// Where the reading is, as a start point names it (reading_place), and
+// whether the text is prose: chapter * 65536 + verse, negated in prose.
+EMSCRIPTEN_KEEPALIVE double web_place() {
+    const ReadingPlace place = reading_place();
+    return (place.prose ? -1 : 1) * (place.chapter * 65536.0 + place.verse);
+}
+
+// The title of the text as far as it has been read, as web_title_data
+// gives it once the reading is over.
+EMSCRIPTEN_KEEPALIVE size_t web_title_now() {
+    title = text_title(web_reading.text_head.empty() ? stored_book() : web_reading.text_head);
+    return title.size();
+}
 
 // How far a reading of the stored book has come, in bytes of the book, and
 // the book's length.

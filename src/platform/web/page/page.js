@@ -6,12 +6,14 @@ import { SAMPLE_RATE_HZ } from './chip.js';
 import { FORMATS, NotMade, makeFile } from './file_making.js';
 import { fileText, typedText } from './text_source.js';
 import { loadSettings, saveSettings } from './settings.js';
+import { keepFile, keptFile } from './kept_file.js';
 import { putWords, words } from './strings.js';
 
 const $ = (id) => document.getElementById(id);
 const ui = {
     controls: $('controls'),
     read: $('read'),
+    goOn: $('go-on'),
     pause: $('pause'),
     stop: $('stop'),
     cancel: $('cancel'),
@@ -136,12 +138,39 @@ function nameFrom(title) {
     return ui.fileSource.checked ? chosenFile.name.replace(/\.[^.]*$/, '') : title;
 }
 
+// A start point as the Start field takes it: "2" or "2:5".
+const placeText = ({ chapter, verse }) => (verse > 0 ? `${chapter}:${verse}` : `${chapter}`);
+
 // Why a reading read nothing, or null when it read.
-function unread(made) {
-    if (made.code === 1 || made.startFound === 1) return words.noStart(ui.from.value.trim());
-    if (made.startFound === 2) return words.prose;
+function unread(made, from) {
+    if (made.code === 1 || made.startFound === 1) return words.noStart(placeText(from));
+    if (made.startFound === 2) return words.noParagraph(placeText(from));
     if (made.printed === 0) return words.nothingReadable;
     return null;
+}
+
+// Where a reading stopped by Stop or a key was, to go on from at the next
+// Read: the text it was (the book, the box's text, the file by its name,
+// size and date) and its place. Kept across a reload; a reading that ends
+// or a text that changes forgets it.
+let stoppedAt = loadSettings().stoppedAt ?? null;
+
+function textIdentity() {
+    if (ui.book.checked) return 'book';
+    if (ui.fileSource.checked) return `file:${chosenFile.name}:${chosenFile.size}:${chosenFile.lastModified}`;
+    return 'text';
+}
+
+function showGoOn() {
+    const place = stoppedAt?.text === textIdentity() ? stoppedAt.place : null;
+    ui.goOn.hidden = place === null;
+    if (place) ui.goOn.textContent = words.goOn(placeText(place));
+}
+
+function rememberStop(place) {
+    stoppedAt = place && place.chapter > 0 ? { text: textIdentity(), place } : null;
+    keepSettings();
+    showGoOn();
 }
 
 function showRate() {
@@ -152,7 +181,7 @@ const busy = () => starting || reading !== null || making !== null;
 
 // While reading, the rate stays free: it takes effect from the next line.
 function setBusy() {
-    for (const control of [ui.read, ui.gain, ui.from, ui.open, ...downloadButtons]) control.disabled = busy();
+    for (const control of [ui.read, ui.goOn, ui.gain, ui.from, ui.open, ...downloadButtons]) control.disabled = busy();
     ui.rate.disabled = ui.rateNumber.disabled = starting || making !== null;
     ui.stop.disabled = ui.pause.disabled = reading === null;
     ui.pause.textContent = reading?.paused ? words.resume : words.pause;
@@ -213,10 +242,13 @@ async function audioContext() {
 
 let lastReading = null;  // its sound may still play out
 
-async function read() {
-    if (busy()) return;
+// Reads from the Start field's point, or from `from` ({ chapter, verse })
+// when given; resolves with what the reading made, or null.
+async function read(from = null) {
+    if (busy()) return null;
     const chosen = options();
-    if (chosen === null) return;
+    if (chosen === null) return null;
+    if (from) chosen.from = from;
     lastReading?.cut();
     starting = true;
     setBusy();
@@ -226,7 +258,7 @@ async function read() {
         live = new LiveReading(await audioContext(), chosen, echo);
     } catch (error) {
         say(words.noSound(error.message));
-        return;
+        return null;
     } finally {
         starting = false;
         setBusy();
@@ -241,17 +273,84 @@ async function read() {
     ui.screen.scrollIntoView({ block: 'nearest' });
     ui.stop.focus();
     say(words.reading);
+    mediaPlaying(live);
+    let made = null;
     try {
-        const made = await live.play(window.fmLukija.captureSamples);
+        made = await live.play(window.fmLukija.captureSamples);
         if (made.code !== 0 && made.code !== 1) say(words.noChip);
-        else say(unread(made) ?? (live.keySeenAtMs === null ? words.over : words.stopped));
+        else say(unread(made, chosen.from) ?? (live.keySeenAtMs === null ? words.over : words.stopped));
+        if (made.code === 0 && made.startFound === 0) rememberStop(live.stoppedAt);
     } catch (error) {
         say(words.readFailed(error.message));
     } finally {
         reading = null;
         setBusy();
-        if (document.activeElement === ui.stop || document.activeElement === document.body) ui.read.focus();
+        if (navigator.mediaSession) navigator.mediaSession.playbackState = 'none';
+        if ([ui.stop, ui.pause, document.body].includes(document.activeElement)) ui.read.focus();
         live.ended = true;
+    }
+    return made;
+}
+
+// The phone's lock screen, a headset's buttons and the media keys: the
+// reading's title once the text has begun, play and pause, stop, and the
+// previous and the next paragraph (in a text laid out as the book, verse).
+function mediaPlaying(live) {
+    const session = navigator.mediaSession;
+    if (!session) return;
+    session.playbackState = 'playing';
+    const titled = setInterval(() => {
+        const title = live.title();
+        if (!title && !live.ended) return;
+        clearInterval(titled);
+        if (title) session.metadata = new MediaMetadata({ title: nameFrom(title), artist: 'fm-lukija' });
+    }, 100);
+}
+
+// The place `step` paragraphs or verses on from where the reading is, or
+// where it stopped.
+async function seek(step) {
+    const place = reading?.place() ?? (stoppedAt?.text === textIdentity() ? stoppedAt.place : null);
+    if (!place || place.chapter === 0) return;
+    if (reading) {
+        reading.stop();
+        await new Promise((resolve) => {
+            const wait = setInterval(() => {
+                if (reading === null) resolve(clearInterval(wait));
+            }, 10);
+        });
+    }
+    const { chapter, verse, prose } = place;
+    if (prose) {
+        await read({ chapter: Math.max(1, chapter + step), verse: 0 });
+    } else if (step > 0) {
+        const made = await read({ chapter, verse: verse + 1 });
+        if (made?.startFound === 1 || made?.code === 1) await read({ chapter: chapter + 1, verse: 0 });
+    } else {
+        await read(verse > 1 ? { chapter, verse: verse - 1 } : { chapter: Math.max(1, chapter - (verse === 0 ? 1 : 0)), verse: 0 });
+    }
+}
+
+function playOrResume() {
+    if (reading?.paused) return pauseOrResume();
+    if (reading) return null;
+    return stoppedAt?.text === textIdentity() ? read(stoppedAt.place) : read();
+}
+
+if (navigator.mediaSession) {
+    const actions = {
+        play: playOrResume,
+        pause: () => reading && !reading.paused && pauseOrResume(),
+        stop: () => reading?.stop(),
+        previoustrack: () => seek(-1),
+        nexttrack: () => seek(1),
+    };
+    for (const [action, handler] of Object.entries(actions)) {
+        try {
+            navigator.mediaSession.setActionHandler(action, handler);
+        } catch {
+            // an action this browser does not know
+        }
     }
 }
 
@@ -268,6 +367,7 @@ async function pauseOrResume() {
         reading.pause();
         say(words.paused);
     }
+    if (navigator.mediaSession) navigator.mediaSession.playbackState = reading.paused ? 'paused' : 'playing';
     setBusy();
 }
 
@@ -311,7 +411,7 @@ async function download(format) {
         say(words.saved(made.name, size(made.bytes)));
     } catch (error) {
         if (error instanceof NotMade) {
-            say(error.reason === 'cancelled' ? words.cancelled : unread(error.made));
+            say(error.reason === 'cancelled' ? words.cancelled : unread(error.made, chosen.from));
         } else if (error.name === 'NoSaving') {
             say(words.noSaving);
         } else {
@@ -326,13 +426,15 @@ async function download(format) {
 
 // A file opened or dropped becomes the text: its bytes go to the core as
 // they are, read as a stream at each reading.
-function chooseFile(file) {
+function chooseFile(file, kept = false) {
     if (!file || busy()) return;
     chosenFile = file;
     ui.fileName.textContent = file.name;
     ui.fileSource.disabled = false;
     ui.fileSource.checked = true;
+    if (!kept) keepFile(file);
     keepSettings();
+    showGoOn();
 }
 
 // The settings and the box's text, kept at each change; the text once
@@ -342,7 +444,8 @@ let textTimer = null;
 
 // A field's value is kept only when the program takes it.
 function keepSettings() {
-    const kept = { source: ui.book.checked ? 'book' : 'text', text: ui.text.value };
+    const source = ui.book.checked ? 'book' : ui.fileSource.checked ? 'file' : 'text';
+    const kept = { source, text: ui.text.value, stoppedAt };
     for (const name of ['rate', 'gain', 'from']) {
         if (fieldValue(name) !== null) kept[name] = fieldText(name);
     }
@@ -353,6 +456,13 @@ function restoreSettings() {
     const kept = loadSettings();
     if (typeof kept.text === 'string') ui.text.value = kept.text;
     if (kept.source === 'text') ui.own.checked = true;
+    // The file kept comes a moment later; till then the box's text is chosen.
+    if (kept.source === 'file') {
+        ui.own.checked = true;
+        keptFile().then((file) => {
+            if (file && !ui.fileSource.checked && !busy()) chooseFile(file, true);
+        });
+    }
     for (const name of ['rate', 'gain', 'from']) {
         if (typeof kept[name] === 'string' && FIELDS[name](kept[name]) !== null) {
             (name === 'rate' ? ui.rateNumber : ui[name]).value = kept[name];
@@ -399,7 +509,8 @@ setInterval(() => {
     if (performance.now() - lastEcho > 500) ui.echo.classList.toggle('cursor-off');
 }, 267);
 
-ui.read.addEventListener('click', read);
+ui.read.addEventListener('click', () => read());
+ui.goOn.addEventListener('click', () => read(stoppedAt.place));
 ui.stop.addEventListener('click', stop);
 ui.pause.addEventListener('click', pauseOrResume);
 ui.cancel.addEventListener('click', () => {
@@ -420,11 +531,16 @@ ui.rateNumber.addEventListener('input', () => {
     reading?.setRate(rate);
 });
 for (const name of ['gain', 'from']) ui[name].addEventListener('input', () => fieldValue(name));
-for (const control of [ui.rate, ui.rateNumber, ui.gain, ui.from, ui.book, ui.own]) {
-    control.addEventListener('change', keepSettings);
+for (const control of [ui.rate, ui.rateNumber, ui.gain, ui.from]) control.addEventListener('change', keepSettings);
+for (const control of [ui.book, ui.own, ui.fileSource]) {
+    control.addEventListener('change', () => {
+        keepSettings();
+        showGoOn();
+    });
 }
 ui.text.addEventListener('input', () => {
     ui.own.checked = true;
+    if (stoppedAt?.text === 'text') rememberStop(null);
     clearTimeout(textTimer);
     textTimer = setTimeout(keepSettings, TEXT_KEPT_AFTER_MS);
 });
@@ -445,6 +561,7 @@ document.addEventListener('drop', (event) => {
 window.fmLukija = { reading: null, lastDownload: null, captureSamples: 0 };
 putWords(document);
 restoreSettings();
+showGoOn();
 say(words.loading);
 clearScreen();
 setBusy();

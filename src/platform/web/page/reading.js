@@ -44,15 +44,28 @@ function run(program, live, options, logVgm) {
                           options.from?.chapter ?? 0, options.from?.verse ?? 0], { async: true });
 }
 
+// The text's title, as far as the text has been read: Latin-1.
+function titleOf(program, size) {
+    return String.fromCharCode(...program.HEAPU8.subarray(program._web_title_data(), program._web_title_data() + size));
+}
+
+// Where a run is, as a start point names it: { chapter, verse, prose }.
+function placeOf(program) {
+    const packed = program._web_place();
+    const whole = Math.abs(packed);
+    return { chapter: Math.floor(whole / 65536), verse: whole % 65536, prose: packed < 0 };
+}
+
 // What a run made, besides its sound: the exit code, how many bytes it
-// printed, whether it found its start point (0), and the text's title.
+// printed, whether it found its start point (0), the text's title, and
+// where it ended.
 function outcome(program, code) {
-    const title = program.HEAPU8.subarray(program._web_title_data(), program._web_title_data() + program._web_title_size());
     return {
         code,
         printed: program._web_printed(),
         startFound: program._web_start_found(),
-        title: String.fromCharCode(...title),
+        title: titleOf(program, program._web_title_size()),
+        place: placeOf(program),
     };
 }
 
@@ -98,11 +111,22 @@ export class LiveReading {
         this.pauses = 0;          // how often the sound paused, the page behind
         this.program = null;
         this.node = null;
+        this.stoppedAt = null;    // where the core saw the key: { chapter, verse, prose }
     }
 
     // A rate for the reading from its next line on.
     setRate(percent) {
         this.program?._web_set_rate(percent);
+    }
+
+    // Where the reading is, as a start point names it, or null before it
+    // has begun; its title so far.
+    place() {
+        return this.program ? placeOf(this.program) : null;
+    }
+
+    title() {
+        return this.program ? titleOf(this.program, this.program._web_title_now()) : '';
     }
 
     stop() {
@@ -160,10 +184,13 @@ export class LiveReading {
                 this.echoes.push([clockSample, text]);
                 this.scheduleEcho();
             },
+            // Where the reading is when the core first sees the key is
+            // where it stopped: the core reads on a little before it ends.
             keyWaiting: (waitedMs, clockSample) => {
                 if (this.keys > 0 && this.keySeenAtMs === null) {
                     this.keySeenAtMs = waitedMs;
                     this.keySeenAtSample = clockSample;
+                    this.stoppedAt = placeOf(program);
                 }
                 return this.keys > 0;
             },
