@@ -1,9 +1,11 @@
-// The title of a user's text, as its VGM log names it: the first line that
-// holds more than its line end, as the reading loop takes the title, from
-// the text's first bytes; without a byte order mark and the blanks at its
-// end, in Latin-1, a UTF-8 text's characters beyond Latin-1 left out. The
-// host's and the page's logs both use it, for the stored book and a user's
-// text alike.
+// The title of a user's text, as its VGM log and its sound files' tags name
+// it: the first line that holds more than its line end, as the reading loop
+// takes the title, from the text's first bytes, decoded as the text is
+// (UTF-16 after its byte order mark, UTF-8, else single bytes); without the
+// byte order mark, the blanks at its end, terminal escape sequences and
+// control characters (a tab is a space), in Latin-1, characters beyond
+// Latin-1 left out. The host's and the page's logs both use it, for the
+// stored book and a user's text alike.
 #ifndef FM_LUKIJA_TEXT_TITLE_H
 #define FM_LUKIJA_TEXT_TITLE_H
 

@@ -18,6 +18,7 @@
 #include "host/run_in_terminal.h"
 #include "host/run_program.h"
 #include "host/scratch.h"
+#include "host/vgm_file.h"
 
 namespace {
 
@@ -159,6 +160,31 @@ TEST(SoundOutput, FilesCarryTheTitleAndTheProgram) {
             EXPECT_EQ(std::string(software ? software : "").rfind("fm-lukija 1.0.0", 0), 0u) << name;
         }
         sf_close(file);
+    }
+}
+
+// The title in every tag is the text's first line as it reads: decoded from
+// UTF-16, and without the escape sequence that `metaflac --list` would have
+// sent to its terminal, a clipboard write.
+TEST(SoundOutput, TitlesAreDecodedAndCarryNoControls) {
+    using namespace std::string_literals;
+    Scratch scratch;
+    const std::string utf16 = "\xFF\xFEH\0\xE4\0m\0\xE4\0r\0\xE4\0\n\0\n\0K\0a\0l\0a\0 \0u\0i\0.\0"s;
+    const std::string escaped = "H\xC3\xA4m\xC3\xA4r\xC3\xA4\x1B]52;c;ZWNobyBoaQ==\x07\n\nKala ui.";
+    for (const std::string& text : {utf16, escaped}) {
+        write_file(scratch.path("text.txt"), text);
+        for (const char* name : {"tagged.wav", "tagged.flac", "tagged.ogg", "tagged.mp3"}) {
+            const std::string path = scratch.path(name);
+            const std::string vgm = scratch.path("tagged.vgm");
+            ASSERT_EQ(run_program({"-q", "-o", path, "--vgm", vgm, scratch.path("text.txt")}, NO_AUDIO).status, 0);
+            SF_INFO info{};
+            SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
+            ASSERT_NE(file, nullptr) << name;
+            const char* title = sf_get_string(file, SF_STR_TITLE);
+            EXPECT_STREQ(title, "H\xC3\xA4m\xC3\xA4r\xC3\xA4") << name;
+            sf_close(file);
+            EXPECT_EQ(read_vgm_file(vgm).title, "H\xE4m\xE4r\xE4");
+        }
     }
 }
 
