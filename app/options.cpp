@@ -15,6 +15,7 @@
 
 #include "emulator/speaking_rate.h"
 #include "platform/host/program_exit.h"
+#include "platform/host/quoting.h"
 
 namespace {
 
@@ -197,13 +198,14 @@ const char* value_wanted(int id) {
     const std::string name = given.substr(0, equals);
     if (id != 0 && long_option(id) != nullptr && given.rfind("--", 0) == 0)
         usage_error("option " + name_of(id) + " takes no value");
-    if (id != 0) usage_error("unknown option '-" + std::string(1, static_cast<char>(id)) + "'");
+    if (id != 0) usage_error("unknown option " + quoted_value("-" + std::string(1, static_cast<char>(id))));
     std::string matches;
     for (const option* o = LONG_OPTIONS; o->name != nullptr; ++o)
         if (name.size() > 2 && std::strncmp(o->name, name.c_str() + 2, name.size() - 2) == 0)
             matches += std::string(matches.empty() ? "" : ", ") + "--" + o->name;
-    if (matches.find(',') != std::string::npos) usage_error("option '" + name + "' is ambiguous: " + matches);
-    usage_error("unknown option '" + name + "'");
+    if (matches.find(',') != std::string::npos)
+        usage_error("option " + quoted_value(name) + " is ambiguous: " + matches);
+    usage_error("unknown option " + quoted_value(name));
 }
 
 bool all_digits(const std::string& text) {
@@ -218,7 +220,7 @@ long small_number(const std::string& text) {
 uint16_t rate_named(const std::string& text) {
     const long rate = small_number(text);
     if (rate < LOWEST_RATE || rate > HIGHEST_RATE)
-        usage_error("option --rate takes a whole number from 50 to 400, not '" + text + "'");
+        usage_error("option --rate takes a whole number from 50 to 400, not " + quoted_value(text));
     return static_cast<uint16_t>(rate);
 }
 
@@ -233,7 +235,7 @@ double gain_named(const std::string& text) {
                              !(whole.empty() && fraction.empty());
     const double db = well_formed ? std::strtod(text.c_str(), nullptr) : 0;
     if (!well_formed || db < LOWEST_GAIN_DB || db > HIGHEST_GAIN_DB)
-        usage_error("option --gain takes decibels from -40 to +20, not '" + text + "'");
+        usage_error("option --gain takes decibels from -40 to +20, not " + quoted_value(text));
     return db;
 }
 
@@ -243,7 +245,7 @@ void parse_start_point(HostOptions& options, const std::string& text) {
     const long verse = colon == std::string::npos ? 0 : small_number(text.substr(colon + 1));
     const auto in_range = [](long n) { return n >= 1 && static_cast<unsigned long>(n) <= HIGHEST_CHAPTER_OR_VERSE; };
     if (!in_range(chapter) || (colon != std::string::npos && !in_range(verse)))
-        usage_error("option --from takes CHAPTER or CHAPTER:VERSE, numbers from 1 to 32767, not '" + text + "'");
+        usage_error("option --from takes CHAPTER or CHAPTER:VERSE, numbers from 1 to 32767, not " + quoted_value(text));
     options.from_chapter = static_cast<uint16_t>(chapter);
     options.from_verse = static_cast<uint16_t>(verse);
     options.from_text = text;
@@ -252,7 +254,7 @@ void parse_start_point(HostOptions& options, const std::string& text) {
 uint16_t threads_named(const std::string& text) {
     const long threads = small_number(text);
     if (threads < 1 || threads > MOST_THREADS)
-        usage_error("option --threads takes a whole number from 1 to 64, not '" + text + "'");
+        usage_error("option --threads takes a whole number from 1 to 64, not " + quoted_value(text));
     return static_cast<uint16_t>(threads);
 }
 
@@ -266,7 +268,7 @@ const long MOST_WORDS_PER_MINUTE = 700;   // --rate 400
 uint16_t rate_in_words_per_minute(const std::string& text) {
     const long words = small_number(text);
     if (words < FEWEST_WORDS_PER_MINUTE || words > MOST_WORDS_PER_MINUTE)
-        usage_error("option -s takes words per minute from 88 to 700, not '" + text + "'");
+        usage_error("option -s takes words per minute from 88 to 700, not " + quoted_value(text));
     return static_cast<uint16_t>((words * NORMAL_RATE_PERCENT + ESPEAK_NG_WORDS_PER_MINUTE / 2) /
                                  ESPEAK_NG_WORDS_PER_MINUTE);
 }
@@ -278,7 +280,7 @@ const long HIGHEST_AMPLITUDE = 200;
 double gain_of_amplitude(const std::string& text) {
     const long amplitude = small_number(text);
     if (amplitude < 0 || amplitude > HIGHEST_AMPLITUDE)
-        usage_error("option -a takes an amplitude from 0 to 200, not '" + text + "'");
+        usage_error("option -a takes an amplitude from 0 to 200, not " + quoted_value(text));
     if (amplitude == 0) return LOWEST_GAIN_DB;
     return std::max(LOWEST_GAIN_DB, 20 * std::log10(static_cast<double>(amplitude) / ESPEAK_NG_AMPLITUDE));
 }
@@ -303,12 +305,13 @@ CoreKind core_named(const std::string& name) {
     if (name == "ym3812") return CoreKind::ym3812;
     if (name == "nuked") return CoreKind::nuked;
     if (name == "mame") return CoreKind::mame;
-    usage_error("unknown core '" + name + "'");
+    usage_error("unknown core " + quoted_value(name));
 }
 
 SoundOutput sound_output(const std::string& path, const char* option_name, const SoundFormat* format) {
     if (format == nullptr)
-        usage_error(std::string(option_name) + " " + path + ": the name must end in " + sound_format_list());
+        usage_error(std::string(option_name) + " " + quoted_name(path) + ": the name must end in " +
+                    sound_format_list());
     return {path, option_name, format};
 }
 
@@ -378,12 +381,14 @@ HostOptions parse_options(int argc, char** argv) {
         case WAV_SHORT:
         case WAV:
             if (wav_option_format(value) == nullptr)
-                usage_error("--wav " + value + ": --wav writes WAV or FLAC; -o writes the format the name asks for");
+                usage_error("--wav " + quoted_name(value) +
+                            ": --wav writes WAV or FLAC; -o writes the format the name asks for");
             options.wav = sound_output(value, "--wav", wav_option_format(value));
             break;
         case VGM:
             if (sound_format_named(value) != nullptr)
-                usage_error("--vgm " + value + ": --vgm writes a VGM log; -o writes the format the name asks for");
+                usage_error("--vgm " + quoted_name(value) +
+                            ": --vgm writes a VGM log; -o writes the format the name asks for");
             options.vgm_path = value;
             break;
         case QUIET:
@@ -402,7 +407,7 @@ HostOptions parse_options(int argc, char** argv) {
             options.gain_db = gain_of_amplitude(value);
             break;
         case VOICE:
-            if (!is_finnish(value)) usage_error("fm-lukija has one voice, Finnish (-v fi), not '" + value + "'");
+            if (!is_finnish(value)) usage_error("fm-lukija has one voice, Finnish (-v fi), not " + quoted_value(value));
             break;
         case VOICES:
             show_voices(value);
@@ -446,7 +451,7 @@ HostOptions parse_options(int argc, char** argv) {
         options.text_file = argv[optind++];
         if (options.text_file.empty()) usage_error("the FILE name is empty");
     }
-    if (optind < argc) usage_error("unexpected argument '" + std::string(argv[optind]) + "'");
+    if (optind < argc) usage_error("unexpected argument " + quoted_value(argv[optind]));
     if (!options.text_file.empty() && options.text) usage_error("one text at a time: FILE, - or --text");
     if (options.text_file.empty() && !options.text && standard_input_holds_text()) options.text_file = "-";
     refuse_contradictions(options, given);

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "platform/host/program_exit.h"
+#include "platform/host/quoting.h"
 
 namespace {
 
@@ -67,8 +68,8 @@ std::string file_named_twice(const std::vector<NamedFile>& files) {
     for (size_t i = 0; i < files.size(); ++i)
         for (size_t j = 0; j < i; ++j)
             if (identities[i] == identities[j] && (identities[i].exists || files[i].path != "-"))
-                return files[j].role + " " + files[j].path + " and " + files[i].role + " " + files[i].path +
-                       " name the same file";
+                return files[j].role + " " + quoted_name(files[j].path) + " and " + files[i].role + " " +
+                       quoted_name(files[i].path) + " name the same file";
     return "";
 }
 

@@ -128,7 +128,7 @@ TEST(Options, RefusalsSayOneLineAndWriteNothing) {
         {{"--vgm", "D/x.Flac"}, "--vgm D/x.Flac: --vgm writes a VGM log; -o writes the format the name asks for"},
         {{""}, "the FILE name is empty"},
         {{"D/Hyv\xC3\xA4\xC3\xA4 y\xC3\xB6t\xC3\xA4"},
-         "D/Hyv\xC3\xA4\xC3\xA4 y\xC3\xB6t\xC3\xA4: No such file or directory (to read words, give --text)",
+         "'D/Hyv\xC3\xA4\xC3\xA4 y\xC3\xB6t\xC3\xA4': No such file or directory (to read words, give --text)",
          false},
         {{"D/eiole.txt"}, "D/eiole.txt: No such file or directory", false},
         {{"-q", "--", ""}, "the FILE name is empty"},

@@ -172,6 +172,32 @@ TEST(Program, AFileThatCannotBeClosedIsNamedAndExits2) {
     }
 }
 
+// A name or a value in a message is quoted as coreutils quotes it: a file
+// name only where it must be, a control character escaped so that the
+// terminal showing the message never acts on it.
+TEST(Program, NamesAndValuesInMessagesAreQuotedAsCoreutilsQuotesThem) {
+    const struct {
+        std::vector<std::string> arguments;
+        std::string err;
+    } cases[] = {
+        {{"/nonexistent/kirje.txt"}, "/nonexistent/kirje.txt: No such file or directory"},
+        {{"/nonexistent/k\xC3\xA4si.txt"}, "/nonexistent/k\xC3\xA4si.txt: No such file or directory"},
+        {{"/nonexistent/kirje(1).txt"}, "'/nonexistent/kirje(1).txt': No such file or directory"},
+        {{"/nonexistent/Joonan'"}, "'/nonexistent/Joonan'\\''': No such file or directory"},
+        {{"/nonexistent/\x1B]52;c;eA==\x07.txt"},
+         "'/nonexistent/'$'\\033'']52;c;eA=='$'\\a''.txt': No such file or directory"},
+        {{"/nonexistent/\xFF\n"}, "'/nonexistent/'$'\\377'$'\\n': No such file or directory"},
+        {{"--vgm", "/nonexistent/\t.vgm"}, "'/nonexistent/'$'\\t''.vgm': No such file or directory"},
+        {{"-r", "9\x1B[2J"},
+         "option --rate takes a whole number from 50 to 400, not '9'$'\\033''[2J' (try fm-lukija --help)"},
+    };
+    for (const auto& c : cases) {
+        const ProgramResult result = run_program(c.arguments, NO_AUDIO);
+        EXPECT_EQ(result.err.substr(0, result.err.find('\n') + 1), "fm-lukija: " + c.err + "\n");
+        EXPECT_EQ(result.status, 2) << c.err;
+    }
+}
+
 // Output that is lost is a failure: the program says so in one line and
 // ends instead of reading on to nobody. It ends at the first letter of the
 // title, which it could not show, before anything sounded: the sound files

@@ -9,6 +9,7 @@
 
 #include "emulator/flac_header.h"
 #include "platform/host/descriptor_write.h"
+#include "platform/host/quoting.h"
 #include "platform/host/usable_cores.h"
 
 namespace {
@@ -97,5 +98,5 @@ void FlacFile::finish(uint64_t, Ending ending) {
 
 void FlacFile::fail(int error) {
     failed_ = true;
-    throw SinkError(path_ + ": " + std::strerror(error != 0 ? error : EIO));
+    throw SinkError(quoted_name(path_) + ": " + std::strerror(error != 0 ? error : EIO));
 }

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/host/quoting.h"
 #include "platform/host/sink.h"
 
 namespace {
@@ -23,7 +24,7 @@ KeptFile::KeptFile(const std::string& path) : path_(path) {
     created_ = fd_ >= 0;
     if (fd_ < 0 && errno == EEXIST) fd_ = ::open(path.c_str(), WRITING);
     if (fd_ < 0 && errno == ENOENT) fd_ = ::open(path.c_str(), WRITING | O_CREAT, 0666);
-    if (fd_ < 0) throw SinkError(path + ": " + std::strerror(errno));
+    if (fd_ < 0) throw SinkError(quoted_name(path) + ": " + std::strerror(errno));
 }
 
 KeptFile::~KeptFile() {
@@ -38,7 +39,7 @@ bool KeptFile::empty() {
 void KeptFile::close() {
     const int fd = fd_;
     fd_ = -1;
-    if (fd >= 0 && ::close(fd) != 0) throw SinkError(path_ + ": " + std::strerror(errno));
+    if (fd >= 0 && ::close(fd) != 0) throw SinkError(quoted_name(path_) + ": " + std::strerror(errno));
 }
 
 void KeptFile::abandon() {

@@ -1,4 +1,5 @@
 #include "platform/host/sound_file.h"
+#include "platform/host/quoting.h"
 
 #include <cerrno>
 #include <cstring>
@@ -94,5 +95,5 @@ void SoundFile::finish(uint64_t, Ending ending) {
 
 void SoundFile::fail(const std::string& reason) {
     failed_ = true;
-    throw SinkError(path_ + ": " + reason);
+    throw SinkError(quoted_name(path_) + ": " + reason);
 }

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "emulator/text_title.h"
+#include "platform/host/quoting.h"
 #include "platform/host/signals.h"
 
 namespace {
@@ -24,13 +25,13 @@ const char STANDARD_INPUT[] = "standard input";
 std::unique_ptr<UserText> UserText::file(const std::string& path) {
     if (path == "-") return std::unique_ptr<UserText>(new UserText(STDIN_FILENO, STANDARD_INPUT));
     const int fd = ::open(path.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) throw TextError(path + ": " + std::strerror(errno));
+    if (fd < 0) throw TextError(quoted_name(path) + ": " + std::strerror(errno));
     struct stat status {};
     if (::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode)) {
         ::close(fd);
-        throw TextError(path + ": " + std::strerror(EISDIR));
+        throw TextError(quoted_name(path) + ": " + std::strerror(EISDIR));
     }
-    return std::unique_ptr<UserText>(new UserText(fd, path));
+    return std::unique_ptr<UserText>(new UserText(fd, quoted_name(path)));
 }
 
 std::unique_ptr<UserText> UserText::given(const std::string& text) {

@@ -1,4 +1,5 @@
 #include "platform/host/vgm_log.h"
+#include "platform/host/quoting.h"
 
 #include <cerrno>
 #include <cstring>
@@ -17,7 +18,7 @@ const char LOG_FULL[] = "a VGM log ends here: its header counts at most 2^32 sam
 
 }  // namespace
 
-VgmLog::VgmLog(const std::string& path, ReadingTitle title) : name_(path), title_(std::move(title)) {
+VgmLog::VgmLog(const std::string& path, ReadingTitle title) : name_(quoted_name(path)), title_(std::move(title)) {
     kept_.emplace(path);
 }
 

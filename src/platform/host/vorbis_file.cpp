@@ -8,6 +8,7 @@
 
 #include "emulator/text_title.h"
 #include "platform/host/descriptor_write.h"
+#include "platform/host/quoting.h"
 #include "platform/host/signals.h"
 #include "platform/host/thread_start.h"
 #include "platform/host/usable_cores.h"
@@ -178,5 +179,5 @@ void VorbisFile::finish(uint64_t, Ending ending) {
 
 void VorbisFile::fail(const std::string& reason) {
     failed_ = true;
-    throw SinkError(path_ + ": " + reason);
+    throw SinkError(quoted_name(path_) + ": " + reason);
 }

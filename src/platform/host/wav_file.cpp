@@ -10,6 +10,7 @@
 
 #include "emulator/wav_header.h"
 #include "platform/host/descriptor_write.h"
+#include "platform/host/quoting.h"
 
 namespace {
 
@@ -18,7 +19,10 @@ const size_t BLOCK_BYTES = 262144;
 }  // namespace
 
 WavFile::WavFile(const std::string& path, ReadingTitle title)
-    : name_(path), kept_(std::make_unique<KeptFile>(path)), fd_(kept_->fd()), title_source_(std::move(title)) {}
+    : name_(quoted_name(path)),
+      kept_(std::make_unique<KeptFile>(path)),
+      fd_(kept_->fd()),
+      title_source_(std::move(title)) {}
 
 WavFile::WavFile(int fd, const std::string& name, ReadingTitle title)
     : name_(name), fd_(fd), title_source_(std::move(title)) {}
