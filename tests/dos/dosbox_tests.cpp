@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "dos/dosbox_run.h"
 #include "dos/traced_stdout.h"
@@ -171,6 +174,41 @@ TEST(Dosbox, InflectsNumbersAndReadsWordsAsSpeakTraceTextDoes) {
     EXPECT_EQ(run.drive_file("SANAT.OUT"), traced_dos_stdout_of_text(WORD_RULES_TEXT).bytes);
     EXPECT_EQ(run.drive_file("SANATLVL.TXT"), "errorlevel 0\r\n");
 }
+
+// Each case file of tests/text/cases in a run of its own: its texts, each
+// a paragraph, give the words that speak-trace text gives for them. DOSBox
+// reads in real time, so a run is bounded by the traced reading's length
+// and half a minute more.
+std::vector<std::string> case_files() {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(CASE_FILES_DIR))
+        if (entry.path().extension() == ".tsv") names.push_back(entry.path().stem().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class DosboxCaseFile : public testing::TestWithParam<std::string> {};
+
+TEST_P(DosboxCaseFile, ReadsItsTextsAsSpeakTraceTextDoes) {
+    std::ifstream file(std::string(CASE_FILES_DIR) + "/" + GetParam() + ".tsv");
+    ASSERT_TRUE(file.is_open());
+    std::string text;
+    for (std::string row; std::getline(file, row);)
+        if (!row.empty() && row[0] != '#') text += row.substr(0, row.find('\t')) + "\r\n\r\n";
+    const std::string path = testing::TempDir() + "dosbox_case_" + GetParam() + ".txt";
+    std::ofstream(path, std::ios::binary) << text;
+    const TracedStdout traced = traced_dos_stdout_of_text(path);
+    ASSERT_FALSE(traced.ms.empty()) << GetParam();
+    const DosboxRun run =
+        run_in_dosbox("case_" + GetParam(), "@echo off\n" + run_batch("FMLUKIJA.EXE CASES.TXT", "OUT.TXT", "LEVEL.TXT"),
+                      static_cast<int>(traced.ms.back() / 1000 + 30), FmPart::DEFAULT, {{"CASES.TXT", text}});
+    ASSERT_EQ(run.status, 0) << "DOSBox did not finish; see " << run.work;
+    EXPECT_EQ(run.drive_file("OUT.TXT"), traced.bytes);
+    EXPECT_EQ(run.drive_file("LEVEL.TXT"), "errorlevel 0\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Classes, DosboxCaseFile, testing::ValuesIn(case_files()),
+                         [](const testing::TestParamInfo<std::string>& file) { return file.param; });
 
 // A file that cannot be opened, a second argument and an unknown option in
 // either spelling: errorlevel 2, and the line that says why on standard
