@@ -101,7 +101,7 @@ fuzz: build
 bench: web
 	@bash tools/install-deps bench
 	@cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
-	@cmake --build $(BENCH_BUILD) -j $$(nproc) --target fm-lukija speak-trace fm-lukija-exe
+	@cmake --build $(BENCH_BUILD) -j $$(nproc) --target fm-lukija speak-trace fm-lukija-exe sd_fm-lukija
 	python3 bench/bench.py $(BENCH_BUILD)
 
 clean:

@@ -54,6 +54,12 @@ SILENCE_DB = 40
 DRIFT_LETTERS = 25
 MESSAGE_PREFIX = "fm-lukija: "
 
+SPEECHD_RUNS = 5  # of each module, in turns
+SPEECHD_TEXT = "Kokous alkaa klo 9.30."
+SPEECHD_LONG_TEXT = "Tämä on pitkä teksti, joka jatkuu ja jatkuu vielä kauan. " * 20
+SPEECHD_STOP_AFTER_S = 1.5
+LOUD = 200  # a sample above the silence between words
+
 GOAL_AGAINST_ESPEAK = 3
 GOAL_PROSE_AGAINST_ESPEAK = 5
 GOAL_WORDS_MB_S = 50
@@ -64,6 +70,8 @@ GOAL_AFTER_STEP_MS = 100
 GOAL_LOUDNESS_LUFS = -16  # EBU R128 integrated, as streaming and podcast players expect of speech
 GOAL_LOUDNESS_LU = 1
 GOAL_TRUE_PEAK_DBTP = -1
+GOAL_SPEECHD_START_MS = 50
+GOAL_SPEECHD_STOP_MS = 100
 
 
 def run(argv, stdin_path=None):
@@ -428,6 +436,95 @@ class SoundServer:
         self.process.wait()
 
 
+class SpeechDispatcher:
+    """A speech-dispatcher of the bench's own, in a folder of its own, with
+    fm-lukija's module and espeak-ng's, playing into the bench's null sink;
+    and that sink's monitor, each block of it with the time it came."""
+
+    def __init__(self, server, module, work):
+        folder = os.path.join(work, "speechd")
+        os.makedirs(folder)
+        self.env = dict(server.env, SPEECHD_ADDRESS="unix_socket:" + os.path.join(folder, "socket"))
+        with open(os.path.join(folder, "speechd.conf"), "w") as file:
+            file.write(f'LogDir "{folder}"\nAudioOutputMethod "pulse"\nAudioPulseDevice "bench"\n'
+                       f'AddModule "fm-lukija" "{os.path.abspath(module)}" "{os.devnull}"\n'
+                       'AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"\n')
+        self.process = subprocess.Popen(
+            ["speech-dispatcher", "-s", "-t", "0", "-C", folder, "-S", os.path.join(folder, "socket"),
+             "-P", os.path.join(folder, "pid"), "-L", folder],
+            env=self.env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        deadline = time.monotonic() + 10
+        while not os.path.exists(os.path.join(folder, "socket")):
+            if time.monotonic() > deadline or self.process.poll() is not None:
+                self.close()
+                sys.exit("bench: the speech-dispatcher of the bench did not start")
+            time.sleep(0.1)
+        self.monitor = subprocess.Popen(
+            ["parec", "-d", "bench.monitor", f"--rate={SERVER_RATE_HZ}", "--channels=1", "--format=s16le",
+             "--latency-msec=5", "--raw"], env=self.env, stdout=subprocess.PIPE)
+        self.loud_at = []  # the arrival of each block that holds a sound
+        self.reader = threading.Thread(target=self.read)
+        self.reader.start()
+
+    def read(self):
+        while block := self.monitor.stdout.read1(4096):
+            samples = array.array("h", block[:len(block) // 2 * 2])
+            if max(map(abs, samples), default=0) > LOUD:
+                self.loud_at.append(time.monotonic())
+
+    def say(self, module, text, wait=True):
+        argv = ["spd-say", "-o", module, "-l", "fi", *(["-w"] if wait else []), text]
+        subprocess.run(argv, env=self.env, check=True, timeout=60)
+
+    def start_ms(self, module):
+        """From spd-say's request to the first sound heard."""
+        asked = time.monotonic()
+        self.say(module, SPEECHD_TEXT)
+        return (next(at for at in self.loud_at if at > asked) - asked) * 1000
+
+    def stop_ms(self, module):
+        """From spd-say -S, while a sound is heard, to the last sound."""
+        self.say(module, SPEECHD_LONG_TEXT, wait=False)
+        time.sleep(SPEECHD_STOP_AFTER_S)
+        while not self.loud_at or time.monotonic() - self.loud_at[-1] > 0.005:
+            time.sleep(0.001)
+        stopped = time.monotonic()
+        subprocess.run(["spd-say", "-S"], env=self.env, check=True, timeout=10)
+        time.sleep(1)
+        return (self.loud_at[-1] - stopped) * 1000
+
+    def close(self):
+        self.process.terminate()
+        self.process.wait()
+        if hasattr(self, "monitor"):
+            self.monitor.terminate()
+            self.reader.join()
+            self.monitor.wait()
+
+
+def speechd_rows(server, module, work, row):
+    """fm-lukija's speech-dispatcher module against espeak-ng's, each warm,
+    medians of runs in turns."""
+    speechd = SpeechDispatcher(server, module, work)
+    try:
+        modules = ("fm-lukija", "espeak-ng")
+        for name in modules:
+            speechd.say(name, "Hei.")
+        start = {name: [] for name in modules}
+        stop = {name: [] for name in modules}
+        for _ in range(SPEECHD_RUNS):
+            for name in modules:
+                start[name].append(speechd.start_ms(name))
+                stop[name].append(speechd.stop_ms(name))
+    finally:
+        speechd.close()
+    for name in modules:
+        row(f"speech-dispatcher, {name}'s module: spd-say's request to the first sound, at the null sink's monitor",
+            f"{statistics.median(start[name]):.0f} ms", f"< {GOAL_SPEECHD_START_MS} ms" if name == "fm-lukija" else "")
+        row(f"speech-dispatcher, {name}'s module: spd-say -S to the last sound, at the monitor",
+            f"{statistics.median(stop[name]):.0f} ms", f"< {GOAL_SPEECHD_STOP_MS} ms" if name == "fm-lukija" else "")
+
+
 def process_cpu_s(pid):
     """User and system time of a process, all its threads, in seconds."""
     with open(f"/proc/{pid}/stat") as file:
@@ -629,6 +726,7 @@ def main():
         try:
             shares = through_server(server, {"fm-lukija": [binary],
                                              "espeak-ng": ["espeak-ng", "-v", "fi", "-f", book]})
+            speechd_rows(server, os.path.join(build, "sd_fm-lukija"), work, row)
         finally:
             server.close()
         for name, (program, server_share) in shares.items():
