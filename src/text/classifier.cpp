@@ -14,7 +14,7 @@ void classify_roman(uint16_t at, Token& token) {
     uint16_t colon_end;
     const GrammaticalCase grammatical_case =
         roman_numeral_named(at) ? colon_case_at(end, colon_end) : case_after_number(end);
-    token = {ROMAN, AS_WRITTEN, grammatical_case, SINGULAR, at, at, end};
+    token = {ROMAN, roman_numeral_labels_a_part(at) ? LABEL : AS_WRITTEN, grammatical_case, SINGULAR, at, at, end};
 }
 
 }  // namespace

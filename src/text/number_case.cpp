@@ -216,6 +216,35 @@ GrammaticalCase case_after_number(uint16_t at) {
     return case_of_counted_word(start, end);
 }
 
+// The stems of the words for the parts of a text, law or treaty.
+const char* const PART_STEMS[] = {"luku",  "luvu",    "momentti", "momenti",  "kohta",
+                                  "kohda", "artikla", "alakohta", "alakohda", "jakso"};
+const uint16_t PART_ENDING_MAX = 6;
+
+bool part_word_after(uint16_t at) {
+    uint16_t start;
+    uint16_t end;
+    if (!small_word_after(at, start, end)) return false;
+    bool part = false;
+    for (const char* stem : PART_STEMS) {
+        uint16_t i = 0;
+        while (stem[i] != 0 && char_at(start + i) == stem[i]) ++i;
+        part = part || (stem[i] == 0 && end - start - i <= PART_ENDING_MAX);
+    }
+    return part && case_of_counted_word(start, end) != PARTITIVE;
+}
+
+GrammaticalNumber number_after_number(uint16_t at) {
+    uint16_t start;
+    uint16_t end;
+    if (!small_word_after(at, start, end)) return SINGULAR;
+    // After a number a noun is in the singular; one in a plural's case has
+    // only a plural. A plural partitive is no count (2 häitä is rare).
+    const WordAnalysis word = analyse_word(at_text(start), static_cast<uint16_t>(end - start));
+    const bool noun = word.word_class == NOUN || word.word_class == ADJECTIVE;
+    return noun && word.number == PLURAL && word.grammatical_case != PARTITIVE ? PLURAL : SINGULAR;
+}
+
 bool label_before(uint16_t at) {
     // A number written onto letters is a code's (E18, A4).
     if (is_letter_at(at - 1)) return true;

@@ -44,12 +44,13 @@ void classify_date(uint16_t start, Token& token) {
 
 // A time, or two with a dash between (9.00-18.00): from the first to the
 // second.
-void classify_time(uint16_t hour_end, Token& token) {
+void classify_time(uint16_t start, uint16_t hour_end, Token& token) {
     const uint16_t end = time_end(hour_end);
     const uint16_t second = static_cast<uint16_t>(end + 1);
     const uint16_t second_hour_end = digits_end(second);
-    const bool range =
-        char_at(end) == '-' && is_hour(second, second_hour_end) && time_end(second_hour_end) != second_hour_end;
+    // After klo the second may be an hour alone (klo 8.15-9).
+    const bool range = char_at(end) == '-' && is_hour(second, second_hour_end) &&
+                       (time_end(second_hour_end) != second_hour_end || clock_before(start));
     set(token, TIME, range ? RANGE : AS_WRITTEN, range ? ELATIVE : NOMINATIVE, hour_end);
 }
 
@@ -73,7 +74,7 @@ void classify_dotted(uint16_t start, Token& token) {
     DateParts date;
     const bool labelled = label_before(start);
     if (parse_date(at, date) && !labelled && !(timed && after_clock)) return classify_date(start, token);
-    if (timed && !(labelled && !clock_before(start))) return classify_time(first_end, token);
+    if (timed && !(labelled && !clock_before(start))) return classify_time(start, first_end, token);
     set(token, REFERENCE, AS_WRITTEN, NOMINATIVE, first_end);
 }
 
@@ -115,6 +116,21 @@ TokenClass class_of_unit(const CountedWord* unit) {
     return is_currency(*unit) ? MONEY : MEASURE;
 }
 
+// The words before a match's result (Suomi hävisi 1-3, voitti Ruotsin
+// 3-1, päättyi lukemin 2-2), which make two numbers with a dash a score.
+const char* const RESULT_WORDS[] = {"voitti", "hävisi",   "päättyi", "lukemin", "maalein", "tuloksella",
+                                    "tulos",  "tasapeli", "johti",   "kavensi", "tasoitti"};
+
+bool result_before(uint16_t start) {
+    uint16_t at = start;
+    // A team's name may stand between (hävisi Ruotsille 1-3).
+    if (at > 2 && is_upper_at(start_of_word_ending_at(static_cast<uint16_t>(at - 1))))
+        at = start_of_word_ending_at(static_cast<uint16_t>(at - 1));
+    for (const char* word : RESULT_WORDS)
+        if (word_before_is(at, word)) return true;
+    return false;
+}
+
 // Two numbers with a dash between (5-10 henkeä, klo 9-17): a range, from
 // the first to the second, whose case the noun after the second gives;
 // where that case is one of its own, or the numbers are years (1939-1945),
@@ -134,7 +150,9 @@ void classify_range(uint16_t start, const Digits& first, Token& token) {
     const bool years = first.count == 4 && second.count == 4;
     const bool from_to = grammatical_case == NOMINATIVE || grammatical_case == PARTITIVE;
     const bool decimal = (char_at(second_end) == ',' || char_at(second_end) == '.') && is_digit_at(second_end + 1);
-    if (score && !decimal) return set(token, SCORE, AS_WRITTEN, NOMINATIVE, token.end);
+    // After klo a second hour before the first is the next day's (klo 23-7).
+    if (((score && !clock_before(start)) || result_before(start)) && !decimal)
+        return set(token, SCORE, AS_WRITTEN, NOMINATIVE, token.end);
     if (years || (label_before(start) && !clock_before(start)) || !from_to || decimal)
         return set(token, CARDINAL, FIRST_OF_RANGE, from_to ? NOMINATIVE : grammatical_case, token.end);
     set(token, class_of_unit(unit), RANGE, ELATIVE, token.end);
@@ -169,6 +187,10 @@ void classify_quantity(uint16_t start, bool currency, Token& token) {
     if (unit == find_counted_word("§", sizeof "§" - 1))
         return set(token, REFERENCE, AS_WRITTEN, grammatical_case, token.end);
     if (currency) return set(token, MONEY, CURRENCY_FIRST, grammatical_case, token.end);
+    if (unit == nullptr && fraction_end == token.end && !label_before(start)) {
+        if (part_word_after(fraction_end)) return set(token, ORDINAL, BEFORE_PART, grammatical_case, token.end);
+        token.number = number_after_number(fraction_end);
+    }
     set(token, class_of_unit(unit), AS_WRITTEN, grammatical_case, token.end);
 }
 
@@ -202,7 +224,7 @@ void classify_number(uint16_t start, Token& token) {
         return classify_dotted(start, token);
     // h:mm is written only for a time of day.
     if (char_at(run_end) == ':' && is_hour(at, run_end) && is_minute(run_end + 1, digits_end(run_end + 1)))
-        return classify_time(run_end, token);
+        return classify_time(start, run_end, token);
     if (iso_date_at(at) && !label_before(start))
         return set(token, DATE, YEAR_FIRST, date_case(start, static_cast<uint16_t>(at + ISO_DATE_LENGTH)), run_end);
     DateParts second_date;

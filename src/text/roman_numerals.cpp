@@ -44,7 +44,7 @@ uint16_t roman_end(uint16_t at) {
 namespace {
 
 // The words a part numbered by a Roman numeral is named by.
-const char* const PART_WORDS[] = {"luku", "Luku", "osa", "Osa", "kappale", "Kappale"};
+const char* const PART_WORDS[] = {"luku", "Luku", "osa", "Osa", "kappale", "Kappale", "liite", "Liite"};
 
 // A name before: a capital and small letters (Kaarle, Kustaa), no word that
 // labels a number. A name that begins its sentence may be any word, so
@@ -78,6 +78,8 @@ bool roman_numeral_at(uint16_t at) {
     return (end - at >= 2 || char_at(at) == 'I') && char_at(end) == ' ' && is_letter_at(end + 1) &&
            !is_upper_at(end + 1);
 }
+
+bool roman_numeral_labels_a_part(uint16_t at) { return names_a_part(at); }
 
 bool roman_numeral_named(uint16_t at) {
     const uint16_t end = roman_end(at);

@@ -16,7 +16,7 @@ uint16_t say_quantity(const Token& token, bool ordinal, bool& one) {
     // A numeral in the nominative counts a partitive (viisi kilometriä).
     const GrammaticalCase grammatical_case = token.grammatical_case;
     const NumeralForm form = {ordinal, grammatical_case == PARTITIVE && !ordinal ? NOMINATIVE : grammatical_case,
-                              SINGULAR};
+                              token.number};
     output_decimal_number(token.at, token.end, fraction_end, number, form);
     return fraction_end;
 }

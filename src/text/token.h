@@ -29,7 +29,9 @@ enum TokenClass : uint8_t {
 // The way a token of its class is laid out, where there is more than one.
 enum TokenForm : uint8_t {
     AS_WRITTEN,
+    LABEL,           // a Roman numeral that labels a part, said as a cardinal (luku IV)
     WITH_ENDING,     // an ordinal with its case ending after a colon (3:nnen)
+    BEFORE_PART,     // an ordinal without its full stop before a part it numbers (3 luvussa)
     BARE,            // an abbreviation without its full stop: an ending may follow (ALV:n)
     IN_CONTEXT,      // an abbreviation that its neighbours decide (ma klo 9)
     INITIAL,         // a capital and its full stop (J. K. Virtanen)

@@ -109,6 +109,7 @@ TEST(NumbersInContext, RangesFromTheFirstToTheSecond) {
     });
 }
 
+// A ruler's numeral is an ordinal, a part's after its word a cardinal.
 TEST(NumbersInContext, RomanNumeralsNumberRulersAndParts) {
     expect_readings({
         {"Kaarle XII kuoli.", "Kaarle kahdestoista kuoli.\n"},
@@ -116,16 +117,16 @@ TEST(NumbersInContext, RomanNumeralsNumberRulersAndParts) {
         {"Sen teki Kustaa III itse.", "Sen teki Kustaa kolmas itse.\n"},
         {"II maailmansota alkoi.", "toinen maailmansota alkoi.\n"},
         {"Se oli II maailmansodan aikaan.", "Se oli toisen maailmansodan aikaan.\n"},
-        {"Luku IV kertoo sen.", "Luku neljäs kertoo sen.\n"},
+        {"Luku IV kertoo sen.", "Luku neljä kertoo sen.\n"},
         {"Pietari I ja Aleksanteri I:n sota.", "Pietari ensimmäinen ja Aleksanteri ensimmäisen sota.\n"},
         {"Se oli I maailmansodassa.", "Se oli ensimmäisessä maailmansodassa.\n"},
         // A smaller letter before a larger one is taken from it.
         {"Kaarle IX kuoli.", "Kaarle yhdeksäs kuoli.\n"},
         {"Kaarle IX:n aikaan.", "Kaarle yhdeksännen aikaan.\n"},
-        {"Luku XIX kertoo sen.", "Luku yhdeksästoista kertoo sen.\n"},
-        {"Luku XL kertoo sen.", "Luku neljäskymmenes kertoo sen.\n"},
+        {"Luku XIX kertoo sen.", "Luku yhdeksäntoista kertoo sen.\n"},
+        {"Luku XL kertoo sen.", "Luku neljäkymmentä kertoo sen.\n"},
         {"Pius XI ja Pius XIV.", "Pius yhdestoista ja Pius neljästoista.\n"},
-        {"Luku LXXXIX kertoo sen.", "Luku kahdeksaskymmenesyhdeksäs kertoo sen.\n"},
+        {"Luku LXXXIX kertoo sen.", "Luku kahdeksankymmentäyhdeksän kertoo sen.\n"},
         // Capitals that are words or sizes stay what they are.
         {"XL koko loppui.", "äks äl koko loppui.\n"},
         {"Ostin CD:n eilen.", "Ostin see deen eilen.\n"},
@@ -136,8 +137,8 @@ TEST(NumbersInContext, RomanNumeralsNumberRulersAndParts) {
 // which takes C, read as letters today ("Luku äks see").
 TEST(NumbersInContext, DISABLED_RomanNumeralsFromNinetyUp) {
     expect_readings({
-        {"Luku XC kertoo sen.", "Luku yhdeksäskymmenes kertoo sen.\n"},
-        {"Luku XCIX kertoo sen.", "Luku yhdeksäskymmenesyhdeksäs kertoo sen.\n"},
+        {"Luku XC kertoo sen.", "Luku yhdeksänkymmentä kertoo sen.\n"},
+        {"Luku XCIX kertoo sen.", "Luku yhdeksänkymmentäyhdeksän kertoo sen.\n"},
         {"Kaarle XC:n aikaan.", "Kaarle yhdeksännenkymmenennen aikaan.\n"},
     });
 }
