@@ -1,8 +1,10 @@
 // What a run leaves of its output files, through the real binary: every
 // file as it was when the run fails before the reading begins, and files
 // that play as far as they were written when the program is killed.
+#include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -10,6 +12,8 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include "host/audio_measures.h"
+#include "host/flac_tool.h"
 #include "host/run_program.h"
 #include "host/scratch.h"
 #include "host/vgm_file.h"
@@ -112,6 +117,52 @@ TEST(KeptFiles, OutputsThatAreOneFileOrNoFileAreRefused) {
     }
 }
 
+// An empty file system of bytes on the folder, in a mount namespace of this
+// test's own, which the program it runs shares: false where that needs a
+// privilege the test lacks (CAP_SYS_ADMIN).
+bool mount_small(const std::string& folder, long bytes) {
+    const std::string size = "size=" + std::to_string(bytes);
+    return ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+           ::mount("fm-lukija-test", folder.c_str(), "tmpfs", 0, size.c_str()) == 0;
+}
+
+// A FLAC cut short by a size limit or a full disk ends on its last whole
+// frame, which flac -t and flac -d take (flac -d deletes what it made of a
+// file that ends inside one), and so does sox.
+TEST(KeptFiles, AFlacCutShortEndsOnAWholeFrame) {
+    Scratch scratch;
+    const std::string whole = scratch.path("whole.wav");
+    ASSERT_EQ(run_program({"-q", "--wav", whole}, NO_AUDIO).status, 0);
+    const SoundFileContents reading = read_sound_file(whole);
+    const std::string small = scratch.path("small");
+    std::filesystem::create_directory(small);
+    const bool mounted = mount_small(small, 700000);
+    ProgramCommand size_limit({"-q", "-o", scratch.path("limited.flac")}, NO_AUDIO);
+    size_limit.limit_file_size(700000);
+    const ProgramCommand full_disk({"-q", "-o", small + "/full.flac"}, NO_AUDIO);
+    const struct {
+        ProgramCommand command;
+        std::string flac;
+        std::string reason;
+    } cases[] = {
+        {size_limit, scratch.path("limited.flac"), "File too large"},
+        {full_disk, small + "/full.flac", "No space left on device"},
+    };
+    for (const auto& [command, flac, reason] : cases) {
+        if (!mounted && reason != "File too large") continue;
+        const ProgramResult result = run_program(command);
+        EXPECT_EQ(result.err, "fm-lukija: " + flac + ": " + reason + "\n");
+        EXPECT_EQ(result.status, 2) << reason;
+        const FlacToolReading decoded = read_with_flac_tool(flac);
+        EXPECT_TRUE(decoded.tested) << reason;
+        EXPECT_GT(decoded.samples.size(), 49716u * 10) << reason;
+        ASSERT_LT(decoded.samples.size(), reading.samples.size()) << reason;
+        EXPECT_TRUE(std::equal(decoded.samples.begin(), decoded.samples.end(), reading.samples.begin())) << reason;
+        EXPECT_EQ(std::system(("sox -q '" + flac + "' -n 2>/dev/null").c_str()), 0) << reason;
+    }
+    if (mounted) ::umount(small.c_str());
+}
+
 // Killed midway (here while the echo waits on a full pipe, some way into
 // the book), the WAV plays the samples written so far, the FLAC decodes to
 // them as far as its frames reached the file, and the VGM log holds the
@@ -152,6 +203,7 @@ TEST(KeptFiles, AKilledProgramLeavesFilesThatPlayAsFarAsTheyWereWritten) {
     EXPECT_TRUE(std::equal(killed.samples.begin(), killed.samples.end(), whole.samples.begin()));
     const SoundFileContents killed_flac = read_sound_file(flac);
     ASSERT_TRUE(killed_flac.readable);
+    EXPECT_TRUE(read_with_flac_tool(flac).tested);
     EXPECT_GE(killed_flac.samples.size() * 2, enough_bytes / 4);
     ASSERT_LT(killed_flac.samples.size(), whole.samples.size());
     EXPECT_TRUE(std::equal(killed_flac.samples.begin(), killed_flac.samples.end(), whole.samples.begin()));

@@ -14,6 +14,7 @@
 
 namespace {
 
+// The frames are written once they fill this much, whole spans of them.
 const size_t BLOCK_BYTES = 262144;
 
 // A thread for each core, at most eight: the synthesis spread over as many
@@ -34,10 +35,10 @@ void FlacFile::begin() {
     title_ = title_source_();
     const std::string header = flac_header(title_, {});
     if (const int error = write_fully(kept_->fd(), header.data(), header.size())) fail(error);
+    written_bytes_ = header.size();
     encoders_ = std::make_unique<FlacEncoders>(encoder_threads());
     span_.reserve(FlacEncoders::SPAN_SAMPLES);
-    block_.reserve(BLOCK_BYTES);
-    block_bytes_ = BLOCK_BYTES - header.size() % BLOCK_BYTES;
+    block_.reserve(2 * BLOCK_BYTES);
 }
 
 void FlacFile::samples(const int16_t* data, size_t count) {
@@ -56,23 +57,29 @@ void FlacFile::samples(const int16_t* data, size_t count) {
 
 void FlacFile::write_frames(bool every_span) {
     while (const std::vector<uint8_t>* frames = encoders_->take(every_span || encoders_->full())) {
-        const char* bytes = reinterpret_cast<const char*>(frames->data());
-        size_t count = frames->size();
-        while (count > 0) {
-            const size_t taken = std::min(count, block_bytes_ - block_.size());
-            block_.insert(block_.end(), bytes, bytes + taken);
-            bytes += taken;
-            count -= taken;
-            if (block_.size() == block_bytes_) write_block();
-        }
+        block_.insert(block_.end(), frames->begin(), frames->end());
+        span_ends_.push_back(block_.size());
+        if (block_.size() >= BLOCK_BYTES) write_block();
     }
     if (every_span) write_block();
 }
 
+// A write cut short by a full disk or a size limit is cut back to the last
+// span that reached the file whole: decoders, flac -t and flac -d among
+// them, refuse a file that ends inside a frame.
 void FlacFile::write_block() {
-    const int error = write_fully(kept_->fd(), block_.data(), block_.size());
+    const int fd = kept_->fd();
+    const int error = write_fully(fd, block_.data(), block_.size());
+    if (error != 0) {
+        const off_t end = ::lseek(fd, 0, SEEK_CUR);
+        size_t whole = 0;
+        for (size_t span_end : span_ends_)
+            if (end >= 0 && span_end <= static_cast<uint64_t>(end) - written_bytes_) whole = span_end;
+        if (end >= 0) (void)::ftruncate(fd, static_cast<off_t>(written_bytes_ + whole));
+    }
+    written_bytes_ += block_.size();
     block_.clear();
-    block_bytes_ = BLOCK_BYTES;
+    span_ends_.clear();
     if (error != 0) fail(error);
 }
 

@@ -1,15 +1,15 @@
 // The sound as FLAC, written here rather than through libsndfile, which
 // keeps an MD5 of the samples, copies them into 32 bits and encodes them on
 // one thread: the frames (flac_frame.h) are made on several
-// (flac_encoders.h) and written in order as they are made, in blocks of 256
-// KiB, each on a multiple of 256 KiB in the file, as a WAV's samples are
-// (wav_file.h): in half the time of a write for each span. The file is
-// emptied and its header written only when the reading begins
-// (kept_file.h). The header leaves the number of samples unknown until the
-// end, so that a program killed midway leaves a file that decodes as far as
-// it was written; the header with the totals is written over it when the
-// reading ends, however it ends, where the file can seek (not a FIFO). A
-// killed program's file may end in part of a frame, which decoders leave.
+// (flac_encoders.h) and written in order as they are made, in writes of
+// some 256 KiB that each end on a frame's end: in half the time of a write
+// for each span, and a file cut between two writes (kill -9) decodes whole,
+// by flac -t and flac -d too. The file is emptied and its header written
+// only when the reading begins (kept_file.h). The header leaves the number
+// of samples unknown until the end, so that a program killed midway leaves
+// a file that decodes as far as it was written; the header with the totals
+// is written over it when the reading ends, however it ends, where the file
+// can seek (not a FIFO).
 #ifndef FM_LUKIJA_FLAC_FILE_H
 #define FM_LUKIJA_FLAC_FILE_H
 
@@ -49,7 +49,8 @@ private:
     std::unique_ptr<FlacEncoders> encoders_;  // from begin on
     std::vector<int16_t> span_;               // samples not yet handed to the encoders
     std::vector<char> block_;                 // frames not yet written
-    size_t block_bytes_ = 0;                  // what the block holds when it is written
+    std::vector<size_t> span_ends_;           // where each span's frames end in the block
+    uint64_t written_bytes_ = 0;              // of the file, before the block
     uint64_t total_samples_ = 0;
     bool failed_ = false;  // named in a SinkError already
 };
