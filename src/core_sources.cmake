@@ -23,8 +23,8 @@ add_custom_command(
     COMMENT "Packing the word endings")
 
 # The tables of Finnish facts, each packed from its TSV file under data/
-# into the PackedTable of that name (data/packed_table.h).
-set(PACKED_TABLES letter_names:LETTER_NAME_TABLE)
+# into the TsvTable of that name (data/tsv_table.h).
+set(PACKED_TABLES letter_names:LETTER_NAME_TABLE bible_books:BIBLE_BOOK_TABLE)
 set(PACKED_TABLE_SOURCES)
 foreach(table ${PACKED_TABLES})
     string(REPLACE ":" ";" parts ${table})
@@ -42,7 +42,7 @@ endforeach()
 set(CORE_SOURCES
     ${EMBEDDED_TEXT_CPP}
     ${PACKED_TABLE_SOURCES}
-    ${CORE_DIR}/data/packed_table.cpp
+    ${CORE_DIR}/data/tsv_table.cpp
     ${WORD_ENDINGS_CPP}
     ${CORE_DIR}/data/phoneme_bank.cpp
     ${CORE_DIR}/data/phoneme_bank_data.cpp
@@ -60,6 +60,7 @@ set(CORE_SOURCES
     ${CORE_DIR}/text/abbreviations.cpp
     ${CORE_DIR}/text/abbreviations_in_context.cpp
     ${CORE_DIR}/text/acronyms.cpp
+    ${CORE_DIR}/text/bible_references.cpp
     ${CORE_DIR}/text/byte_classes.cpp
     ${CORE_DIR}/text/grammatical_case.cpp
     ${CORE_DIR}/text/letter_folding.cpp

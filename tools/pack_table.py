@@ -1,5 +1,5 @@
 """Packs a table of Finnish facts (a TSV file under src/data/) into the C++
-source of a PackedTable (src/data/packed_table.h): its fields one after
+source of a TsvTable (src/data/tsv_table.h): its fields one after
 another, each ended by a zero byte, and where each row begins. Lines that
 begin with # name the table's sources and are left out; the first other
 line names the columns.
@@ -35,14 +35,14 @@ def main(source, output, name):
         for field in row:
             fields.append(field)
             size += len(field.encode("utf-8")) + 1
-    assert size < 0x10000, f"{source}: {size} bytes do not fit a PackedTable"
+    assert size < 0x10000, f"{source}: {size} bytes do not fit a TsvTable"
     text = "\n".join(f'    "{c_string(field)}\\0"' for field in fields)
     with open(output, "w", encoding="utf-8") as f:
         f.write(f"// Packed from src/{source.split('/src/')[-1]} by tools/pack_table.py; columns: {', '.join(header)}.\n")
-        f.write('#include "data/packed_table.h"\n\nnamespace {\n\n')
+        f.write('#include "data/tsv_table.h"\n\nnamespace {\n\n')
         f.write(f"const char FIELDS[] =\n{text};\n\n")
         f.write(f"const uint16_t ROW_STARTS[] = {{{', '.join(map(str, offsets))}}};\n\n}}  // namespace\n\n")
-        f.write(f"const PackedTable {name} = {{FIELDS, ROW_STARTS, {len(rows)}, {len(header)}}};\n")
+        f.write(f"const TsvTable {name} = {{FIELDS, ROW_STARTS, {len(rows)}, {len(header)}}};\n")
 
 
 if __name__ == "__main__":

@@ -1,6 +1,6 @@
 #include "text/letter_names.h"
 
-#include "data/packed_table.h"
+#include "data/tsv_table.h"
 
 namespace {
 

@@ -254,6 +254,12 @@ bool label_before(uint16_t at) {
     return starts_with_one_of(start, end, LABEL_STEM_COUNT);
 }
 
+bool clock_is_before(uint16_t start) {
+    if (!word_before_is(start, "on") && !word_before_is(start, "oli")) return false;
+    const uint16_t copula = start_of_word_ending_at(static_cast<uint16_t>(start - 1));
+    return word_before_is(copula, "kello") || word_before_is(copula, "Kello");
+}
+
 bool clock_before(uint16_t at) {
     uint16_t start;
     uint16_t end;

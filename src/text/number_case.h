@@ -63,6 +63,10 @@ bool word_before_begins(uint16_t at, const char* stem);
 // such a number stays in the nominative.
 bool label_before(uint16_t at);
 
+// Whether the number at start follows kello and a form of olla (Kello on
+// 15.07.): a time, though it could be a date, with its kello said.
+bool clock_is_before(uint16_t start);
+
 // Whether the word before the number at at is kello or klo.
 bool clock_before(uint16_t at);
 

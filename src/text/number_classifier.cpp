@@ -1,5 +1,6 @@
 #include "text/classifier.h"
 
+#include "text/bible_references.h"
 #include "text/month_names.h"
 #include "text/normaliser_output.h"
 #include "text/number_case.h"
@@ -54,14 +55,6 @@ void classify_time(uint16_t start, uint16_t hour_end, Token& token) {
     set(token, TIME, range ? RANGE : AS_WRITTEN, range ? ELATIVE : NOMINATIVE, hour_end);
 }
 
-// Whether the number at start follows kello and a form of olla (Kello on
-// 15.07.): a time, though it could be a date.
-bool clock_is_before(uint16_t start) {
-    if (!word_before_is(start, "on") && !word_before_is(start, "oli")) return false;
-    const uint16_t copula = start_of_word_ending_at(static_cast<uint16_t>(start - 1));
-    return word_before_is(copula, "kello") || word_before_is(copula, "Kello");
-}
-
 // Digits with a full stop and more digits behind: a date, a time, or a
 // dotted number (a version 1.2.3, a section 4.2).
 void classify_dotted(uint16_t start, Token& token) {
@@ -94,13 +87,15 @@ uint16_t month_after(uint16_t at) {
 }
 
 // After a number and its full stop: a word in lower case, a digit, a comma,
-// a dash or a closing bracket make it an ordinal (3. luku, 1., 2. ja 3.).
+// a dash, a closing bracket or a book of the Bible make it an ordinal (3.
+// luku, 1., 2. ja 3., 1. Kor. 13:4).
 bool ordinal_follows(uint16_t at) {
     const char c = char_at(at);
     if (c == ',' || c == '-' || c == ')') return true;
     if (!is_space_at(at)) return false;
     while (is_space_at(at)) ++at;
-    return is_digit_at(at) || (is_letter_at(at) && !is_upper_at(at));
+    // A numbered book of the Bible is a capital after one (1. Kor. 13:4).
+    return is_digit_at(at) || (is_letter_at(at) && !is_upper_at(at)) || bible_reference_at(at, letters_end(at));
 }
 
 // After ÷ the divisor is in the adessive (12 ÷ 4: kaksitoista jaettuna

@@ -1,3 +1,4 @@
+#include "text/bible_references.h"
 #include "text/counted_word_output.h"
 #include "text/normaliser_output.h"
 #include "text/numeral_output.h"
@@ -5,10 +6,12 @@
 #include "text/text_scan.h"
 #include "text/verbalisers.h"
 
-// A section by its ordinal (2 §: toinen pykälä, 12 §:n kahdennentoista
+// A reference to the Bible by its book, chapter and verse (bible_references.h);
+// a section by its ordinal (2 §: toinen pykälä, 12 §:n kahdennentoista
 // pykälän); digits joined by full stops that make no date or time (a
 // version 1.2.3, a section 4.2) each a number, "piste" between them.
 uint16_t say_reference(const Token& token) {
+    if (is_letter_at(token.at)) return read_bible_reference(token.at);
     uint16_t end = token.end;
     if (char_at(end) != '.') {
         bool one;

@@ -1,4 +1,5 @@
 #include "text/normaliser_output.h"
+#include "text/number_case.h"
 #include "text/numeral_output.h"
 #include "text/text_scan.h"
 #include "text/verbalisers.h"
@@ -23,7 +24,7 @@ void output_time(uint16_t hour, uint16_t hour_end, GrammaticalCase grammatical_c
 // the first, in the elative, to the second, in the illative (9.00-18.00:
 // yhdeksästä kahdeksaantoista).
 uint16_t say_time(const Token& token) {
-    if (char_at(token.end) == ':' && !after_clock_word()) output_words(CLOCK_WORD);
+    if (char_at(token.end) == ':' && !after_clock_word() && !clock_is_before(token.start)) output_words(CLOCK_WORD);
     const uint16_t end = time_end(token.end);
     if (token.form != RANGE) {
         output_time(token.at, token.end, NOMINATIVE);

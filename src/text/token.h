@@ -22,7 +22,7 @@ enum TokenClass : uint8_t {
     MEASURE,       // 5 km, 80 km/h, 10 %
     TELEPHONE,     // 040 123 4567, +358 40 123 4567, 33100 Tampere, 112
     FRACTION,      // ½, 3/4, 2½
-    REFERENCE,     // 12 §, kohta 1.2.3
+    REFERENCE,     // 12 §, kohta 1.2.3, Matt. 5:3
     SCORE,         // 2-1
 };
 

@@ -1,6 +1,7 @@
 #include "text/abbreviations.h"
 #include "text/abbreviations_in_context.h"
 #include "text/acronyms.h"
+#include "text/bible_references.h"
 #include "text/byte_classes.h"
 #include "text/classifier.h"
 #include "text/number_case.h"
@@ -127,6 +128,7 @@ void set(Token& token, TokenClass token_class, TokenForm form, uint16_t end) {
 void classify_word(uint16_t at, Token& token) {
     token = {PLAIN_WORD, AS_WRITTEN, NOMINATIVE, SINGULAR, at, at, at};
     uint16_t end = letters_end(at);
+    if (is_upper_at(at) && bible_reference_at(at, end)) return set(token, REFERENCE, AS_WRITTEN, end);
     if (char_at(end) == '.' && is_letter_at(end + 1)) {
         const uint16_t dotted = dotted_end(at, end);
         if (is_abbreviation(at, dotted)) return set(token, ABBREVIATION, AS_WRITTEN, dotted);

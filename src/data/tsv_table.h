@@ -2,12 +2,12 @@
 // its sources, packed at build time by tools/pack_table.py into one layout:
 // the fields row by row, each ended by a zero byte, and where each row's
 // first field begins.
-#ifndef FM_LUKIJA_PACKED_TABLE_H
-#define FM_LUKIJA_PACKED_TABLE_H
+#ifndef FM_LUKIJA_TSV_TABLE_H
+#define FM_LUKIJA_TSV_TABLE_H
 
 #include <cstdint>
 
-struct PackedTable {
+struct TsvTable {
     const char* fields;
     const uint16_t* row_starts;
     uint16_t rows;
@@ -15,7 +15,7 @@ struct PackedTable {
 };
 
 // The zero-ended field of the table at row and column.
-const char* table_field(const PackedTable& table, uint16_t row, uint16_t column);
+const char* table_field(const TsvTable& table, uint16_t row, uint16_t column);
 
 // The field after field in its row.
 inline const char* next_field(const char* field) {
@@ -23,7 +23,9 @@ inline const char* next_field(const char* field) {
     return field + 1;
 }
 
-// The letter names (src/data/letter_names.tsv).
-extern const PackedTable LETTER_NAME_TABLE;
+// The letter names (src/data/letter_names.tsv) and the books of the Bible
+// (src/data/bible_books.tsv).
+extern const TsvTable LETTER_NAME_TABLE;
+extern const TsvTable BIBLE_BOOK_TABLE;
 
 #endif
