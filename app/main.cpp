@@ -51,6 +51,8 @@ EntryResult print_text_words() {
 [[noreturn]] void print_words(const HostOptions& options) {
     HostSession session(options.core);
     session.text = options.text_file.empty() && !options.text ? UserText::given(EmbeddedText) : user_text(options);
+    const std::string refusal = not_a_text(*session.text, -1);
+    if (!refusal.empty()) end_program({refusal});
     catch_signals(session.console);
     host_session = &session;
     line_speaker = print_word_line;
@@ -93,6 +95,12 @@ int main(int argc, char** argv) {
     // the terminal leaves it its keys, Ctrl-D and Ctrl-C.
     if (session.live() && !(options.text_file == "-" && ::isatty(STDIN_FILENO))) session.console.take_keyboard();
     if (!session.live()) session.console.hold_lines();
+    // Bytes that are no text are refused from the first of them, before any
+    // file is written.
+    if (session.text) {
+        const std::string refusal = not_a_text(*session.text, session.console.keys_fd());
+        if (!refusal.empty()) end_program_for(refusal, session);
+    }
     host_session = &session;
     const EntryResult result = !session.text ? fm_lukija_entry(STORED_BOOK)
                                : options.ssml

@@ -18,22 +18,20 @@ std::string missing_start(const HostOptions& options, const std::string& text) {
            options.from_text;
 }
 
-// Bytes that are no text are refused from the first of them, before any
-// file is written.
-std::unique_ptr<UserText> refused_unless_text(std::unique_ptr<UserText> text) {
-    const std::string first = text->first_bytes();
+}  // namespace
+
+std::string not_a_text(UserText& text, int keys_fd) {
+    const std::string first = text.first_bytes(keys_fd);
     switch (text_kind(first.data(), static_cast<uint16_t>(first.size()))) {
     case IS_TEXT:
-        return text;
+        break;
     case HAS_NUL_BYTES:
-        end_program({text->name() + ": not a text: it holds NUL bytes and is not UTF-16"});
+        return text.name() + ": not a text: it holds NUL bytes and is not UTF-16";
     case MOSTLY_CONTROL_BYTES:
-        end_program({text->name() + ": not a text: it is mostly control bytes"});
+        return text.name() + ": not a text: it is mostly control bytes";
     }
-    return text;
+    return "";
 }
-
-}  // namespace
 
 void set_core_start(const HostOptions& options) {
     if (options.from_chapter == 0) return;
@@ -43,10 +41,10 @@ void set_core_start(const HostOptions& options) {
 }
 
 std::unique_ptr<UserText> user_text(const HostOptions& options) {
-    if (options.text) return refused_unless_text(UserText::given(*options.text));
+    if (options.text) return UserText::given(*options.text);
     if (options.text_file.empty()) return nullptr;
     try {
-        return refused_unless_text(UserText::file(options.text_file));
+        return UserText::file(options.text_file);
     } catch (const TextError& error) {
         // Words given where a file's name goes: fm-lukija "Hyvää yötä".
         struct stat status {};

@@ -16,9 +16,13 @@
 void set_core_start(const HostOptions& options);
 
 // The user's text, opened, or nullptr for the stored book. One that cannot
-// be opened, or whose first bytes are no text (text_kind.h), ends the
-// program with one line and exit status 2.
+// be opened ends the program with one line and exit status 2.
 std::unique_ptr<UserText> user_text(const HostOptions& options);
+
+// The line that refuses a text whose first bytes are no text (text_kind.h),
+// or "". Reading them may wait for a writer, and a key on keys_fd (-1: no
+// keys) ends that wait.
+std::string not_a_text(UserText& text, int keys_fd);
 
 // What the reading of a user's text leaves to say: a read that failed, and
 // the start point the text did not have.

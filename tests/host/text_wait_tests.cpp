@@ -11,12 +11,14 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pthread.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include "host/run_in_terminal.h"
 #include "host/run_program.h"
+#include "host/scratch.h"
 
 namespace {
 
@@ -111,6 +113,34 @@ TEST(TextWait, AKeyEndsLinesThatSpeakNothing) {
         }
         EXPECT_TRUE(reader_gone) << c.what;
     }
+}
+
+// A FIFO that no writer opens: the program does not block in its open, so
+// that a key ends a live reading that waits for it, and Ctrl-C a render,
+// which leaves no file.
+TEST(TextWait, AFifoWithoutAWriterWaitsWithTheKeys) {
+    Scratch scratch;
+    const std::string fifo = scratch.path("text.fifo");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string vgm = scratch.path("out.vgm");
+    const struct {
+        std::vector<std::string> arguments;
+        const char* keys;
+        int status;
+    } cases[] = {
+        {{fifo}, "x", 0},
+        {{"--vgm", vgm, fifo}, "\x03", 128 + SIGINT},
+    };
+    for (const auto& c : cases) {
+        TerminalAction key;
+        key.keys = c.keys;
+        const TerminalRun run = run_in_terminal({c.arguments, LIVE_AUDIO}, key);
+        EXPECT_TRUE(run.acted) << c.keys;
+        EXPECT_EQ(run.err, "") << c.keys;
+        EXPECT_EQ(run.status, c.status) << c.keys;
+        EXPECT_TRUE(run.modes_kept) << c.keys;
+    }
+    EXPECT_NE(::access(vgm.c_str(), F_OK), 0);
 }
 
 }  // namespace

@@ -22,15 +22,20 @@ const char STANDARD_INPUT[] = "standard input";
 
 // A terminal among the files is not made the controlling one. A folder
 // opens but cannot be read: it is named here, before anything is written.
+// A FIFO without a writer would block the open, where neither a key nor
+// the program's own signal handling is seen: it is opened without waiting,
+// and its reads wait for a writer as every read of the text waits, polled
+// with the keys.
 std::unique_ptr<UserText> UserText::file(const std::string& path) {
     if (path == "-") return std::unique_ptr<UserText>(new UserText(STDIN_FILENO, STANDARD_INPUT));
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) throw TextError(quoted_name(path) + ": " + std::strerror(errno));
     struct stat status {};
     if (::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode)) {
         ::close(fd);
         throw TextError(quoted_name(path) + ": " + std::strerror(EISDIR));
     }
+    if (!S_ISFIFO(status.st_mode)) ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     return std::unique_ptr<UserText>(new UserText(fd, quoted_name(path)));
 }
 
@@ -66,12 +71,12 @@ size_t UserText::take_ahead(char* buffer, size_t size) {
     return count;
 }
 
-std::string UserText::first_bytes() {
+std::string UserText::first_bytes(int keys_fd) {
     if (fd_ < 0) return text_.substr(0, FIRST_BYTES);
     if (!read_ahead_) {
         read_ahead_ = true;
         ahead_.resize(FIRST_BYTES);
-        ahead_.resize(read_descriptor(&ahead_[0], FIRST_BYTES, -1));
+        ahead_.resize(read_descriptor(&ahead_[0], FIRST_BYTES, keys_fd));
     }
     return ahead_;
 }
@@ -84,7 +89,7 @@ size_t UserText::read_descriptor(char* buffer, size_t size, int keys_fd) {
         if (!wait_readable(fd_, keys_fd)) return 0;
         const ssize_t n = ::read(fd_, buffer, size);
         if (n >= 0) return static_cast<size_t>(n);
-        if (errno == EINTR && caught_signal() == 0) continue;
+        if ((errno == EINTR || errno == EAGAIN) && caught_signal() == 0) continue;
         if (caught_signal() == 0) failure_ = name_ + ": " + std::strerror(errno);
         return 0;
     }

@@ -32,9 +32,10 @@ public:
     bool would_wait() const;
 
     // The text's first bytes, at most FIRST_BYTES: from a descriptor what
-    // its first read gives, read ahead for read to hand on.
+    // its first read gives, read ahead for read to hand on; nothing when a
+    // key waits on keys_fd first (-1: no keys).
     static constexpr size_t FIRST_BYTES = 4096;
-    std::string first_bytes();
+    std::string first_bytes(int keys_fd);
 
     // How messages name the text: its path, "standard input" or "the text
     // given".
