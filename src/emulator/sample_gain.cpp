@@ -2,12 +2,22 @@
 
 #include <cmath>
 
-SampleGain::SampleGain(double db) : factor_(std::pow(10.0, db / 20)), unity_(db == 0) {}
+// Every sample's result is worked out once: a look-up takes a third of the
+// time of the product and its rounding, done for each of the reading's
+// hundreds of millions of samples on the reading's own thread.
+SampleGain::SampleGain(double db) {
+    if (db == 0) return;
+    const double factor = std::pow(10.0, db / 20);
+    table_.resize(UINT16_MAX + 1);
+    for (int32_t sample = INT16_MIN; sample <= INT16_MAX; ++sample) {
+        const double scaled = std::nearbyint(sample * factor);
+        table_[static_cast<uint16_t>(sample)] = static_cast<int16_t>(scaled > INT16_MAX   ? INT16_MAX
+                                                                     : scaled < INT16_MIN ? INT16_MIN
+                                                                                          : scaled);
+    }
+}
 
 void SampleGain::apply(int16_t* samples, size_t count) const {
-    if (unity_) return;
-    for (size_t i = 0; i < count; ++i) {
-        const double scaled = std::nearbyint(samples[i] * factor_);
-        samples[i] = static_cast<int16_t>(scaled > INT16_MAX ? INT16_MAX : scaled < INT16_MIN ? INT16_MIN : scaled);
-    }
+    if (table_.empty()) return;
+    for (size_t i = 0; i < count; ++i) samples[i] = table_[static_cast<uint16_t>(samples[i])];
 }

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 // The level of a reading with no gain of the user's: the chip's output
 // raised so that the book measures -16 LUFS integrated (EBU R128), the
@@ -24,8 +25,7 @@ public:
     static SampleGain of_reading(double user_db) { return SampleGain(DEFAULT_GAIN_DB + user_db); }
 
 private:
-    double factor_;
-    bool unity_;
+    std::vector<int16_t> table_;  // the result for each sample, indexed by its bits; empty at 0 dB
 };
 
 #endif

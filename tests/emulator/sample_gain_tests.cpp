@@ -61,4 +61,20 @@ TEST(SampleGain, RoundsEverySampleToTheNearest) {
     }
 }
 
+// The rounding is nearbyint's, ties to even, bit for bit, at the default
+// level and at the ends of the user's range: a WAV's samples must not move.
+TEST(SampleGain, RoundsAsNearbyint) {
+    for (const double db : {DEFAULT_GAIN_DB, DEFAULT_GAIN_DB + 20, DEFAULT_GAIN_DB - 40, 20 * std::log10(1.5)}) {
+        const double factor = std::pow(10.0, db / 20);
+        std::vector<int16_t> samples = every_sample();
+        SampleGain(db).apply(samples.data(), samples.size());
+        const std::vector<int16_t> before = every_sample();
+        for (size_t i = 0; i < samples.size(); ++i) {
+            const double wanted = std::nearbyint(before[i] * factor);
+            ASSERT_EQ(samples[i], std::min<double>(INT16_MAX, std::max<double>(INT16_MIN, wanted)))
+                << db << " dB, " << before[i];
+        }
+    }
+}
+
 }  // namespace
