@@ -8,14 +8,10 @@
 namespace {
 
 uint16_t read_per_unit(uint16_t at) {
-    const bool spaced = char_at(at) == ' ' && char_at(at + 1) == '/' && char_at(at + 2) == ' ';
-    const uint16_t slash = spaced ? static_cast<uint16_t>(at + 1) : at;
-    const uint16_t unit = static_cast<uint16_t>(slash + (spaced ? 2 : 1));
-    if (char_at(slash) != '/' || !is_letter_at(unit)) return at;
-    const uint16_t end = letters_end(unit);
-    const char* word = per_unit_word(at_text(unit), static_cast<uint16_t>(end - unit));
-    if (word == nullptr || is_digit_at(end)) return at;
-    output_words(word);
+    const uint16_t end = per_unit_end(at);
+    if (end == at) return at;
+    const uint16_t unit = static_cast<uint16_t>(at + (char_at(at) == ' ' ? 3 : 1));
+    output_words(per_unit_word(at_text(unit), static_cast<uint16_t>(end - unit)));
     return end;
 }
 

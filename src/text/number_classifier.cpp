@@ -153,6 +153,25 @@ void classify_range(uint16_t start, const Digits& first, Token& token) {
     set(token, class_of_unit(unit), RANGE, ELATIVE, token.end);
 }
 
+// Whether the number at start, its digits ending at end, begins a ratio
+// or a scale: a colon and a number in thousands groups (1:50 000), or a
+// colon and a number after mittakaava or suhde (suhteessa 3:2).
+bool ratio_at(uint16_t start, uint16_t end) {
+    if (char_at(end) != ':' || !is_digit_at(end + 1)) return false;
+    const uint16_t second_end = digits_end(static_cast<uint16_t>(end + 1));
+    const bool grouped = char_at(second_end) == ' ' && digits_end(second_end + 1) == second_end + 4;
+    return grouped || word_before_begins(start, "mittakaava") || word_before_begins(start, "suhte") ||
+           word_before_begins(start, "suhde");
+}
+
+// Whether the unit that ends at end is a multiple written with its full
+// stop (milj., mrd.) before a noun rather than a unit, which gives the
+// number and the multiple its case (5 milj. eurolla: viidellä miljoonalla).
+bool multiple_before_noun(uint16_t end) {
+    uint16_t unit_end;
+    return char_at(end - 1) == '.' && unit_after(end, unit_end) == nullptr;
+}
+
 // A number and what follows it: its decimals, and the unit or the word
 // whose case it takes.
 void classify_quantity(uint16_t start, bool currency, Token& token) {
@@ -170,8 +189,11 @@ void classify_quantity(uint16_t start, bool currency, Token& token) {
     if (unit != nullptr && char_at(unit_end) == '-' && is_letter_at(unit_end + 1))
         // The unit begins a compound (2 %-yksikköä), whose word gives the case.
         grammatical_case = case_of_counted_word(static_cast<uint16_t>(unit_end + 1), letters_end(unit_end + 1));
+    else if (unit != nullptr && multiple_before_noun(unit_end))
+        grammatical_case = case_after_number(unit_end);
     else if (currency || unit != nullptr)
-        grammatical_case = colon_case_at(currency ? fraction_end : unit_end, colon_end);
+        // Past a unit after a slash (100 km/h:n).
+        grammatical_case = colon_case_at(per_unit_end(currency ? fraction_end : unit_end), colon_end);
     else if (label_before(start))
         grammatical_case = colon_case_at(fraction_end, colon_end);
     else if (after_division(start))
@@ -217,6 +239,7 @@ void classify_number(uint16_t start, Token& token) {
         return set(token, TELEPHONE, AS_WRITTEN, NOMINATIVE, run_end);
     if (char_at(run_end) == '.' && is_digit_at(run_end + 1) && !currency && !dotted_thousands_at(at, run_end))
         return classify_dotted(start, token);
+    if (ratio_at(start, run_end)) return set(token, FRACTION, RATIO, NOMINATIVE, run_end);
     // h:mm is written only for a time of day.
     if (char_at(run_end) == ':' && is_hour(at, run_end) && is_minute(run_end + 1, digits_end(run_end + 1)))
         return classify_time(start, run_end, token);

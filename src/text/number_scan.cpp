@@ -156,6 +156,21 @@ const CountedWord* currency_at(uint16_t at, uint16_t& length) {
     return nullptr;
 }
 
+uint16_t per_unit_end(uint16_t at) {
+    const bool spaced = char_at(at) == ' ' && char_at(at + 1) == '/' && char_at(at + 2) == ' ';
+    const uint16_t slash = spaced ? static_cast<uint16_t>(at + 1) : at;
+    const uint16_t unit = static_cast<uint16_t>(slash + (spaced ? 2 : 1));
+    if (char_at(slash) != '/' || !is_letter_at(unit)) return at;
+    uint16_t end = letters_end(unit);
+    // An area's ² or ³, or the 2 that stands for it (m², m2).
+    if (char_at(end) == '\xc2' && (char_at(end + 1) == '\xb2' || char_at(end + 1) == '\xb3'))
+        end = static_cast<uint16_t>(end + 2);
+    else if ((char_at(end) == '2' || char_at(end) == '3') && !is_digit_at(end + 1))
+        ++end;
+    if (per_unit_word(at_text(unit), static_cast<uint16_t>(end - unit)) == nullptr || is_digit_at(end)) return at;
+    return end;
+}
+
 const CountedWord* unit_after(uint16_t at, uint16_t& end) {
     const uint16_t unit_at = char_at(at) == ' ' ? static_cast<uint16_t>(at + 1) : at;
     uint16_t length;

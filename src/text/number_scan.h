@@ -77,4 +77,8 @@ const CountedWord* currency_at(uint16_t at, uint16_t& length);
 // where it ends; nullptr where there is none.
 const CountedWord* unit_after(uint16_t at, uint16_t& end);
 
+// The end of a unit after a slash at at, with or without spaces (€/kk,
+// km/h, € / kg, kWh/m²), that per_unit_word knows; at where there is none.
+uint16_t per_unit_end(uint16_t at);
+
 #endif

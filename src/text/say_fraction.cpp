@@ -27,6 +27,17 @@ void output_slashed(uint16_t end) {
 // puolitoista), and what it counts in the nominative.
 uint16_t say_fraction(const Token& token) {
     uint16_t length;
+    // A ratio as Finnish says it, the second in the illative (1:50 000:
+    // yksi viiteenkymmeneentuhanteen).
+    if (token.form == RATIO) {
+        Digits first;
+        Digits second;
+        read_digits(token.at, first);
+        const uint16_t second_end = read_digits(static_cast<uint16_t>(token.end + 1), second);
+        output_number(token.at, token.end, first, CARDINAL_NOMINATIVE);
+        output_number(static_cast<uint16_t>(token.end + 1), second_end, second, {false, ILLATIVE, SINGULAR});
+        return second_end;
+    }
     if (!is_digit_at(token.at)) {
         output_words(fraction_at(token.at, length));
         return read_counted_word(static_cast<uint16_t>(token.at + length), false, true, NOMINATIVE);

@@ -95,6 +95,15 @@ constexpr CountedWordText COUNTED_TEXTS[] = {
     {"W",     "watti",              TTI_WORD},
     {"kW",    "kilowatti",          TTI_WORD},
     {"kWh",   "kilowattitunti",     NTI_WORD},
+    {"MW",    "megawatti",          TTI_WORD},
+    {"GW",    "gigawatti",          TTI_WORD},
+    {"MWh",   "megawattitunti",     NTI_WORD},
+    {"GWh",   "gigawattitunti",     NTI_WORD},
+    {"TWh",   "terawattitunti",     NTI_WORD},
+    {"kbit",  "kilobitti",          TTI_WORD},
+    {"Mbit",  "megabitti",          TTI_WORD},
+    {"Gbit",  "gigabitti",          TTI_WORD},
+    {"mmol",  "millimooli",         I_WORD},
     {"hv",    "hevosvoima",         A_WORD},
     {"Hz",    "hertsi",             I_WORD},
     {"kHz",   "kilohertsi",         I_WORD},
@@ -123,6 +132,13 @@ const SymbolWord PER_UNIT_WORDS[] = {
     {"v",   "vuodessa"},
     {"kpl", "kappaleelta"},
     {"kg",  "kilolta"},
+    {"l",   "litrassa"},
+    {"dl",  "desilitrassa"},
+    {"ml",  "millilitrassa"},
+    {"kWh", "kilowattitunnilta"},
+    {"MWh", "megawattitunnilta"},
+    {"m²",  "neliömetriä kohden"},
+    {"m2",  "neliömetriä kohden"},
 };
 
 // Symbols read in running text. = is "on yhtä kuin", as it is read aloud
@@ -142,6 +158,22 @@ const SymbolWord SYMBOL_WORDS[] = {
     {">", "suurempi kuin"},
     {"≤", "pienempi tai yhtä suuri kuin"},
     {"≥", "suurempi tai yhtä suuri kuin"},
+    // Mathematics: a root, powers (x², 10³, 2^10) and a formula's
+    // subscripts (H₂O: hoo kaksi oo).
+    {"√", "neliöjuuri"},
+    {"^", "potenssiin"},
+    {"²", "toiseen"},
+    {"³", "kolmanteen"},
+    {"₀", "nolla"},
+    {"₁", "yksi"},
+    {"₂", "kaksi"},
+    {"₃", "kolme"},
+    {"₄", "neljä"},
+    {"₅", "viisi"},
+    {"₆", "kuusi"},
+    {"₇", "seitsemän"},
+    {"₈", "kahdeksan"},
+    {"₉", "yhdeksän"},
 };
 
 // The fractions that Unicode writes as one character, as Finnish says them

@@ -42,6 +42,7 @@ enum TokenForm : uint8_t {
     DAY_RANGE,       // days before one date's month (5.-7.6.)
     YEAR_FIRST,      // a date as ISO 8601 writes it (2025-03-15)
     CURRENCY_FIRST,  // the currency written before the number (€5)
+    RATIO,           // a ratio or a map's scale (1:50 000)
 };
 
 struct Token {
