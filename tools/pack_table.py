@@ -9,6 +9,8 @@ usage: pack_table.py TABLE.tsv OUTPUT.cpp NAME
 
 import sys
 
+from generated_file import write_generated
+
 
 def rows_of(path):
     with open(path, encoding="utf-8") as f:
@@ -37,12 +39,12 @@ def main(source, output, name):
             size += len(field.encode("utf-8")) + 1
     assert size < 0x10000, f"{source}: {size} bytes do not fit a TsvTable"
     text = "\n".join(f'    "{c_string(field)}\\0"' for field in fields)
-    with open(output, "w", encoding="utf-8") as f:
-        f.write(f"// Packed from src/{source.split('/src/')[-1]} by tools/pack_table.py; columns: {', '.join(header)}.\n")
-        f.write('#include "data/tsv_table.h"\n\nnamespace {\n\n')
-        f.write(f"const char FIELDS[] =\n{text};\n\n")
-        f.write(f"const uint16_t ROW_STARTS[] = {{{', '.join(map(str, offsets))}}};\n\n}}  // namespace\n\n")
-        f.write(f"const TsvTable {name} = {{FIELDS, ROW_STARTS, {len(rows)}, {len(header)}}};\n")
+    write_generated(output,
+                    f"// Packed from src/{source.split('/src/')[-1]} by tools/pack_table.py; columns: {', '.join(header)}.\n" +
+                    '#include "data/tsv_table.h"\n\nnamespace {\n\n' +
+                    f"const char FIELDS[] =\n{text};\n\n" +
+                    f"const uint16_t ROW_STARTS[] = {{{', '.join(map(str, offsets))}}};\n\n}}  // namespace\n\n" +
+                    f"const TsvTable {name} = {{FIELDS, ROW_STARTS, {len(rows)}, {len(header)}}};\n")
 
 
 if __name__ == "__main__":

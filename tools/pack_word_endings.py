@@ -4,8 +4,9 @@ layout that src/data/word_endings.h describes.
 usage: pack_word_endings.py word_endings.tsv word_endings.cpp
 """
 
-import os
 import sys
+
+from generated_file import write_generated
 
 # In the order of the core's WordClass and GrammaticalCase.
 CLASSES = ("noun", "adjective", "verb", "numeral", "pronoun", "invariable")
@@ -89,11 +90,9 @@ def packed(table):
 def main(tsv, cpp):
     data = packed(endings(tsv))
     lines = [", ".join(f"0x{b:02x}" for b in data[i:i + 16]) for i in range(0, len(data), 16)]
-    os.makedirs(os.path.dirname(os.path.abspath(cpp)), exist_ok=True)
-    with open(cpp, "w", encoding="utf-8") as f:
-        f.write("// Generated from word_endings.tsv by tools/pack_word_endings.py.\n"
-                "#include \"data/word_endings.h\"\n\n"
-                "LARGE_TABLE const uint8_t WordEndings[] = {\n    " + ",\n    ".join(lines) + ",\n};\n")
+    write_generated(cpp, "// Generated from word_endings.tsv by tools/pack_word_endings.py.\n"
+                    "#include \"data/word_endings.h\"\n\n"
+                    "LARGE_TABLE const uint8_t WordEndings[] = {\n    " + ",\n    ".join(lines) + ",\n};\n")
 
 
 if __name__ == "__main__":
