@@ -14,6 +14,7 @@ const char SOFTWARE[] = "fm-lukija " FM_LUKIJA_VERSION;
 const uint64_t RIFF_MOST_BYTES = 0xFFFFFFFF;
 // The ds64 chunk's RIFF, data and sample lengths and its table's length.
 const uint32_t DS64_BYTES = 28;
+const uint32_t ID3_HEADER_BYTES = 10;
 
 void put_le(std::string& out, uint64_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) out += static_cast<char>(value >> (8 * i) & 0xFF);
@@ -28,11 +29,45 @@ void put_info(std::string& out, const char* id, const std::string& text) {
     if (text.size() % 2 == 0) out += '\0';
 }
 
+// ID3v2.4 sizes: 7 bits a byte, most significant first.
+void put_syncsafe(std::string& out, uint32_t value) {
+    for (int shift = 21; shift >= 0; shift -= 7) out += static_cast<char>(value >> shift & 0x7F);
+}
+
+// An ID3v2.4 text frame in UTF-8.
+void put_id3_text(std::string& out, const char* id, const std::string& utf8) {
+    out += id;
+    put_syncsafe(out, static_cast<uint32_t>(utf8.size() + 1));
+    out.append(2, '\0');  // no flags
+    out += '\x03';        // UTF-8
+    out += utf8;
+}
+
+// The id3 chunk: an ID3v2.4 tag of the title and the program. The tag's
+// own padding makes the chunk's length even: libsndfile 1.2.0 reads an
+// RF64 wrong past a chunk of odd length and its pad byte.
+std::string id3_chunk(const std::string& title_utf8) {
+    std::string frames;
+    put_id3_text(frames, "TIT2", title_utf8);
+    put_id3_text(frames, "TSSE", SOFTWARE);
+    if (frames.size() % 2 != 0) frames += '\0';
+    std::string chunk = "id3 ";
+    put_le(chunk, ID3_HEADER_BYTES + frames.size(), 4);
+    chunk += "ID3\x04";
+    chunk.append(2, '\0');  // revision 0, no flags
+    put_syncsafe(chunk, static_cast<uint32_t>(frames.size()));
+    chunk += frames;
+    return chunk;
+}
+
 }  // namespace
 
 std::string wav_header(const std::string& title, uint64_t data_bytes) {
+    // INFO's texts are in the system's code page, Latin-1 for the readers
+    // that follow the format (mediainfo, exiftool); the id3 chunk holds the
+    // same in UTF-8 for those that look for it there.
     std::string info = "INFO";
-    put_info(info, "INAM", utf8_of_latin1(title));
+    put_info(info, "INAM", title);
     put_info(info, "ISFT", SOFTWARE);
 
     std::string header = "RIFF";
@@ -52,6 +87,7 @@ std::string wav_header(const std::string& title, uint64_t data_bytes) {
     header += "LIST";
     put_le(header, info.size(), 4);
     header += info;
+    header += id3_chunk(utf8_of_latin1(title));
     header += "data";
     const bool streamed = data_bytes == WAV_UNKNOWN_LENGTH;
     const uint64_t riff_bytes = header.size() + 4 - 8 + (streamed ? 0 : data_bytes);

@@ -1,9 +1,10 @@
 // The header of a WAV of the chip's output, 16-bit mono at the chip's rate,
 // as the host's files and the page's downloads both have it: a JUNK chunk
 // kept for the lengths of an RF64, the format chunk, a LIST INFO chunk with
-// the title (INAM) and the program's name and version (ISFT), and the data
-// chunk's own header. The tags come before the samples, so that a reader of
-// a stream, or of a file cut short, meets them.
+// the title (INAM) and the program's name and version (ISFT), an id3 chunk
+// with the same (ID3v2.4 TIT2 and TSSE), and the data chunk's own header.
+// The tags come before the samples, so that a reader of a stream, or of a
+// file cut short, meets them.
 //
 // Data past the 32-bit lengths of RIFF (4 GiB, 12 hours) makes the file an
 // RF64 (EBU Tech 3306), as libsndfile and ffmpeg write one: the JUNK chunk
@@ -19,7 +20,8 @@
 // lengths 0xFFFFFFFF, which readers take as "to the end of the data".
 const uint64_t WAV_UNKNOWN_LENGTH = UINT64_MAX;
 
-// The title in Latin-1, as text_title gives it, is written in UTF-8.
+// The title in Latin-1, as text_title gives it: so in INFO, in UTF-8 in the
+// id3 chunk.
 std::string wav_header(const std::string& title, uint64_t data_bytes);
 
 #endif

@@ -1,6 +1,7 @@
 // Where the sound and the echo go, through the real binary: the sound file
 // formats, a WAV on standard output with the echo kept out of it, and the
 // quiet reading.
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -138,29 +139,49 @@ TEST(SoundOutput, AnyNumberOfThreadsWritesTheSameSamples) {
     }
 }
 
-// Every format carries the title and the program's name and version: WAV
-// as INFO texts, the others as comments, MP3 as ID3, where libsndfile
-// 1.2.0 writes the title alone.
+// What a tool prints, its standard error left out.
+std::string output_of(const std::string& command) {
+    std::string output;
+    FILE* pipe = ::popen((command + " 2>/dev/null").c_str(), "r");
+    if (pipe == nullptr) return output;
+    char buffer[4096];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
+    ::pclose(pipe);
+    return output;
+}
+
+// Every format carries the title and the program's name and version, read
+// back exactly by the readers of the field: WAV in INFO (Latin-1, as the
+// format has it) and in an id3 chunk, FLAC, Ogg and Opus as comments, MP3
+// as ID3v2 (and ID3v1, of the title's first 30 characters). ffmpeg alone
+// reads a WAV's INFO as UTF-8 and passes its id3 chunk over when INFO has
+// tags: its WAV title is not looked at.
 TEST(SoundOutput, FilesCarryTheTitleAndTheProgram) {
     Scratch scratch;
+    // Longer than ID3v1's 30 bytes, its UTF-8 with an ä across the 30th.
+    const std::string title =
+        "H\xC3\xA4m\xC3\xA4r\xC3\xA4 \xC3\xB6ljy \xC3\x84iti ja \xC3\x96rn\xC3\xA4 p\xC3\xB6yd\xC3\xA4n "
+        "\xC3\xA4\xC3\xA4ress\xC3\xA4";
+    const std::string latin1_title = "H\xE4m\xE4r\xE4 \xF6ljy \xC4iti ja \xD6rn\xE4 p\xF6yd\xE4n \xE4\xE4ress\xE4";
+    const std::string program = "fm-lukija 1.0.0";
     for (const char* name : {"tagged.wav", "tagged.flac", "tagged.ogg", "tagged.opus", "tagged.mp3"}) {
         const std::string path = scratch.path(name);
-        ASSERT_EQ(run_program({"-q", "--text", "H\xC3\xA4m\xC3\xA4r\xC3\xA4\n\nKala ui.", "-o", path}, NO_AUDIO).status,
-                  0);
-        SF_INFO info{};
-        SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
-        ASSERT_NE(file, nullptr) << name;
-        const char* title = sf_get_string(file, SF_STR_TITLE);
-        const char* software = sf_get_string(file, SF_STR_SOFTWARE);
-        EXPECT_STREQ(title, "H\xC3\xA4m\xC3\xA4r\xC3\xA4") << name;
-        // libsndfile adds its own name to a program it writes itself.
-        if (std::string(name) == "tagged.wav" || std::string(name) == "tagged.flac") {
-            EXPECT_STREQ(software, "fm-lukija 1.0.0") << name;
-        } else if (std::string(name) != "tagged.mp3") {
-            EXPECT_EQ(std::string(software ? software : "").rfind("fm-lukija 1.0.0", 0), 0u) << name;
+        ASSERT_EQ(run_program({"-q", "--text", title + "\n\nKala ui.", "-o", path}, NO_AUDIO).status, 0);
+        EXPECT_EQ(output_of("mediainfo --Inform='General;%Title%' " + path), title + "\n") << name;
+        const std::string exiftool = output_of("exiftool -s3 -Title -Software -Encoder -EncoderSettings " + path);
+        EXPECT_EQ(exiftool.rfind(title + "\n", 0), 0u) << name << ": " << exiftool;
+        EXPECT_NE(exiftool.find("\n" + program), std::string::npos) << name << ": " << exiftool;
+        const std::string ffprobe =
+            output_of("ffprobe -v error -show_entries format_tags:stream_tags -of default=nw=1 " + path);
+        if (std::string(name) != "tagged.wav") {
+            const bool title_line = ffprobe.find("=" + title + "\n") != std::string::npos;
+            EXPECT_TRUE(title_line) << name << ": " << ffprobe;
         }
-        sf_close(file);
+        EXPECT_NE(ffprobe.find("=" + program), std::string::npos) << name << ": " << ffprobe;
     }
+    const std::string mp3 = contents(scratch.path("tagged.mp3"));
+    ASSERT_GT(mp3.size(), 128u);
+    EXPECT_EQ(mp3.substr(mp3.size() - 128, 33), "TAG" + latin1_title.substr(0, 30));
 }
 
 // The title in every tag is the text's first line as it reads: decoded from
@@ -180,8 +201,10 @@ TEST(SoundOutput, TitlesAreDecodedAndCarryNoControls) {
             SF_INFO info{};
             SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
             ASSERT_NE(file, nullptr) << name;
+            // libsndfile hands on a WAV's INFO text as it is, in Latin-1.
+            const bool wav = std::string(name) == "tagged.wav";
             const char* title = sf_get_string(file, SF_STR_TITLE);
-            EXPECT_STREQ(title, "H\xC3\xA4m\xC3\xA4r\xC3\xA4") << name;
+            EXPECT_STREQ(title, wav ? "H\xE4m\xE4r\xE4" : "H\xC3\xA4m\xC3\xA4r\xC3\xA4") << name;
             sf_close(file);
             EXPECT_EQ(read_vgm_file(vgm).title, "H\xE4m\xE4r\xE4");
         }

@@ -7,7 +7,10 @@
 
 #include <sndfile.h>
 
+#include <sys/stat.h>
+
 #include "emulator/text_title.h"
+#include "platform/host/mp3_tags.h"
 #include "seam/ym3812.h"
 
 namespace {
@@ -47,7 +50,12 @@ void SoundFile::begin() {
     resampler_ = std::make_unique<Resampler>(SAMPLE_RATE_HZ, format_.rate_hz);
 }
 
+// An MP3's tags are TagLib's, once the file is complete.
 void SoundFile::set_tags() {
+    if ((format_.sndfile_format & SF_FORMAT_TYPEMASK) == SF_FORMAT_MPEG) {
+        mp3_title_ = title_();
+        return;
+    }
     sf_set_string(file_, SF_STR_TITLE, utf8_of_latin1(title_()).c_str());
     sf_set_string(file_, SF_STR_SOFTWARE, software_.c_str());
 }
@@ -91,6 +99,9 @@ void SoundFile::finish(uint64_t, Ending ending) {
     if (!drained) fail(drain_failure);
     if (!close_failure.empty() && !failed_) fail(close_failure);
     kept_->close();
+    struct stat status {};
+    if (mp3_title_ && ::stat(path_.c_str(), &status) == 0 && S_ISREG(status.st_mode))
+        write_mp3_tags(path_, *mp3_title_, software_);
 }
 
 void SoundFile::fail(const std::string& reason) {

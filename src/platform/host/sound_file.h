@@ -12,6 +12,7 @@
 #define FM_LUKIJA_SOUND_FILE_H
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,8 +33,7 @@ public:
     SoundFile& operator=(const SoundFile&) = delete;
 
     // The title (Latin-1, asked for as the reading begins) and the program's
-    // name and version, as tags: Opus comments, MP3's ID3, where libsndfile
-    // 1.2.0 writes the title alone.
+    // name and version, as tags: Opus comments, and MP3's ID3 (mp3_tags.h).
     void tag(ReadingTitle title, const std::string& software) {
         title_ = std::move(title);
         software_ = software;
@@ -59,6 +59,7 @@ private:
     bool failed_ = false;                   // named in a SinkError already
     ReadingTitle title_;
     std::string software_;
+    std::optional<std::string> mp3_title_;  // its tags to write once it is complete
 };
 
 #endif
