@@ -28,4 +28,7 @@ inline const char* next_field(const char* field) {
 extern const TsvTable LETTER_NAME_TABLE;
 extern const TsvTable BIBLE_BOOK_TABLE;
 
+// The words that govern a number's case (src/data/governing_words.tsv).
+extern const TsvTable GOVERNING_WORD_TABLE;
+
 #endif

@@ -1,5 +1,6 @@
 #include "text/number_case.h"
 
+#include "data/tsv_table.h"
 #include "seam/text_length.h"
 #include "text/text_scan.h"
 #include "text/word_analysis.h"
@@ -232,6 +233,43 @@ bool part_word_after(uint16_t at) {
         part = part || (stem[i] == 0 && end - start - i <= PART_ENDING_MAX);
     }
     return part && case_of_counted_word(start, end) != PARTITIVE;
+}
+
+namespace {
+
+const uint16_t GOVERNING_WORD_COLUMN = 0;
+const uint16_t GOVERNING_REACH_COLUMN = 2;
+
+// The reach of the word from start to end in the table of governing words
+// ("clause" or "next"), its first letter in either case; nullptr where it
+// governs nothing.
+const char* governing_reach(uint16_t start, uint16_t end) {
+    const char first = static_cast<char>(char_at(start) | 0x20);
+    for (uint16_t row = 0; row < GOVERNING_WORD_TABLE.rows; ++row) {
+        const char* word = table_field(GOVERNING_WORD_TABLE, row, GOVERNING_WORD_COLUMN);
+        if (word[0] == first && is_written_as(at_text(start + 1), static_cast<uint16_t>(end - start - 1), word + 1))
+            return table_field(GOVERNING_WORD_TABLE, row, GOVERNING_REACH_COLUMN);
+    }
+    return nullptr;
+}
+
+// The most words back to the start of a clause that a negation is looked
+// for in.
+const uint16_t CLAUSE_WORDS_MAX = 8;
+
+}  // namespace
+
+bool partitive_governed(uint16_t start) {
+    uint16_t at = start;
+    for (uint16_t words = 0; words < CLAUSE_WORDS_MAX && at >= 2 && is_space_at(at - 1); ++words) {
+        const uint16_t end = static_cast<uint16_t>(at - 1);
+        const uint16_t word = start_of_word_ending_at(end);
+        if (word == end) return false;
+        const char* reach = governing_reach(word, end);
+        if (reach != nullptr && (reach[0] == 'c' || words == 0)) return true;
+        at = word;
+    }
+    return false;
 }
 
 GrammaticalNumber number_after_number(uint16_t at) {

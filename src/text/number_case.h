@@ -36,6 +36,12 @@ GrammaticalCase case_of_counted_word(uint16_t start, uint16_t end);
 // kohtaa): then the number is an ordinal.
 bool part_word_after(uint16_t at);
 
+// Whether the sentence puts the number at start in the partitive itself:
+// a negation before it in its clause (ei saanut 3 pistettä: kolmea), or a
+// verb or preposition right before it whose object is partitive (koskee 5
+// henkilöä: viittä, ilman 2 pelaajaa: kahta); by governing_words.tsv.
+bool partitive_governed(uint16_t start);
+
 // The number that the word after one space at at, right after a number,
 // gives the number: the plural of a noun that has only a plural (2 häissä:
 // kaksissa, 3 olympialaisiin: kolmiin), else the singular.

@@ -204,6 +204,8 @@ void classify_quantity(uint16_t start, bool currency, Token& token) {
     if (unit == find_counted_word("§", sizeof "§" - 1))
         return set(token, REFERENCE, AS_WRITTEN, grammatical_case, token.end);
     if (currency) return set(token, MONEY, CURRENCY_FIRST, grammatical_case, token.end);
+    if (grammatical_case == PARTITIVE && !label_before(start) && partitive_governed(start))
+        return set(token, class_of_unit(unit), GOVERNED, PARTITIVE, token.end);
     if (unit == nullptr && fraction_end == token.end && !label_before(start)) {
         if (part_word_after(fraction_end)) return set(token, ORDINAL, BEFORE_PART, grammatical_case, token.end);
         token.number = number_after_number(fraction_end);

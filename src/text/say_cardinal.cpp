@@ -13,10 +13,11 @@ uint16_t say_quantity(const Token& token, bool ordinal, bool& one) {
         fraction_end = digits_end(fraction_end + 1);
         one = false;
     }
-    // A numeral in the nominative counts a partitive (viisi kilometriä).
+    // A numeral in the nominative counts a partitive (viisi kilometriä),
+    // but for one that its sentence puts in the partitive (ei viittä).
     const GrammaticalCase grammatical_case = token.grammatical_case;
-    const NumeralForm form = {ordinal, grammatical_case == PARTITIVE && !ordinal ? NOMINATIVE : grammatical_case,
-                              token.number};
+    const bool counts_partitive = grammatical_case == PARTITIVE && !ordinal && token.form != GOVERNED;
+    const NumeralForm form = {ordinal, counts_partitive ? NOMINATIVE : grammatical_case, token.number};
     output_decimal_number(token.at, token.end, fraction_end, number, form);
     return fraction_end;
 }
