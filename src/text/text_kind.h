@@ -13,6 +13,9 @@ enum TextKind : uint8_t {
     MOSTLY_CONTROL_BYTES,
 };
 
+// How many first bytes tell: a first read's worth.
+const uint16_t TEXT_KIND_BYTES = 4096;
+
 TextKind text_kind(const char* bytes, uint16_t length);
 
 #endif

@@ -269,6 +269,16 @@ test('a file opened is kept across a reload', async () => {
     const [chooser] = await Promise.all([page.waitForEvent('filechooser'),
                                          page.getByRole('button', { name: 'Open a file…' }).click()]);
     await chooser.setFiles({ name: 'kevät.txt', mimeType: 'text/plain', buffer: PROSE_BYTES });
+    // Once the page has it in its IndexedDB.
+    await page.waitForFunction(() => new Promise((resolve) => {
+        const open = indexedDB.open('fm-lukija', 1);
+        open.onsuccess = () => {
+            const got = open.result.transaction('files').objectStore('files').get('chosen');
+            got.onsuccess = () => resolve(got.result?.name === 'kevät.txt');
+            got.onerror = () => resolve(false);
+        };
+        open.onerror = () => resolve(false);
+    }), null, { polling: 100 });
     await page.reload();
     await statusSays(page, 'Ready.');
     await page.getByRole('radio', { name: 'The file: kevät.txt' }).waitFor();

@@ -62,12 +62,13 @@ test("where the page's own file system is refused, as a private window may, the 
     await page.reload();
     await statusSays(page, 'Ready.');
     await page.getByRole('textbox', { name: 'Text to read' }).fill(TYPED_TEXT);
+    const downloadsBefore = browser.requests.filter((url) => url.includes('/download/')).length;
     const announced = page.waitForResponse((response) => response.url().includes('/download/'));
     const wav = await namedDownload(page, 'Download WAV');
     assert.equal(wav.name, 'Sataman laiturilla istui 3 lokkia.wav');
     assertBytesEqual(wav.bytes, host.wav);
     assert.equal((await announced).headers()['content-length'], String(host.wav.length));
-    assert.equal(browser.requests.filter((url) => url.includes('/download/')).length, 1);
+    assert.equal(browser.requests.filter((url) => url.includes('/download/')).length, downloadsBefore + 1);
 });
 
 test("the book from 1:3 at -6 dB, typed into the page, is the host's with --from 1:3 --gain -6", async () => {
@@ -108,6 +109,19 @@ test("a file opened with the button is read as the host reads the file, and name
     assertBytesEqual(wav.bytes, host.wav);
 });
 
+// The start of a PNG image: its signature and the length and type of its
+// first chunk, the length's zero bytes the NULs that no text holds.
+const PNG_START = Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0, 0, 0, 0x0d, 0x49, 0x48, 0x44, 0x52]);
+
+test('a file that is not text is refused with a word why, and is not chosen', async () => {
+    const page = await browser.newPage();
+    const [chooser] = await Promise.all([page.waitForEvent('filechooser'),
+                                         page.getByRole('button', { name: 'Open a file…' }).click()]);
+    await chooser.setFiles({ name: 'kuva.png', mimeType: 'image/png', buffer: Buffer.concat([PNG_START, Buffer.alloc(4096, 7)]) });
+    await statusSays(page, 'kuva.png is not a text: it holds NUL bytes.');
+    assert.equal(await page.getByRole('radio', { name: 'The file: kuva.png' }).count(), 0);
+});
+
 test("a file dropped on the page is read as the host reads the file", async () => {
     const host = hostFiles([], UTF16_FILE);
     const page = await browser.newPage();
@@ -122,6 +136,42 @@ test("a file dropped on the page is read as the host reads the file", async () =
     assertBytesEqual(vgm.bytes, host.vgm);
 });
 
+// The files in the page's own storage.
+const keptFiles = (page) => page.evaluate(async () => {
+    const folder = await (await navigator.storage.getDirectory()).getDirectoryHandle('downloads', { create: true });
+    const names = [];
+    for await (const name of folder.keys()) names.push(name);
+    return names.sort();
+});
+
+test("a download's copy leaves the page's storage once the browser has it, and one left over goes at the next load", async () => {
+    const page = await browser.newPage();
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+    await page.getByRole('textbox', { name: 'Text to read' }).fill(TYPED_TEXT);
+    for (const name of ['Download WAV', 'Download FLAC']) {
+        await namedDownload(page, name);
+        await page.waitForFunction(async () => {
+            const folder = await (await navigator.storage.getDirectory()).getDirectoryHandle('downloads');
+            for await (const _ of folder.keys()) return false;
+            return true;
+        }, null, { polling: 50, timeout: 5000 });
+    }
+    await page.evaluate(async () => {
+        const folder = await (await navigator.storage.getDirectory()).getDirectoryHandle('downloads');
+        const file = await (await folder.getFileHandle('left-over', { create: true })).createWritable();
+        await file.write(new Uint8Array(1000));
+        await file.close();
+    });
+    assert.deepEqual(await keptFiles(page), ['left-over']);
+    await page.reload();
+    await statusSays(page, 'Ready.');
+    await page.waitForFunction(async () => {
+        const folder = await (await navigator.storage.getDirectory()).getDirectoryHandle('downloads');
+        for await (const _ of folder.keys()) return false;
+        return true;
+    }, null, { polling: 50, timeout: 5000 });
+});
+
 // Some ten hours of reading, of this project's own.
 const LONG_TEXT = `Pitkä teksti\n\n${'Joen varrella kasvoi koivuja, ja niiden alla kulki polku kylään. '.repeat(6000)}`;
 
@@ -131,13 +181,7 @@ describe('a long download, cancelled', () => {
     let statuses;
     let keptBefore;
 
-    // The files in the page's own storage, kept for a while once handed over.
-    const kept = () => page.evaluate(async () => {
-        const folder = await (await navigator.storage.getDirectory()).getDirectoryHandle('downloads', { create: true });
-        const names = [];
-        for await (const name of folder.keys()) names.push(name);
-        return names.sort();
-    });
+    const kept = () => keptFiles(page);
 
     before(async () => {
         page = await browser.newPage();
@@ -177,6 +221,25 @@ describe('a long download, cancelled', () => {
             assert.ok(gap >= 990, `${gap.toFixed(0)} ms before ${JSON.stringify(statuses[i][1])}`);
         }
     });
+});
+
+test("the pass that measures a text which speaks little leaves the page's timers their turns", async () => {
+    const page = await browser.newPage();
+    await page.getByRole('textbox', { name: 'Text to read' }).fill('Kala ui.\n');
+    await page.evaluate(() => {
+        const box = document.getElementById('text');
+        box.value += '😀 😀 — …\n'.repeat(500000);
+        box.dispatchEvent(new Event('input'));
+        window.ticks = [];
+        window.ticking = setInterval(() => window.ticks.push(performance.now()), 50);
+    });
+    await namedDownload(page, 'Download VGM');
+    const gaps = await page.evaluate(() => {
+        clearInterval(window.ticking);
+        return window.ticks.slice(1).map((at, i) => at - window.ticks[i]);
+    });
+    assert.ok(gaps.length > 10, `${gaps.length} ticks`);
+    assert.ok(Math.max(...gaps) < 1000, `a 50 ms timer waited ${Math.max(...gaps).toFixed(0)} ms`);
 });
 
 // Emoji, Cyrillic and punctuation alone.

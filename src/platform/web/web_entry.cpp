@@ -11,6 +11,7 @@
 #include "emulator/text_title.h"
 #include "emulator/wav_header.h"
 #include "platform/web/web_reading.h"
+#include "text/text_kind.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ std::vector<uint8_t> vgm_bytes;
 std::string title;
 std::string wav_header_bytes;
 std::string flac_header_bytes;
+char first_bytes[TEXT_KIND_BYTES];
 
 }  // namespace
 
@@ -61,6 +63,17 @@ EMSCRIPTEN_KEEPALIVE uint32_t web_printed() { return web_reading.printed; }
 // 0 when the start point was found (or none was asked for), 1 when the text
 // ended before it, 2 when the text is prose and ended before its paragraph.
 EMSCRIPTEN_KEEPALIVE int web_start_found() { return start_found; }
+
+// Where the page puts a file's first bytes, at most web_first_bytes_size(),
+// for web_text_kind to tell whether they are text (TextKind: 0 when they
+// are).
+EMSCRIPTEN_KEEPALIVE char* web_first_bytes() { return first_bytes; }
+
+EMSCRIPTEN_KEEPALIVE size_t web_first_bytes_size() { return sizeof first_bytes; }
+
+EMSCRIPTEN_KEEPALIVE int web_text_kind(size_t length) {
+    return text_kind(first_bytes, static_cast<uint16_t>(length < sizeof first_bytes ? length : sizeof first_bytes));
+}
 
 // Where the reading is, as a start point names it (reading_place), and
 // whether the text is prose: chapter * 65536 + verse, negated in prose.

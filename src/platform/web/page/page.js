@@ -1,9 +1,10 @@
 // The page: Read and Stop, any key as a key to the program, the echo on the
 // text screen, the text (the book, the box or a file), the settings, and
 // the downloads.
-import { LiveReading, preload } from './reading.js';
+import { LiveReading, preload, textKind } from './reading.js';
 import { SAMPLE_RATE_HZ } from './chip.js';
 import { FORMATS, NotMade, makeFile } from './file_making.js';
+import { removeLeftovers } from './save.js';
 import { fileText, typedText } from './text_source.js';
 import { loadSettings, saveSettings } from './settings.js';
 import { keepFile, keptFile } from './kept_file.js';
@@ -424,10 +425,22 @@ async function download(format) {
     }
 }
 
-// A file opened or dropped becomes the text: its bytes go to the core as
-// they are, read as a stream at each reading.
-function chooseFile(file, kept = false) {
+// A file opened or dropped becomes the text, once the core has found its
+// first bytes to be text: its bytes go to the core as they are, read as a
+// stream at each reading.
+async function chooseFile(file, kept = false) {
     if (!file || busy()) return;
+    let kind;
+    try {
+        kind = await textKind(file);
+    } catch (error) {
+        say(words.fileFailed(file.name, error.message));
+        return;
+    }
+    if (kind !== 0) {
+        say(words.notText(file.name, kind));
+        return;
+    }
     chosenFile = file;
     ui.fileName.textContent = file.name;
     ui.fileSource.disabled = false;
@@ -566,6 +579,7 @@ say(words.loading);
 clearScreen();
 setBusy();
 navigator.serviceWorker?.register('sw.js').catch(() => {});
+removeLeftovers();
 
 preload().then(
     () => {

@@ -35,6 +35,17 @@ async function instance(hooks) {
     });
 }
 
+// Whether a file is text at all, as the core's text layer tells from its
+// first bytes: 0 when it is, else why not (1: NUL bytes and no UTF-16
+// mark, 2: mostly control bytes).
+export async function textKind(file) {
+    const program = await instance({});
+    const size = program._web_first_bytes_size();
+    const head = new Uint8Array(await file.slice(0, size).arrayBuffer());
+    program.HEAPU8.set(head, program._web_first_bytes());
+    return program._web_text_kind(head.length);
+}
+
 // The options of a run: rate (percent, 50-400), gain (dB), from ({ chapter,
 // verse }, 0 for the start) and text (a function giving a fresh reader of
 // the user's text, from text_source.js, or null for the stored book).
@@ -298,6 +309,11 @@ function nextTask() {
     });
 }
 
+// How often at least the page's timers get their turn: a yield's
+// continuation goes before them, so that a long run of yields would leave
+// a timer waiting until the reading is over.
+const TIMER_TURN_MS = 50;
+
 // The reading as fast as it goes, for a file. sound(samples), when given,
 // gets the chip's output in order (the view valid during the call only);
 // vgm(bytes), when given, gets the VGM log's bytes after its header, in
@@ -314,6 +330,14 @@ export async function renderReading(options, { sound = null, vgm = null, pace = 
     let share = null;
     let keyMade = false;
     let keyWaiting = false;
+    let timerTurnAt = performance.now();
+    const timersDue = () => performance.now() - timerTurnAt >= TIMER_TURN_MS;
+    const turn = async () => {
+        if (!timersDue()) return nextTask();
+        await new Promise((resolve) => setTimeout(resolve, 0));
+        timerTurnAt = performance.now();
+        return undefined;
+    };
     const program = await instance({
         takeWrites: (writes, from, horizon) => {
             samples = horizon;
@@ -324,7 +348,7 @@ export async function renderReading(options, { sound = null, vgm = null, pace = 
         pace: async (clockSample) => {
             if (vgm) vgm(vgmPiece(program, program._web_vgm_take()));
             await pace?.(clockSample, share());
-            await nextTask();
+            await turn();
         },
         echo: () => {},
         // Stopping makes one key waiting, as a key pressed once does.
@@ -335,7 +359,16 @@ export async function renderReading(options, { sound = null, vgm = null, pace = 
         keyRead: () => {
             keyWaiting = false;
         },
-        textChunk: (size) => reader.read(size),
+        // A text that speaks little moves the card's clock little: its
+        // reads give the page its turns too.
+        textChunk: async (size) => {
+            const chunk = await reader.read(size);
+            if (timersDue()) {
+                await pace?.(samples, share());
+                await turn();
+            }
+            return chunk;
+        },
     });
     share = progressOf(program, reader);
     const made = { ...outcome(program, await run(program, false, options, vgm !== null)), samples };

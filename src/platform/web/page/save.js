@@ -91,29 +91,43 @@ async function chosen(name) {
     };
 }
 
-// The private file system's folder of downloads, and how long a file handed
-// to the browser is kept there: the browser copies it to the user's folder
-// after the hand-over, at some 70 MB/s, and a file removed meanwhile would
-// not be whole.
+// The private file system's folder of downloads. Each file is held by a
+// lock of its name while it is written and until the browser has read it
+// whole, through the service worker, which then removes it: a file that no
+// one holds is left over (a closed tab, a download given up) and goes.
 const FOLDER = 'downloads';
-const KEPT_MS = 10 * 60 * 1000;
+const lockName = (id) => `fm-lukija-download-${id}`;
+
+// Resolves with a function that lets the lock go, once it is held.
+function held(id) {
+    return new Promise((granted) => {
+        navigator.locks.request(lockName(id), () => new Promise((release) => granted(release)));
+    });
+}
+
+export async function removeLeftovers() {
+    try {
+        const folder = await (await navigator.storage.getDirectory()).getDirectoryHandle(FOLDER, { create: true });
+        for await (const name of folder.keys()) {
+            await navigator.locks.request(lockName(name), { ifAvailable: true }, async (lock) => {
+                if (lock) await folder.removeEntry(name).catch(() => {});
+            });
+        }
+    } catch {
+        // no private file system: nothing was left there
+    }
+}
 
 // The bytes are written a block at a time, a block going out while the next
 // fills; a block is filled again once written.
 const BLOCK_BYTES = 1 << 20;
 
-// The files of earlier downloads that the browser has had long enough.
-async function removeOld(folder) {
-    for await (const [name, handle] of folder.entries()) {
-        const file = await handle.getFile().catch(() => null);
-        if (!file || Date.now() - file.lastModified > KEPT_MS) await folder.removeEntry(name).catch(() => {});
-    }
-}
 
 // The worker's side of a file of the private file system: the file, and
 // ask(message, transfer), which resolves with the worker's answer.
 async function privateWriter(folder) {
     const id = crypto.randomUUID();
+    const release = await held(id);
     const handle = await folder.getFileHandle(id, { create: true });
     const worker = new Worker('file_writer.js');
     const answers = [];  // what each message sent waits for, oldest first
@@ -131,6 +145,7 @@ async function privateWriter(folder) {
         await ask({ close: true }).catch(() => {});
         worker.terminate();
         await folder.removeEntry(id).catch(() => {});
+        release();
     };
     try {
         await ask({ open: id, folder: FOLDER });
@@ -138,26 +153,54 @@ async function privateWriter(folder) {
         await giveUp();
         throw error;
     }
-    return { handle, worker, ask, giveUp };
+    return { id, handle, worker, ask, giveUp, release };
+}
+
+// The finished file to the browser's download: through the service worker,
+// which removes it once the browser has read it whole; where no worker
+// controls the page, as a blob, the file left for the next load to remove.
+async function handOver(id, handle, name, type, release) {
+    const worker = navigator.serviceWorker?.controller;
+    if (worker) {
+        // The worker asks for the lock before this page lets it go.
+        const channel = new MessageChannel();
+        const ready = new Promise((resolve) => {
+            channel.port1.onmessage = resolve;
+        });
+        worker.postMessage({ serve: { id, name, type, folder: FOLDER, lock: lockName(id) } }, [channel.port2]);
+        setTimeout(release, 0);
+        await ready;
+        const frame = document.createElement('iframe');
+        frame.hidden = true;
+        frame.src = `download/${id}`;
+        document.body.append(frame);
+        setTimeout(() => frame.remove(), 1000);
+        return;
+    }
+    release();
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(await handle.getFile());
+    link.download = name;
+    link.click();
+    setTimeout(() => URL.revokeObjectURL(link.href), 1000);
 }
 
 // A writer of a file in the private file system, or null where there is
 // none (a private window may refuse it), it has no room for `most` bytes or
 // no worker can write to it. The blocks are moved to the worker
 // (file_writer.js) and back, never copied.
-async function privateFile(name, most) {
+async function privateFile(name, type, most) {
     if (!navigator.storage?.getDirectory || !globalThis.Worker) return null;
     let opened;
     try {
         const { quota, usage } = await navigator.storage.estimate();
         if (quota - usage < most) return null;
         const folder = await (await navigator.storage.getDirectory()).getDirectoryHandle(FOLDER, { create: true });
-        await removeOld(folder);
         opened = await privateWriter(folder);
     } catch {
         return null;
     }
-    const { handle, worker, ask, giveUp } = opened;
+    const { id, handle, worker, ask, giveUp, release } = opened;
     const spare = [];
     const writing = [];  // the blocks out, oldest first
     let block = new Uint8Array(BLOCK_BYTES);
@@ -195,11 +238,7 @@ async function privateFile(name, most) {
             }
             await ask({ close: true });
             worker.terminate();
-            const link = document.createElement('a');
-            link.href = URL.createObjectURL(await handle.getFile());
-            link.download = name;
-            link.click();
-            setTimeout(() => URL.revokeObjectURL(link.href), 1000);
+            await handOver(id, handle, name, type, release);
         },
         abort: giveUp,
     };
@@ -213,7 +252,7 @@ async function privateFile(name, most) {
 // size: its length in bytes, or null; most: at most that many. Rejects when
 // there is no way to save (Error.name 'NoSaving').
 export async function saveFile(name, type, size, most) {
-    const own = await privateFile(name, most);
+    const own = await privateFile(name, type, most);
     if (own) return own;
     const worker = await controller();
     if (worker) return streamed(worker, name, type, size);

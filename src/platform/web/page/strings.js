@@ -55,6 +55,7 @@ const FI = {
     saveFailed: (why) => `Tiedoston tekeminen epäonnistui: ${why}`,
     noSaving: 'Tiedostoa ei voi tallentaa: sivun service worker puuttuu. Lataa sivu uudelleen.',
     fileFailed: (name, why) => `Tiedostoa ${name} ei voitu lukea: ${why}`,
+    notText: (name, kind) => `${name} ei ole tekstiä: ${kind === 1 ? 'siinä on NUL-tavuja' : 'se on enimmäkseen ohjausmerkkejä'}.`,
     minutes: (m, s) => (m > 0 ? `${m} min ${s} s` : `${s} s`),
 };
 
@@ -113,6 +114,7 @@ const EN = {
     saveFailed: (why) => `Making the file failed: ${why}`,
     noSaving: 'The file cannot be saved: the page has no service worker. Reload the page.',
     fileFailed: (name, why) => `The file ${name} could not be read: ${why}`,
+    notText: (name, kind) => `${name} is not a text: ${kind === 1 ? 'it holds NUL bytes' : 'it is mostly control bytes'}.`,
     minutes: (m, s) => (m > 0 ? `${m} min ${s} s` : `${s} s`),
 };
 

@@ -23,13 +23,50 @@ self.addEventListener('activate', (event) => {
 
 // { download: { id, name, type, size, body: ReadableStream }, port }: the
 // port hears back once the download can be asked for. A ping keeps this
-// worker running while a long download streams.
+// worker running while a long download streams. { serve: { id, name, type,
+// folder, lock } }: a finished file of the page's private file system, held
+// by the lock from now until the browser has read it, then removed.
 self.addEventListener('message', (event) => {
-    const { download } = event.data ?? {};
-    if (!download) return;
-    downloads.set(download.id, download);
-    event.ports[0].postMessage('ready');
+    const { download, serve } = event.data ?? {};
+    if (download) {
+        downloads.set(download.id, download);
+        event.ports[0].postMessage('ready');
+    }
+    if (serve) {
+        navigator.locks.request(serve.lock, () => new Promise((release) => {
+            downloads.set(serve.id, { ...serve, release });
+            event.ports[0].postMessage('ready');
+        }));
+    }
 });
+
+// A file of the private file system as the download's body, removed and
+// let go once read to its end, or given up.
+async function served({ id, name, type, folder, release }) {
+    const files = await (await navigator.storage.getDirectory()).getDirectoryHandle(folder);
+    const file = await (await files.getFileHandle(id)).getFile();
+    const reader = file.stream().getReader();
+    const done = async () => {
+        await files.removeEntry(id).catch(() => {});
+        release();
+    };
+    const body = new ReadableStream({
+        async pull(controller) {
+            const { value, done: ended } = await reader.read();
+            if (ended) {
+                controller.close();
+                await done();
+            } else {
+                controller.enqueue(value);
+            }
+        },
+        async cancel() {
+            await reader.cancel();
+            await done();
+        },
+    });
+    return attachment({ name, type, size: file.size, body });
+}
 
 function attachment({ name, type, size, body }) {
     const ascii = name.replace(/[^\x20-\x7e]/g, '_').replace(/["\\]/g, '_');
@@ -63,7 +100,8 @@ self.addEventListener('fetch', (event) => {
     if (id !== undefined) {
         const download = downloads.get(id);
         downloads.delete(id);
-        event.respondWith(download ? attachment(download) : new Response('no such download\n', { status: 404 }));
+        if (!download) event.respondWith(new Response('no such download\n', { status: 404 }));
+        else event.respondWith(download.release ? served(download) : attachment(download));
         return;
     }
     event.respondWith(ownFile(event.request));
