@@ -8,10 +8,10 @@
 //
 // On the host, in the recording platform and in the page a large table is a
 // plain constant array and the read a plain one. In DOS the linker script
-// places every large table in segments of its own beyond the data segment,
-// where a near pointer cannot reach: there the table's address is its offset
-// from the start of those segments and the read goes through a segment
-// register set to the byte's paragraph.
+// places the large tables in segments of their own, outside the data
+// segment, where a near pointer cannot reach: there a table's address is its
+// offset from the start of those segments and the read goes through a
+// segment register set to the byte's paragraph.
 #ifndef FM_LUKIJA_LARGE_TABLE_H
 #define FM_LUKIJA_LARGE_TABLE_H
 

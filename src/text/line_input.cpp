@@ -13,8 +13,8 @@ bool text_line_cut = false;
 namespace {
 
 // A chunk is decoded a piece at a time, so that its UTF-8, up to three bytes
-// a byte, needs room for a piece only: the DOS program's one segment has
-// none to spare.
+// a byte, needs room for a piece only: the DOS program's data segment
+// holds every buffer of the core.
 const uint16_t DECODE_PIECE = 128;
 
 char chunk[TEXT_CHUNK_SIZE];

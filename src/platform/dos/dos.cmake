@@ -4,7 +4,7 @@
 # address prefixes, so they need a 386. There is no libgcc for such code: a
 # 64-bit division fails the link. Stack slots of 4 bytes are all that the
 # 386 needs. Link-time optimisation drops and merges across the core's files
-# what a 64 KiB segment cannot afford to hold twice.
+# what a 64 KiB code or data segment cannot afford to hold twice.
 set(DOS_PRINT_SEGMENTS ${CMAKE_CURRENT_LIST_DIR}/print_segments.cmake)
 set(DOS_TARGET_OPTIONS -m16 -march=i386 -Os -flto -mregparm=3 -ffreestanding -nostdlib -fno-pie -fno-pic)
 
