@@ -91,6 +91,18 @@ bool is_spelled_capitals(uint16_t at, uint16_t end, uint16_t capitals) {
            !among_capitals(at, end);
 }
 
+// Whether the word from at to end, a case ending after a colon at end, is
+// a short name in small letters without a vowel, as commands are named
+// (bc:n, ls:n): no Finnish word, so read by its letters (bee seen), where
+// one alone (km, mm) stays as written.
+const uint16_t COMMAND_NAME_MAX = 4;
+
+bool is_command_name(uint16_t at, uint16_t end) {
+    for (uint16_t i = at; i < end; ++i)
+        if (!is_lower_ascii(char_at(i))) return false;
+    return end - at <= COMMAND_NAME_MAX && !has_vowel(at, end) && char_at(end) == ':' && is_letter_at(end + 1);
+}
+
 // Whether nothing but closing quotes, brackets and spaces is left from at.
 bool text_ends_after(uint16_t at) {
     while (at < scan_length && (is_space_at(at) || is_quote_at(at) || char_at(at) == ')' || char_at(at) == ']')) ++at;
@@ -160,7 +172,8 @@ void classify_word(uint16_t at, Token& token) {
     }
     const uint16_t capitals = is_upper_at(at) ? capitals_count(at, end) : 0;
     if (is_abbreviation(at, end)) return set(token, ABBREVIATION, BARE, end);
-    if (one_letter || is_spelled_capitals(at, end, capitals)) return set(token, ACRONYM, AS_WRITTEN, end);
+    if (one_letter || is_spelled_capitals(at, end, capitals) || is_command_name(at, end))
+        return set(token, ACRONYM, AS_WRITTEN, end);
     if (capitals == length && length <= SPELLED_CAPITALS_MAX && is_word_acronym(at_text(at), length))
         return set(token, ACRONYM, SAID_AS_WORD, end);
     set(token, PLAIN_WORD, end == first_end ? AS_WRITTEN : WITH_QUOTES, end);
