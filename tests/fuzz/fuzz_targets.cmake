@@ -1,5 +1,5 @@
-# The fuzz targets, each named after the function it fuzzes: NAME.cpp is the
-# target, corpus/NAME its checked-in seeds.
+# The fuzz targets, each named after the function or the part it fuzzes:
+# NAME.cpp is the target, corpus/NAME its checked-in seeds.
 set(FUZZ_TARGETS
     decode_bytes
     load_phoneme_bank_from
@@ -11,4 +11,11 @@ set(FUZZ_TARGETS
     speak_line
     speak_phonemes
     sentence_lines_put
+)
+# The host's: written with exceptions and the standard library.
+set(HOST_FUZZ_TARGETS
+    file_named_twice
+    sample_clock
+    text_title
+    wav_file
 )
