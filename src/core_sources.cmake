@@ -25,7 +25,7 @@ add_custom_command(
 # The tables of Finnish facts, each packed from its TSV file under data/
 # into the TsvTable of that name (data/tsv_table.h).
 set(PACKED_TABLES letter_names:LETTER_NAME_TABLE bible_books:BIBLE_BOOK_TABLE
-    governing_words:GOVERNING_WORD_TABLE)
+    governing_words:GOVERNING_WORD_TABLE plural_nouns:PLURAL_NOUN_TABLE)
 set(PACKED_TABLE_SOURCES)
 foreach(table ${PACKED_TABLES})
     string(REPLACE ":" ";" parts ${table})

@@ -31,4 +31,7 @@ extern const TsvTable BIBLE_BOOK_TABLE;
 // The words that govern a number's case (src/data/governing_words.tsv).
 extern const TsvTable GOVERNING_WORD_TABLE;
 
+// The nouns that have only a plural (src/data/plural_nouns.tsv).
+extern const TsvTable PLURAL_NOUN_TABLE;
+
 #endif

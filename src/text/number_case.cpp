@@ -195,6 +195,11 @@ GrammaticalCase case_of_counted_word(uint16_t start, uint16_t end) {
             return PARTITIVE;
         // A number never agrees with an instructive (86 käsin kirjoitettua).
         if (word.grammatical_case == INSTRUCTIVE) return NOMINATIVE;
+        // A past passive that the table takes for an illative, as the guess
+        // by ending tells it (jakso 3 nähtiin; but 5 prosenttiin).
+        if (word.grammatical_case == ILLATIVE && ends_in(word_text, length, "tiin") &&
+            case_of_word(word_text, length) == NOMINATIVE)
+            return NOMINATIVE;
         return word.grammatical_case;
     default:
         return NOMINATIVE;
@@ -217,9 +222,15 @@ GrammaticalCase case_after_number(uint16_t at) {
     return case_of_counted_word(start, end);
 }
 
-// The stems of the words for the parts of a text, law or treaty.
-const char* const PART_STEMS[] = {"luku",  "luvu",    "momentti", "momenti",  "kohta",
-                                  "kohda", "artikla", "alakohta", "alakohda", "jakso"};
+// The stems of the words for the parts of a law or a treaty, which a
+// number before them numbers (1 §:n 3 momentti); then those of the parts
+// of any text, which it numbers where another number follows them, as a
+// law's references have it (3 luvun 2 §), and may count otherwise (kirjan
+// 3 luvussa).
+const char* const PART_STEMS[] = {"momentti", "momenti", "artikla", "alakohta", "alakohda",
+                                  "luku",     "luvu",    "kohta",   "kohda"};
+const uint16_t LAW_PART_STEM_COUNT = 5;
+const uint16_t PART_STEM_COUNT = sizeof PART_STEMS / sizeof PART_STEMS[0];
 const uint16_t PART_ENDING_MAX = 6;
 
 bool part_word_after(uint16_t at) {
@@ -227,10 +238,12 @@ bool part_word_after(uint16_t at) {
     uint16_t end;
     if (!small_word_after(at, start, end)) return false;
     bool part = false;
-    for (const char* stem : PART_STEMS) {
+    for (uint16_t row = 0; row < PART_STEM_COUNT; ++row) {
+        const char* stem = PART_STEMS[row];
         uint16_t i = 0;
         while (stem[i] != 0 && char_at(start + i) == stem[i]) ++i;
-        part = part || (stem[i] == 0 && end - start - i <= PART_ENDING_MAX);
+        const bool numbered = row < LAW_PART_STEM_COUNT || (char_at(end) == ' ' && is_digit_at(end + 1));
+        part = part || (stem[i] == 0 && end - start - i <= PART_ENDING_MAX && numbered);
     }
     return part && case_of_counted_word(start, end) != PARTITIVE;
 }
@@ -279,8 +292,13 @@ GrammaticalNumber number_after_number(uint16_t at) {
     // After a number a noun is in the singular; one in a plural's case has
     // only a plural. A plural partitive is no count (2 häitä is rare).
     const WordAnalysis word = analyse_word(at_text(start), static_cast<uint16_t>(end - start));
-    const bool noun = word.word_class == NOUN || word.word_class == ADJECTIVE;
-    return noun && word.number == PLURAL && word.grammatical_case != PARTITIVE ? PLURAL : SINGULAR;
+    if (word.number != PLURAL || word.grammatical_case == PARTITIVE) return SINGULAR;
+    for (uint16_t row = 0; row < PLURAL_NOUN_TABLE.rows; ++row) {
+        const char* stem = table_field(PLURAL_NOUN_TABLE, row, 0);
+        const uint16_t length = length_of(stem);
+        if (length <= end - start && is_written_as(at_text(start), length, stem)) return PLURAL;
+    }
+    return SINGULAR;
 }
 
 bool label_before(uint16_t at) {

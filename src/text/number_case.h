@@ -31,9 +31,9 @@ GrammaticalCase case_after_number(uint16_t at);
 GrammaticalCase case_of_counted_word(uint16_t start, uint16_t end);
 
 // Whether the word after one space at at, right after a number, is a part
-// of a text that the number numbers (3 luvun 2 §, 1 §:n 3 momentissa,
-// kirjan 3 luvussa) in any case but the partitive that counts parts (5
-// kohtaa): then the number is an ordinal.
+// of a law or a text that the number numbers (1 §:n 3 momentissa, 3 luvun
+// 2 §) in any case but the partitive that counts parts (5 kohtaa): then
+// the number is an ordinal.
 bool part_word_after(uint16_t at);
 
 // Whether the sentence puts the number at start in the partitive itself:
@@ -44,7 +44,8 @@ bool partitive_governed(uint16_t start);
 
 // The number that the word after one space at at, right after a number,
 // gives the number: the plural of a noun that has only a plural (2 häissä:
-// kaksissa, 3 olympialaisiin: kolmiin), else the singular.
+// kaksissa, 3 olympialaisiin: kolmiin; plural_nouns.tsv), else the
+// singular.
 GrammaticalNumber number_after_number(uint16_t at);
 
 // Whether the text from at, right after a number or a date, governs its
