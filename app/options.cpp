@@ -285,8 +285,10 @@ double gain_of_amplitude(const std::string& text) {
     return std::max(LOWEST_GAIN_DB, 20 * std::log10(static_cast<double>(amplitude) / ESPEAK_NG_AMPLITUDE));
 }
 
-// The one voice, by the names espeak-ng gives Finnish.
+// The one voice, by the names espeak-ng gives Finnish; a variant after '+'
+// (fi+f3), which changes espeak-ng's voice, leaves this one as it is.
 bool is_finnish(std::string name) {
+    name = name.substr(0, name.find('+'));
     for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return name == "fi" || name == "fi-fi" || name == "fin" || name == "finnish" || name == "urj/fi";
 }

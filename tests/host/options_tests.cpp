@@ -80,6 +80,7 @@ TEST(Options, RefusalsSayOneLineAndWriteNothing) {
 
         {{"--core", "opl3"}, "unknown core 'opl3'"},
         {{"-v", "en"}, "fm-lukija has one voice, Finnish (-v fi), not 'en'"},
+        {{"-v", "en+fi"}, "fm-lukija has one voice, Finnish (-v fi), not 'en+fi'"},
         {{"-s", "87"}, "option -s takes words per minute from 88 to 700, not '87'"},
         {{"-s", "701"}, "option -s takes words per minute from 88 to 700, not '701'"},
         {{"-s"}, "option -s needs words per minute"},
@@ -251,6 +252,7 @@ TEST(Options, EspeakNgOnesAreTakenAsEspeakNgTakesThem) {
         {{"-a", "0", "--stdout"}, {"--gain", "-40", "-o", "-"}},
         {{"-v", "fi", "--stdout"}, {"-o", "-"}},
         {{"-v", "Finnish", "--stdout"}, {"-o", "-"}},
+        {{"-v", "fi+f3", "--stdout"}, {"-o", "-"}},
         {{"-m", "--stdout", "--text", "<speak>Talo on <emphasis>iso</emphasis>.</speak>"},
          {"-o", "-", "--text", "Talo on iso."}},
         {{"--ssml", "--stdout", "--text", "<speak>Talo &amp; piha.</speak>"}, {"-o", "-", "--text", "Talo & piha."}},

@@ -391,6 +391,9 @@ class ThroughSpeechDispatcher(unittest.TestCase):
         time.sleep(0.3)
         heard, times = monitor.close(since=asked)
         rendered = self.installed.render(self.folder, text)
+        words = subprocess.run([self.installed.program, "--words", "--text", text], check=True, capture_output=True,
+                               text=True).stdout
+        self.assertEqual(words, "Kokous alkaa kello yhdeksän kolmekymmentä.\n")
         alike, heard_length, rendered_length = likeness(heard, rendered)
         first, _ = loud_span(heard)
         self.assertIsNotNone(first, "nothing was heard")
