@@ -111,10 +111,10 @@ TEST(Program, AFileThatCannotBeWrittenIsNamedAndExits2) {
     EXPECT_TRUE(log_up_to_the_limit.valid_so_far);
     EXPECT_GT(log_up_to_the_limit.total_samples, 44100u);
     // Cut within a page, the Ogg file reads up to its last whole one: some
-    // ten seconds of the book at 24000 Hz.
+    // fifteen seconds of the book at 16000 Hz.
     const SoundFileContents ogg_up_to_the_limit = read_sound_file(too_large_ogg);
     ASSERT_TRUE(ogg_up_to_the_limit.readable);
-    EXPECT_GT(ogg_up_to_the_limit.samples.size(), 24000u * 5);
+    EXPECT_GT(ogg_up_to_the_limit.samples.size(), 16000u * 5);
 }
 
 // Started with standard output closed, the program would open its first

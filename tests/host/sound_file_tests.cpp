@@ -96,7 +96,7 @@ TEST(SoundFile, HoldsTheNoteInEveryFormat) {
             continue;
         }
         EXPECT_NEAR(file.samples.size() / double(c.rate_hz), rendered.end_sample / 49716.0, 0.001) << c.name;
-        EXPECT_NEAR(rms(file.samples) / rms(rendered.capture.samples), 1, 0.05) << c.name;
+        EXPECT_NEAR(rms(file.samples) / rms(rendered.capture.samples), 1, c.level_within) << c.name;
         EXPECT_NEAR(
             fundamental_hz(middle(file.samples), c.rate_hz) / fundamental_hz(middle(rendered.capture.samples), 49716),
             1, 0.001)

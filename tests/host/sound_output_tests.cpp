@@ -76,7 +76,7 @@ TEST(SoundOutput, EveryFormatReadsBack) {
         EXPECT_EQ(file.rate_hz, c.rate_hz) << c.name;
         EXPECT_EQ(file.channels, 1) << c.name;
         EXPECT_NEAR(file.samples.size() / double(c.rate_hz), length_s, 0.001) << c.name;
-        EXPECT_NEAR(rms(file.samples) / rms(reference.samples), 1, 0.05) << c.name;
+        EXPECT_NEAR(rms(file.samples) / rms(reference.samples), 1, c.level_within) << c.name;
         const bool lossless =
             c.format == (SF_FORMAT_WAV | SF_FORMAT_PCM_16) || c.format == (SF_FORMAT_FLAC | SF_FORMAT_PCM_16);
         if (lossless) {

@@ -18,12 +18,13 @@
 #include "opl/opl_voice.h"
 #include "platform/host/host_platform.h"
 #include "platform/host/resampler.h"
+#include "platform/host/sound_format.h"
 #include "platform/host/vorbis_file.h"
 #include "seam/platform.h"
 
 namespace {
 
-const uint32_t RATE_HZ = 24000;
+const uint32_t RATE_HZ = VORBIS_FORMAT.rate_hz;
 
 std::string title() { return "Kuu ja y\xF6"; }
 
@@ -136,8 +137,8 @@ TEST(VorbisFile, SpansDecodeToTheExactLengthWithoutSeams) {
     }
 }
 
-// The whole book through the program, in its spans of 10 s side by side
-// (some fifty seams): the WAV's length at 24000 Hz to the sample, and its
+// The whole book through the program, in its spans of 30 s side by side
+// (some seventeen seams): the WAV's length at the file's rate to the sample, and its
 // sound (one encoder of the whole keeps some 20 dB).
 TEST(VorbisFile, TheBookReadsToTheLengthOfItsWav) {
     Scratch scratch;

@@ -46,6 +46,10 @@ void SoundFile::begin() {
     double level = format_.level;
     if (level != NO_LEVEL && sf_command(file_, SFC_SET_COMPRESSION_LEVEL, &level, sizeof level) != SF_TRUE)
         fail(sf_strerror(file_));
+    // After the level, which libsndfile reads again by the mode.
+    int mode = format_.bitrate_mode;
+    if (mode != NO_BITRATE_MODE && sf_command(file_, SFC_SET_BITRATE_MODE, &mode, sizeof mode) != SF_TRUE)
+        fail(sf_strerror(file_));
     if (title_) set_tags();
     resampler_ = std::make_unique<Resampler>(SAMPLE_RATE_HZ, format_.rate_hz);
 }

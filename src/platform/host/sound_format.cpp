@@ -10,18 +10,32 @@ namespace {
 
 // Opus holds 48000 Hz at most, and no rate between it and 24000 Hz.
 const uint32_t OPUS_RATE_HZ = 48000;
-// The voice has little above 12 kHz: Vorbis and MP3 spend half the work on
-// it at 24000 Hz, and MP3 at about the bitrate LAME gives espeak-ng's voice.
-const uint32_t SPEECH_RATE_HZ = 24000;
+// Vorbis and MP3 at 16000 Hz, the voice to 8 kHz as espeak-ng's has it (it
+// has next to nothing above): a third of the work at 24000 Hz, and at the
+// bitrates below LAME keeps no more than 8 kHz at either rate.
+const uint32_t SPEECH_RATE_HZ = 16000;
+
+// The bitrates are the highest at which a file of a text is no larger than
+// espeak-ng's of the same text piped into opusenc or lame at their
+// defaults, though this voice reads a text in a quarter more time than
+// espeak-ng's and is brighter (bench/encoding_quality.py measures each
+// against the WAV). libsndfile asks libopus for (1 - level) * 250000 + 6000
+// bit/s: 20 kbit/s, which this voice's variable bitrate takes to some 26.
+const double OPUS_LEVEL = 0.944;
+// At 16000 Hz (MPEG-2) libsndfile's average bitrate is 160 - level * 152
+// kbit/s, truncated: 20, which this voice takes to some 24. An average one,
+// as a variable one, keeps LAME's gapless header, which libsndfile's
+// decoder reads to the exact length; a constant one does not.
+const double MP3_LEVEL = 0.921;
 
 // WAV and FLAC, which the program writes itself (wav_file.h, flac_file.h),
 // at the chip's rate, as libsndfile reads them.
 const SoundFormat FORMATS[] = {
-    {".wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, SAMPLE_RATE_HZ, NO_LEVEL},
-    {".flac", SF_FORMAT_FLAC | SF_FORMAT_PCM_16, SAMPLE_RATE_HZ, NO_LEVEL},
-    {".ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS, SPEECH_RATE_HZ, NO_LEVEL},
-    {".opus", SF_FORMAT_OGG | SF_FORMAT_OPUS, OPUS_RATE_HZ, NO_LEVEL},
-    {".mp3", SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III, SPEECH_RATE_HZ, 0.8},
+    {".wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, SAMPLE_RATE_HZ, NO_LEVEL, NO_BITRATE_MODE},
+    {".flac", SF_FORMAT_FLAC | SF_FORMAT_PCM_16, SAMPLE_RATE_HZ, NO_LEVEL, NO_BITRATE_MODE},
+    {".ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS, SPEECH_RATE_HZ, NO_LEVEL, NO_BITRATE_MODE},
+    {".opus", SF_FORMAT_OGG | SF_FORMAT_OPUS, OPUS_RATE_HZ, OPUS_LEVEL, NO_BITRATE_MODE},
+    {".mp3", SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III, SPEECH_RATE_HZ, MP3_LEVEL, SF_BITRATE_MODE_AVERAGE},
 };
 
 bool ends_with(const std::string& path, const std::string& end, bool any_case) {

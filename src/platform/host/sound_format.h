@@ -11,9 +11,11 @@ struct SoundFormat {
     int sndfile_format;     // SF_FORMAT_* container and encoding
     uint32_t rate_hz;       // the chip's own rate, or the one the sound is resampled to
     double level;           // SFC_SET_COMPRESSION_LEVEL's, 0 to 1, or NO_LEVEL for libsndfile's default
+    int bitrate_mode;       // SFC_SET_BITRATE_MODE's, or NO_BITRATE_MODE for libsndfile's default
 };
 
 const double NO_LEVEL = -1;
+const int NO_BITRATE_MODE = -1;
 
 extern const SoundFormat& WAV_FORMAT;
 extern const SoundFormat& FLAC_FORMAT;

@@ -8,9 +8,9 @@
 
 namespace {
 
-// libsndfile's default, which the files had when it wrote them: about 47
-// kbit/s for this voice at 24000 Hz.
-const float QUALITY = 0.4f;
+// About 31 kbit/s for this voice at 16000 Hz: a file of a text no larger
+// than espeak-ng's piped into oggenc at its default (sound_format.cpp).
+const float QUALITY = 0.2f;
 
 // Samples handed to the encoder at a time; it keeps what a block needs.
 const size_t CHUNK_SAMPLES = 4096;

@@ -28,7 +28,7 @@ unsigned spans_in_flight() {
 
 }  // namespace
 
-const VorbisSpans READING_SPANS = {240 * 1024, 12 * 1024};
+const VorbisSpans READING_SPANS = {480 * 1024, 4 * 1024};
 
 VorbisFile::VorbisFile(const std::string& path, uint32_t rate_hz, ReadingTitle title, const std::string& software,
                        const VorbisSpans& spans)

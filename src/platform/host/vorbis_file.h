@@ -95,7 +95,9 @@ private:
     int64_t packet_number_ = 0;
 };
 
-// The spans the program cuts: 10 s at 24000 Hz, with a lead of half a second.
+// The spans the program cuts: 30 s at 16000 Hz, with a lead of a quarter of a
+// second, encoded twice. Half that lead still finds every seam in the bench's
+// prose; a quarter of it misses some, and each miss encodes a span again.
 extern const VorbisSpans READING_SPANS;
 
 #endif
