@@ -25,7 +25,8 @@ add_custom_command(
 # The tables of Finnish facts, each packed from its TSV file under data/
 # into the TsvTable of that name (data/tsv_table.h).
 set(PACKED_TABLES letter_names:LETTER_NAME_TABLE bible_books:BIBLE_BOOK_TABLE
-    governing_words:GOVERNING_WORD_TABLE plural_nouns:PLURAL_NOUN_TABLE)
+    governing_words:GOVERNING_WORD_TABLE plural_nouns:PLURAL_NOUN_TABLE
+    agreeing_abbreviations:AGREEING_ABBREVIATION_TABLE)
 set(PACKED_TABLE_SOURCES)
 foreach(table ${PACKED_TABLES})
     string(REPLACE ":" ";" parts ${table})
@@ -61,6 +62,7 @@ set(CORE_SOURCES
     ${CORE_DIR}/text/abbreviations.cpp
     ${CORE_DIR}/text/abbreviations_in_context.cpp
     ${CORE_DIR}/text/acronyms.cpp
+    ${CORE_DIR}/text/agreeing_abbreviations.cpp
     ${CORE_DIR}/text/bible_references.cpp
     ${CORE_DIR}/text/byte_classes.cpp
     ${CORE_DIR}/text/grammatical_case.cpp

@@ -34,4 +34,8 @@ extern const TsvTable GOVERNING_WORD_TABLE;
 // The nouns that have only a plural (src/data/plural_nouns.tsv).
 extern const TsvTable PLURAL_NOUN_TABLE;
 
+// The abbreviations that agree with their noun
+// (src/data/agreeing_abbreviations.tsv).
+extern const TsvTable AGREEING_ABBREVIATION_TABLE;
+
 #endif

@@ -285,6 +285,13 @@ bool partitive_governed(uint16_t start) {
     return false;
 }
 
+GrammaticalNumber word_number_after(uint16_t at) {
+    uint16_t start;
+    uint16_t end;
+    if (!small_word_after(at, start, end)) return SINGULAR;
+    return analyse_word(at_text(start), static_cast<uint16_t>(end - start)).number;
+}
+
 GrammaticalNumber number_after_number(uint16_t at) {
     uint16_t start;
     uint16_t end;

@@ -36,6 +36,10 @@ GrammaticalCase case_of_counted_word(uint16_t start, uint16_t end);
 // the number is an ordinal.
 bool part_word_after(uint16_t at);
 
+// The number, singular or plural, of the word in small letters after one
+// space at at, as the table of endings reads it; SINGULAR where none is.
+GrammaticalNumber word_number_after(uint16_t at);
+
 // Whether the sentence puts the number at start in the partitive itself:
 // a negation before it in its clause (ei saanut 3 pistettä: kolmea), or a
 // verb or preposition right before it whose object is partitive (koskee 5

@@ -1,5 +1,6 @@
 #include "text/abbreviations.h"
 #include "text/abbreviations_in_context.h"
+#include "text/agreeing_abbreviations.h"
 #include "text/normaliser_output.h"
 #include "text/text_scan.h"
 #include "text/verbalisers.h"
@@ -10,6 +11,10 @@
 // written without a full stop takes a case ending after a colon (ALV:n).
 uint16_t say_abbreviation(const Token& token) {
     if (token.form == IN_CONTEXT) return read_abbreviation_in_context(token.at, token.end);
+    if (token.form == IN_AGREEMENT) {
+        output_agreeing(token.at, token.end, token.grammatical_case, token.number);
+        return token.end;
+    }
     const uint16_t end = token.end;
     const Abbreviation& abbreviation = *find_abbreviation(at_text(token.at), static_cast<uint16_t>(end - token.at));
     output_words(abbreviation.spoken);

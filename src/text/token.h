@@ -34,6 +34,7 @@ enum TokenForm : uint8_t {
     BEFORE_PART,     // an ordinal without its full stop before a part it numbers (3 luvussa)
     BARE,            // an abbreviation without its full stop: an ending may follow (ALV:n)
     IN_CONTEXT,      // an abbreviation that its neighbours decide (ma klo 9)
+    IN_AGREEMENT,    // an abbreviation in its noun's case (ns. hyvää: niin sanottua)
     INITIAL,         // a capital and its full stop (J. K. Virtanen)
     SAID_AS_WORD,    // an acronym said as a word (NATO)
     WITH_QUOTES,     // a word with quotes or an accelerator's _ between its letters (vaa'an)

@@ -1,6 +1,7 @@
 #include "text/abbreviations.h"
 #include "text/abbreviations_in_context.h"
 #include "text/acronyms.h"
+#include "text/agreeing_abbreviations.h"
 #include "text/bible_references.h"
 #include "text/byte_classes.h"
 #include "text/classifier.h"
@@ -162,8 +163,14 @@ void classify_word(uint16_t at, Token& token) {
         if (one_letter && is_upper_at(at) && !is_digit_at(at - 1) && char_at(at - 1) != '-' &&
             !letter_ends_sentence(at) && !text_ends_after(end + 1))
             return set(token, ACRONYM, INITIAL, end);
-        if (is_abbreviation(at, static_cast<uint16_t>(end + 1)))
-            return set(token, ABBREVIATION, AS_WRITTEN, static_cast<uint16_t>(end + 1));
+        const uint16_t stop_end = static_cast<uint16_t>(end + 1);
+        if (agrees_with_noun(at, stop_end)) {
+            // In the case and number of the noun after it (ns. hyvää).
+            token.grammatical_case = case_after_number(stop_end);
+            token.number = word_number_after(stop_end);
+            return set(token, ABBREVIATION, IN_AGREEMENT, stop_end);
+        }
+        if (is_abbreviation(at, stop_end)) return set(token, ABBREVIATION, AS_WRITTEN, stop_end);
     }
     // n:o is an abbreviation; EU:n, SDP:n and NATO:n are inflected.
     if (char_at(end) == ':' && is_letter_at(end + 1)) {
