@@ -17,6 +17,10 @@ struct TsvTable {
 // The zero-ended field of the table at row and column.
 const char* table_field(const TsvTable& table, uint16_t row, uint16_t column);
 
+// The first row whose field in column is written exactly as the length
+// bytes at text; table.rows where none is.
+uint16_t row_written_as(const TsvTable& table, uint16_t column, const char* text, uint16_t length);
+
 // The field after field in its row.
 inline const char* next_field(const char* field) {
     while (*field != 0) ++field;

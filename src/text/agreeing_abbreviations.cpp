@@ -4,7 +4,6 @@
 #include "seam/text_length.h"
 #include "text/normaliser_output.h"
 #include "text/text_scan.h"
-#include "text/written_form.h"
 
 namespace {
 
@@ -17,12 +16,7 @@ const uint16_t STEMS_COLUMN = 3;
 const uint16_t AGREEING_WORD_SIZE = 24;
 
 uint16_t row_of(uint16_t at, uint16_t end) {
-    uint16_t row = 0;
-    while (row < AGREEING_ABBREVIATION_TABLE.rows &&
-           !is_written_as(at_text(at), static_cast<uint16_t>(end - at),
-                          table_field(AGREEING_ABBREVIATION_TABLE, row, WRITTEN_COLUMN)))
-        ++row;
-    return row;
+    return row_written_as(AGREEING_ABBREVIATION_TABLE, WRITTEN_COLUMN, at_text(at), static_cast<uint16_t>(end - at));
 }
 
 }  // namespace

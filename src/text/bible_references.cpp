@@ -4,7 +4,6 @@
 #include "text/normaliser_output.h"
 #include "text/numeral_output.h"
 #include "text/text_scan.h"
-#include "text/written_form.h"
 
 namespace {
 
@@ -15,11 +14,7 @@ const uint16_t NUMBERED_COLUMN = 2;
 // The book's row whose abbreviation is written from at to end, or
 // BIBLE_BOOK_TABLE.rows.
 uint16_t book_row(uint16_t at, uint16_t end) {
-    uint16_t row = 0;
-    while (row < BIBLE_BOOK_TABLE.rows && !is_written_as(at_text(at), static_cast<uint16_t>(end - at),
-                                                         table_field(BIBLE_BOOK_TABLE, row, WRITTEN_COLUMN)))
-        ++row;
-    return row;
+    return row_written_as(BIBLE_BOOK_TABLE, WRITTEN_COLUMN, at_text(at), static_cast<uint16_t>(end - at));
 }
 
 // The end of the book's abbreviation whose letters end at end: past its
