@@ -26,6 +26,7 @@ constexpr char LOAN_E[] = "e////ei";
 constexpr char SI_WORD[] = "si/de/te/tt/si";
 constexpr char OONA[] = "a////i";
 constexpr char NEN_WORD[] = "nen/se//st/si";
+constexpr char TUHAT_WORD[] = "at/anne/ante/att/ansi";
 // clang-format on
 
 }  // namespace
@@ -34,9 +35,10 @@ constexpr char NEN_WORD[] = "nen/se//st/si";
 // the markka of older texts and the codes EUR and USD; then units in their
 // standard Finnish names (kilogramma, not the everyday kilo; neliömetri
 // for m² and m2), and v. as "vuotta" after a number (5 v.), where the
-// abbreviation before a year is "vuonna". milj. and mrd. are counted here,
-// since they only follow numbers. Mt and Gt are the megatavu and gigatavu
-// of file sizes, which everyday texts mean.
+// abbreviation before a year is "vuonna". milj., mrd. and tuh. are
+// counted here, since they only follow numbers. Mt and Gt are the megatavu
+// and gigatavu of file sizes, which everyday texts mean; µ is written as
+// the micro sign and as the Greek letter.
 namespace {
 
 struct CountedWordText {
@@ -71,6 +73,8 @@ constexpr CountedWordText COUNTED_TEXTS[] = {
     {"kg",    "kilogramma",         A_WORD},
     {"g",     "gramma",             A_WORD},
     {"mg",    "milligramma",        A_WORD},
+    {"µg",    "mikrogramma",        A_WORD},
+    {"μg",    "mikrogramma",        A_WORD},
     {"t",     "tonni",              I_WORD},
     {"Mt",    "megatavu",           U_WORD},
     {"Gt",    "gigatavu",           U_WORD},
@@ -103,15 +107,26 @@ constexpr CountedWordText COUNTED_TEXTS[] = {
     {"kbit",  "kilobitti",          TTI_WORD},
     {"Mbit",  "megabitti",          TTI_WORD},
     {"Gbit",  "gigabitti",          TTI_WORD},
+    {"mol",   "mooli",              I_WORD},
     {"mmol",  "millimooli",         I_WORD},
+    {"µmol",  "mikromooli",         I_WORD},
+    {"μmol",  "mikromooli",         I_WORD},
+    {"Wh",    "wattitunti",         NTI_WORD},
+    {"kV",    "kilovoltti",         TTI_WORD},
+    {"mA",    "milliampeeri",       I_WORD},
+    {"dB",    "desibeli",           I_WORD},
     {"hv",    "hevosvoima",         A_WORD},
     {"Hz",    "hertsi",             I_WORD},
     {"kHz",   "kilohertsi",         I_WORD},
+    {"MHz",   "megahertsi",         I_WORD},
+    {"GHz",   "gigahertsi",         I_WORD},
     {"kB",    "kilotavu",           U_WORD},
     {"MB",    "megatavu",           U_WORD},
     {"GB",    "gigatavu",           U_WORD},
+    {"TB",    "teratavu",           U_WORD},
     {"milj.", "miljoona",           OONA},
     {"mrd.",  "miljardi",           I_WORD},
+    {"tuh.",  "tuhat",              TUHAT_WORD},
 };
 // clang-format on
 
@@ -119,8 +134,11 @@ constexpr CountedWordText COUNTED_TEXTS[] = {
 
 // clang-format off
 // A unit of time after a slash, in the inessive that Finnish says "per"
-// with: 80 km/h is "kahdeksankymmentä kilometriä tunnissa"; a price's
-// unit in the ablative (5 €/kpl: viisi euroa kappaleelta).
+// with: 80 km/h is "kahdeksankymmentä kilometriä tunnissa", and a volume
+// that holds a concentration (5 mmol/l: millimoolia litrassa); a price's
+// or a yield's unit in the ablative (5 €/kpl: viisi euroa kappaleelta, 5
+// €/hlö: henkilöltä); a distance or an area a thing is spread over in the
+// adessive (95 g/km: grammaa kilometrillä, as./km²: neliökilometrillä).
 const SymbolWord PER_UNIT_WORDS[] = {
     {"h",   "tunnissa"},
     {"s",   "sekunnissa"},
@@ -139,6 +157,11 @@ const SymbolWord PER_UNIT_WORDS[] = {
     {"MWh", "megawattitunnilta"},
     {"m²",  "neliömetriä kohden"},
     {"m2",  "neliömetriä kohden"},
+    {"m³",  "kuutiometrissä"},
+    {"t",   "tonnilta"},
+    {"hlö", "henkilöltä"},
+    {"km",  "kilometrillä"},
+    {"km²", "neliökilometrillä"},
 };
 
 // Symbols read in running text. = is "on yhtä kuin", as it is read aloud
@@ -238,7 +261,8 @@ const char* spoken_in(const SymbolWord* table, uint16_t count, const char* text,
 
 // A unit's prefixes, and the first part of a compound, leave its harmony to
 // the unit they join: kilometriä as metriä, opintopistettä as pistettä.
-const char* const UNIT_PREFIXES[] = {"kilo", "milli", "sentti", "desi", "mega", "giga", "neliö", "kuutio", "opinto"};
+const char* const UNIT_PREFIXES[] = {"kilo", "milli", "mikro", "sentti", "desi",  "mega",
+                                     "giga", "tera",  "neliö", "kuutio", "opinto"};
 
 uint16_t unit_start(const char* spoken) {
     uint16_t start = 0;

@@ -37,15 +37,17 @@ TEST(FindCountedWord, FormsInTheNumbersCase) {
         {"v.", GENITIVE, "vuoden"},       {"h", GENITIVE, "tunnin"},         {"h", ESSIVE, "tuntina"},
         {"mk", GENITIVE, "markan"},       {"£", ADESSIVE, "punnalla"},       {"§", GENITIVE, "pykälän"},
         {"‰", PARTITIVE, "promillea"},    {"kW", PARTITIVE, "kilowattia"},   {"MB", ELATIVE, "megatavusta"},
-        {"milj.", GENITIVE, "miljoonan"}, {"kg", ALLATIVE, "kilogrammalle"},
+        {"milj.", GENITIVE, "miljoonan"}, {"kg", ALLATIVE, "kilogrammalle"}, {"tuh.", ADESSIVE, "tuhannella"},
+        {"tuh.", PARTITIVE, "tuhatta"},   {"dB", PARTITIVE, "desibeliä"},    {"µmol", INESSIVE, "mikromoolissa"},
     };
     for (const auto& c : cases) EXPECT_EQ(form_of(c.written, c.grammatical_case), c.form) << c.written;
 }
 
-TEST(PerUnitWord, UnitsOfTimeAfterASlash) {
+TEST(PerUnitWord, UnitsAfterASlash) {
     EXPECT_STREQ(per_unit_word("h", 1), "tunnissa");
     EXPECT_STREQ(per_unit_word("kk", 2), "kuukaudessa");
-    EXPECT_EQ(per_unit_word("km", 2), nullptr);
+    EXPECT_STREQ(per_unit_word("km", 2), "kilometrillä");
+    EXPECT_EQ(per_unit_word("kmh", 3), nullptr);
 }
 
 TEST(FindCountedWord, OnlyTheExactForm) {
