@@ -67,6 +67,14 @@ void classify_dotted(uint16_t start, Token& token) {
     DateParts date;
     const bool labelled = label_before(start);
     if (parse_date(at, date) && !labelled && !(timed && after_clock)) return classify_date(start, token);
+    // Hours, minutes and seconds, or minutes, seconds and hundredths, with
+    // no kello before them are a race's time (2.15.30, 1.45,32).
+    const uint16_t parts_end = time_end(first_end);
+    const bool seconds = parts_end == first_end + 6;
+    const bool hundredths = parts_end == first_end + 3 && char_at(parts_end) == ',' && is_digit_at(parts_end + 1) &&
+                            digits_end(parts_end + 1) == parts_end + 3;
+    if (timed && (seconds || hundredths) && !after_clock && !clock_before(start) && !labelled)
+        return set(token, TIME, DURATION, NOMINATIVE, first_end);
     if (timed && !(labelled && !clock_before(start))) return classify_time(start, first_end, token);
     set(token, REFERENCE, AS_WRITTEN, NOMINATIVE, first_end);
 }

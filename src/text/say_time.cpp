@@ -1,6 +1,9 @@
+#include "seam/text_length.h"
+#include "text/counted_word_output.h"
 #include "text/normaliser_output.h"
 #include "text/number_case.h"
 #include "text/numeral_output.h"
+#include "text/symbol_words.h"
 #include "text/text_scan.h"
 #include "text/verbalisers.h"
 
@@ -16,6 +19,39 @@ void output_time(uint16_t hour, uint16_t hour_end, GrammaticalCase grammatical_c
         if (char_at(at + 1) != '0' || char_at(at + 2) != '0') output_numeral(at_text(at + 1), 2, form);
 }
 
+// The count from at to end, without a leading zero, and its unit's word
+// in the form a count in the nominative takes (yksi tunti, viisitoista
+// minuuttia); nothing for a count of 00.
+void output_count(uint16_t at, uint16_t end, const char* unit) {
+    if (char_at(at) == '0' && end - at == 2) ++at;
+    if (char_at(at) == '0') return;
+    output_numeral(at_text(at), static_cast<uint16_t>(end - at), CARDINAL_NOMINATIVE);
+    const bool one = end - at == 1 && char_at(at) == '1';
+    output_counted_word(*find_counted_word(unit, length_of(unit)), NOMINATIVE, one);
+}
+
+// A race's time by its units (2.15.30: kaksi tuntia viisitoista minuuttia
+// kolmekymmentä sekuntia; 1.45,32: yksi minuutti neljäkymmentäviisi
+// pilkku kolmekymmentäkaksi sekuntia); returns its end.
+uint16_t output_duration(uint16_t at, uint16_t first_end) {
+    const uint16_t second = static_cast<uint16_t>(first_end + 1);
+    const uint16_t second_end = static_cast<uint16_t>(second + 2);
+    if (char_at(second_end) != ',') {
+        output_count(at, first_end, "h");
+        output_count(second, second_end, "min");
+        output_count(static_cast<uint16_t>(second_end + 1), static_cast<uint16_t>(second_end + 3), "s");
+        return static_cast<uint16_t>(second_end + 3);
+    }
+    output_count(at, first_end, "min");
+    const uint16_t seconds = char_at(second) == '0' ? static_cast<uint16_t>(second + 1) : second;
+    output_numeral(at_text(seconds), static_cast<uint16_t>(second_end - seconds), CARDINAL_NOMINATIVE);
+    output_words(DECIMAL_COMMA_WORD);
+    const uint16_t hundredths = static_cast<uint16_t>(second_end + 1);
+    output_numeral(at_text(hundredths), 2, CARDINAL_NOMINATIVE);
+    output_counted_word(*find_counted_word("s", 1), NOMINATIVE, false);
+    return static_cast<uint16_t>(hundredths + 2);
+}
+
 }  // namespace
 
 // h.mm, h:mm and h:mm:ss: kello kaksitoista kolmekymmentä, h:mm being
@@ -24,6 +60,7 @@ void output_time(uint16_t hour, uint16_t hour_end, GrammaticalCase grammatical_c
 // the first, in the elative, to the second, in the illative (9.00-18.00:
 // yhdeksästä kahdeksaantoista).
 uint16_t say_time(const Token& token) {
+    if (token.form == DURATION) return output_duration(token.at, token.end);
     if (char_at(token.end) == ':' && !after_clock_word() && !clock_is_before(token.start)) output_words(CLOCK_WORD);
     const uint16_t end = time_end(token.end);
     if (token.form != RANGE) {

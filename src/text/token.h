@@ -44,6 +44,7 @@ enum TokenForm : uint8_t {
     YEAR_FIRST,      // a date as ISO 8601 writes it (2025-03-15)
     CURRENCY_FIRST,  // the currency written before the number (€5)
     RATIO,           // a ratio or a map's scale (1:50 000)
+    DURATION,        // a race's time (2.15.30, 1.45,32), not a time of day
     GOVERNED,        // the number itself in the partitive that its sentence gives (ei 3 pistettä: kolmea)
 };
 
