@@ -52,6 +52,7 @@ set(CORE_SOURCES
     ${CORE_DIR}/driver/chapter_heading.cpp
     ${CORE_DIR}/driver/core_state.cpp
     ${CORE_DIR}/driver/entry.cpp
+    ${CORE_DIR}/driver/prose_pauses.cpp
     ${CORE_DIR}/driver/reading_loop.cpp
     ${CORE_DIR}/opl/opl_chip.cpp
     ${CORE_DIR}/opl/opl_voice.cpp

@@ -4,6 +4,7 @@
 
 #include "data/phoneme_bank.h"
 #include "driver/blaster.h"
+#include "driver/prose_pauses.h"
 #include "driver/reading_loop.h"
 #include "opl/opl_chip.h"
 #include "speech/line_speaker.h"
@@ -37,6 +38,7 @@ void reset_core_state() {
     start_chapter = 0;
     start_verse = 0;
     start_found = START_FOUND;
+    prose_pauses_reset();
 
     line_input_start();
     scan_text = nullptr;

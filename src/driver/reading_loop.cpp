@@ -3,6 +3,7 @@
 #include "data/embedded_text.h"
 #include "data/phoneme_bank.h"
 #include "driver/chapter_heading.h"
+#include "driver/prose_pauses.h"
 #include "seam/platform.h"
 #include "seam/text_length.h"
 #include "speech/line_speaker.h"
@@ -244,16 +245,84 @@ bool has_no_letter_or_digit(const char* line, uint16_t length) {
     return true;
 }
 
+// The longest line that may be a heading: a title, a chapter's name.
+const uint16_t HEADING_MOST_BYTES = 60;
+
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+
+// A short line at a paragraph's start, with a letter and no mark at its
+// end: a heading, as a title or a chapter's name is written, when the line
+// after it begins with a capital (a line of prose wrapped short goes on in
+// small letters).
+bool may_be_heading(const char* line, uint16_t length) {
+    while (length > 0 && is_blank(line[length - 1])) --length;
+    if (length == 0 || length > HEADING_MOST_BYTES || has_no_letter_or_digit(line, length)) return false;
+    const char last = line[length - 1];
+    return !is_sentence_mark(static_cast<uint8_t>(last)) && last != ',' && last != ';' && last != ':' && last != '-';
+}
+
+// A capital of Finnish and its neighbours' alphabets: A-Z, or one of
+// U+00C0-U+00DE in UTF-8.
+bool begins_with_capital(const char* line, uint16_t length) {
+    uint16_t i = 0;
+    while (i < length && is_blank(line[i])) ++i;
+    if (i < length && line[i] >= 'A' && line[i] <= 'Z') return true;
+    return i + 1 < length && line[i] == '\xC3' && static_cast<uint8_t>(line[i + 1]) >= 0x80 &&
+           static_cast<uint8_t>(line[i + 1]) <= 0x9E;
+}
+
+// A line that begins an item of a list: a dash, an asterisk or a bullet
+// (U+2022, U+2013 in UTF-8), or a number or a letter and a full stop or a
+// parenthesis, then a blank.
+bool is_list_item(const char* line, uint16_t length) {
+    uint16_t i = 0;
+    while (i < length && is_blank(line[i])) ++i;
+    const auto marker_ends = [&](uint16_t at) { return at < length && is_blank(line[at]); };
+    if (i < length && (line[i] == '-' || line[i] == '*')) return marker_ends(static_cast<uint16_t>(i + 1));
+    if (i + 2 < length && line[i] == '\xE2' && line[i + 1] == '\x80' &&
+        (line[i + 2] == '\xA2' || line[i + 2] == '\x93'))
+        return marker_ends(static_cast<uint16_t>(i + 3));
+    const uint16_t start = i;
+    while (i < length && is_digit(line[i])) ++i;
+    if (i == start && i < length && is_ascii_letter(static_cast<uint8_t>(line[i]))) ++i;
+    if (i == start || i - start > 3 || i >= length || (line[i] != '.' && line[i] != ')')) return false;
+    return marker_ends(static_cast<uint16_t>(i + 1));
+}
+
+// What is gathered is spoken, as at a paragraph's end, but the paragraph
+// goes on: its sentences are counted on, as a start point counts them.
+void end_part_of_paragraph() {
+    const uint16_t spoken = paragraph_sentences;
+    paragraph_window_end(false);
+    paragraph_window_begin(LINE_PER_SENTENCE);
+    paragraph_sentences = spoken;
+}
+
+// Prose is spoken with its pauses, unless a tool takes the lines itself.
+void speak_as_prose(bool prose) {
+    if (prose && line_speaker == speak_line) line_speaker = speak_prose_sentence;
+    if (!prose && line_speaker == speak_prose_sentence) line_speaker = speak_line;
+}
+
+// The paragraph's first line may be a heading, as the next line tells.
+bool heading_may_end = false;
+
 // Prose: paragraphs end at empty lines (or lines of blanks), the lines in
-// one are joined with one space, and each sentence is one line. The
+// one are joined with one space, and each sentence is one line; a heading
+// and each item of a list are spoken apart from what follows. The
 // paragraphs before the start point's pass in silence, unread; in its own
 // the sentences before its sentence are read and passed over, so that what
 // follows reads as it does in the whole paragraph.
 void read_prose_line(const char* line, uint16_t line_length, bool line_goes_on, bool& paragraph_begun) {
     const uint16_t length = without_line_end(line, line_length);
     const bool passed = pending_place.chapter < start_chapter;
+    const bool after_heading = heading_may_end && !line_goes_on && begins_with_capital(line, length);
+    heading_may_end = false;
     if (!line_goes_on && is_blank_line(line, length)) {
-        if (paragraph_begun && !passed) paragraph_window_end(false);
+        if (paragraph_begun && !passed) {
+            paragraph_window_end(false);
+            owe_pause(PARAGRAPH_PAUSE);
+        }
         paragraph_window_begin(LINE_PER_SENTENCE);
         paragraph_begun = false;
         return;
@@ -265,15 +334,25 @@ void read_prose_line(const char* line, uint16_t line_length, bool line_goes_on, 
     const bool begun = paragraph_begun;
     paragraph_begun = true;
     if (pending_place.chapter < start_chapter) return;
+    if (after_heading) {
+        end_part_of_paragraph();
+        owe_pause(PARAGRAPH_PAUSE);
+    } else if (begun && !line_goes_on && is_list_item(line, length)) {
+        end_part_of_paragraph();
+        owe_pause(LIST_ITEM_PAUSE);
+    }
     if (begun && !line_goes_on) paragraph_window_add(" ", 1);
     paragraph_window_add(line, length);
+    heading_may_end = !begun && !line_goes_on && may_be_heading(line, length);
 }
 
 // The first line spoken alone, as prose, in cut lines as prose has them.
 void speak_first_line() {
+    speak_as_prose(true);
     paragraph_window_begin(LINE_PER_SENTENCE);
     paragraph_window_add(verse_text, without_line_end(verse_text, length_of(verse_text)));
     paragraph_window_end(false);
+    speak_as_prose(false);
 }
 
 // A user's text: its first line, and the first line after it that holds
@@ -315,6 +394,8 @@ void read_user_text() {
         return read_verses(end);
     }
     reading_prose = true;
+    heading_may_end = false;
+    speak_as_prose(true);
     paragraph_window_begin(LINE_PER_SENTENCE);
     bool paragraph_begun = false;
     if (!first_spoken) read_prose_line(verse_text, length_of(verse_text), false, paragraph_begun);
@@ -388,7 +469,9 @@ void run_reading_loop(TextSource source) {
     reading_stopped = false;
     pending_place = {0, 0, false};
     reading_prose = false;
+    prose_pauses_reset();
     read_user_text();
+    speak_as_prose(false);
     while (key_waiting()) key_read();
 }
 

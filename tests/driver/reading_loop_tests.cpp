@@ -191,7 +191,8 @@ TEST(UserText, TheTitleAndAHeadingOrAVerseLineAfterItMakeTheBooksLayout) {
         // Anything else is prose, its first line among its sentences.
         {"Otsikko\n2026 oli vuosi.\n", {"Otsikko kaksituhattakaksikymment\x84kuusi oli vuosi."}},
         {"Otsikko\n1:a Alku.\n", {"Otsikko yksi Alku."}},
-        {"Otsikko\n\tLuku\n", {"Otsikko Luku"}},
+        // A short first line before a capital is a heading, spoken alone.
+        {"Otsikko\n\tLuku\n", {"Otsikko", "Luku"}},
         {"Otsikko\n \n1:1 Alku.\n", {"Otsikko", "yksi:yksi Alku."}},
         {"Otsikko", {"Otsikko"}},
         {"", {}},
@@ -244,6 +245,28 @@ TEST(UserText, ProseIsOneTextPerSentenceInParagraphsOfJoinedLines) {
         read_user_text("Kyl\xC3\xA4n kirjasto\n\nKirjasto on auki\narkisin. Tervetuloa!\n \t \n\n"
                        "Uusi kappale\nalkaa t\xC3\xA4st\xC3\xA4\n"),
         (Texts{"Kyl\x84n kirjasto", "Kirjasto on auki arkisin.", "Tervetuloa!", "Uusi kappale alkaa t\x84st\x84"}));
+}
+
+// A heading (a short first line of a paragraph, no mark at its end, before
+// a line that begins with a capital) and each item of a list are spoken
+// apart from what follows; a short line that goes on in small letters is
+// prose wrapped short, and a dash inside a line no item.
+TEST(UserText, HeadingsAndListItemsAreSpokenApart) {
+    const struct {
+        const char* text;
+        Texts spoken;
+    } cases[] = {
+        {"Kev\xC3\xA4t\nKev\xC3\xA4t tuli my\xC3\xB6h\xC3\xA4\xC3\xA4n.\n",
+         {"Kev\x84t", "Kev\x84t tuli my\x94h\x84\x84n."}},
+        {"Alku.\n\n\xC3\x84idin kirje\n\xC3\x84iti kirjoitti.\n", {"Alku.", "\x8Eidin kirje", "\x8Eiti kirjoitti."}},
+        {"Kauppalista:\n- maitoa\n- leip\xC3\xA4\xC3\xA4\n* voita\n",
+         {"Kauppalista:", "maitoa", "leip\x84\x84", "voita"}},
+        {"Ohje:\n1. Avaa ovi.\n2) Astu sis\xC3\xA4\xC3\xA4n.\nb) Istu.\n",
+         {"Ohje:", "yksi.", "Avaa ovi.", "kaksi, Astu sis\x84\x84n.", "bee, Istu."}},
+        {"Kirjasto on auki\narkisin.\n", {"Kirjasto on auki arkisin."}},
+        {"Sana - toinen\nja kolmas.\n", {"Sana, toinen ja kolmas."}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(read_user_text(c.text), c.spoken) << c.text;
 }
 
 TEST(UserText, AVerseThatGrowsPast1023CharactersIsSpokenInPartsCutAtWordEnds) {
