@@ -111,6 +111,11 @@ void ProgramCommand::exec() {
     const int binary = ::open(arguments_[0].c_str(), O_RDONLY | O_CLOEXEC);
     if (unprivileged_) drop_privileges();
     if (thread_limit_ >= 0) {
+        // A user and group of no account: this process is theirs alone.
+        const uid_t own_user = 64999;
+        if (::setgroups(0, nullptr) != 0 || ::setresgid(own_user, own_user, own_user) != 0 ||
+            ::setresuid(own_user, own_user, own_user) != 0)
+            ::_exit(ProgramCommand::STILL_PRIVILEGED);
         const rlimit limit{static_cast<rlim_t>(thread_limit_), static_cast<rlim_t>(thread_limit_)};
         ::setrlimit(RLIMIT_NPROC, &limit);
     }

@@ -39,8 +39,9 @@ public:
     // exits are counted into the file at path.
     void count_threads_at_exit(const std::string& path);
 
-    // At most this many processes and threads of the user it runs as;
-    // with run_unprivileged, since root is not held to it.
+    // At most this many processes and threads of the user it runs as, a
+    // user of its own (root is not held to the limit, and another test's
+    // processes as nobody would count against it).
     void limit_threads(long count) { thread_limit_ = count; }
 
     // Standard output goes to this file instead of the test's pipe, or to

@@ -15,8 +15,8 @@ namespace {
 const char TEXT[] = "Kala ui, kissa istui ja lintu lensi yli järven.";
 const char* const FORMATS[] = {"wav", "flac", "ogg", "mp3"};
 
-// Nobody may start no thread besides the reading's own: every file is what
-// it is with threads, and the refusal is said once.
+// A user that may start no thread besides the reading's own: every file is
+// what it is with threads, and the refusal is said once.
 TEST(Threads, ARunWhoseThreadsCannotStartGoesOnWithout) {
     Scratch scratch;
     std::filesystem::permissions(scratch.path(""), std::filesystem::perms::all);
@@ -25,7 +25,6 @@ TEST(Threads, ARunWhoseThreadsCannotStartGoesOnWithout) {
         ASSERT_EQ(run_program({"-q", "--text", TEXT, "-o", threaded}, NO_AUDIO).status, 0) << format;
         const std::string alone = scratch.path(std::string("alone.") + format);
         ProgramCommand command({"-q", "--text", TEXT, "-o", alone}, NO_AUDIO);
-        command.run_unprivileged();
         command.limit_threads(1);
         const ProgramResult result = run_program(command);
         EXPECT_EQ(result.status, 0) << format << result.err;

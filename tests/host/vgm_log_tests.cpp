@@ -138,6 +138,25 @@ TEST(VgmLog, EndsCompleteWhereItsCountsEnd) {
     EXPECT_EQ(vgm.title, "PITKA");
 }
 
+// A reading of 28 hours through the binary: the log ends complete at the
+// write before its counts would wrap, the program says so and exits 2.
+TEST(VgmLog, AReadingPast27HoursEndsTheLogWithAnError) {
+    Scratch scratch;
+    std::string text;
+    for (int i = 0; i < 5300; ++i) text += "7777777.\n";
+    write_file(scratch.path("lines.txt"), text);
+    const std::string path = scratch.path("long.vgm");
+    const ProgramResult result = run_program({"-q", "-r", "50", "--vgm", path, scratch.path("lines.txt")}, NO_AUDIO);
+    EXPECT_EQ(result.err, "fm-lukija: " + path +
+                              ": a VGM log ends here: its header counts at most 2^32 samples at 44100 Hz (27 hours) "
+                              "and 4 GiB\n");
+    EXPECT_EQ(result.status, 2);
+    const VgmFile vgm = read_vgm_file(path);
+    ASSERT_TRUE(vgm.valid);
+    EXPECT_EQ(vgm.waited_samples, vgm.total_samples);
+    EXPECT_GT(vgm.total_samples, 0xFFFFFFFFu - 44100u * 60);
+}
+
 TEST(VgmLog, LibadplugsPlayerTakesTheFile) {
     const LoggedNotes notes;
     CSilentopl chip;
