@@ -12,6 +12,7 @@
 #include <sndfile.h>
 #include <unistd.h>
 
+#include "host/long_text.h"
 #include "host/run_program.h"
 #include "host/scratch.h"
 
@@ -43,9 +44,7 @@ uint64_t piped_bytes(const std::string& text_path) {
 TEST(LongReading, PastTheFirstWrapEverySampleIsThere) {
     Scratch scratch;
     const auto bytes_of_lines = [&](int lines) {
-        std::string text;
-        for (int i = 0; i < lines; ++i) text += "7777777.\n";
-        write_file(scratch.path("lines.txt"), text);
+        write_long_text(scratch.path("lines.txt"), lines);
         return piped_bytes(scratch.path("lines.txt"));
     };
     const double at_1000 = static_cast<double>(bytes_of_lines(1000));
@@ -59,9 +58,7 @@ TEST(LongReading, PastTheFirstWrapEverySampleIsThere) {
 // 15 hours, 5.1 GiB: an RF64, whose every sample libsndfile and sox count.
 TEST(LongReading, AWavPast4GiBIsAnRf64ThatSoxAndLibsndfileReadWhole) {
     Scratch scratch;
-    std::string text;
-    for (int i = 0; i < 2900; ++i) text += "7777777.\n";
-    write_file(scratch.path("lines.txt"), text);
+    write_long_text(scratch.path("lines.txt"), 2900);
     const std::string wav = scratch.path("long.wav");
     const ProgramResult result = run_program({"-q", "-r", "50", "-o", wav, scratch.path("lines.txt")}, NO_AUDIO);
     ASSERT_EQ(result.status, 0) << result.err;

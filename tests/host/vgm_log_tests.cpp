@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "host/capture_sink.h"
+#include "host/long_text.h"
 #include "host/run_program.h"
 #include "host/scratch.h"
 #include "host/test_chip.h"
@@ -142,9 +143,7 @@ TEST(VgmLog, EndsCompleteWhereItsCountsEnd) {
 // write before its counts would wrap, the program says so and exits 2.
 TEST(VgmLog, AReadingPast27HoursEndsTheLogWithAnError) {
     Scratch scratch;
-    std::string text;
-    for (int i = 0; i < 5300; ++i) text += "7777777.\n";
-    write_file(scratch.path("lines.txt"), text);
+    write_long_text(scratch.path("lines.txt"), 5300);
     const std::string path = scratch.path("long.vgm");
     const ProgramResult result = run_program({"-q", "-r", "50", "--vgm", path, scratch.path("lines.txt")}, NO_AUDIO);
     EXPECT_EQ(result.err, "fm-lukija: " + path +
