@@ -26,7 +26,7 @@ add_custom_command(
 # into the TsvTable of that name (data/tsv_table.h).
 set(PACKED_TABLES letter_names:LETTER_NAME_TABLE bible_books:BIBLE_BOOK_TABLE
     governing_words:GOVERNING_WORD_TABLE plural_nouns:PLURAL_NOUN_TABLE
-    agreeing_abbreviations:AGREEING_ABBREVIATION_TABLE)
+    agreeing_abbreviations:AGREEING_ABBREVIATION_TABLE law_codes:LAW_CODE_TABLE)
 set(PACKED_TABLE_SOURCES)
 foreach(table ${PACKED_TABLES})
     string(REPLACE ":" ";" parts ${table})
@@ -67,6 +67,7 @@ set(CORE_SOURCES
     ${CORE_DIR}/text/bible_references.cpp
     ${CORE_DIR}/text/byte_classes.cpp
     ${CORE_DIR}/text/grammatical_case.cpp
+    ${CORE_DIR}/text/law_references.cpp
     ${CORE_DIR}/text/letter_folding.cpp
     ${CORE_DIR}/text/letter_names.cpp
     ${CORE_DIR}/text/classifier.cpp

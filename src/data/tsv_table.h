@@ -42,4 +42,7 @@ extern const TsvTable PLURAL_NOUN_TABLE;
 // (src/data/agreeing_abbreviations.tsv).
 extern const TsvTable AGREEING_ABBREVIATION_TABLE;
 
+// The laws by their abbreviations (src/data/law_codes.tsv).
+extern const TsvTable LAW_CODE_TABLE;
+
 #endif

@@ -1,16 +1,19 @@
 #include "text/bible_references.h"
 #include "text/counted_word_output.h"
+#include "text/law_references.h"
 #include "text/normaliser_output.h"
 #include "text/numeral_output.h"
 #include "text/symbol_words.h"
 #include "text/text_scan.h"
 #include "text/verbalisers.h"
 
-// A reference to the Bible by its book, chapter and verse (bible_references.h);
+// A reference to the Bible by its book, chapter and verse (bible_references.h)
+// or to a law by its code (law_references.h);
 // a section by its ordinal (2 §: toinen pykälä, 12 §:n kahdennentoista
 // pykälän); digits joined by full stops that make no date or time (a
 // version 1.2.3, a section 4.2) each a number, "piste" between them.
 uint16_t say_reference(const Token& token) {
+    if (token.form == LAW_CODE) return read_law_reference(token.at, token.end);
     if (is_letter_at(token.at)) return read_bible_reference(token.at);
     uint16_t end = token.end;
     if (char_at(end) != '.') {

@@ -30,6 +30,7 @@ enum TokenClass : uint8_t {
 enum TokenForm : uint8_t {
     AS_WRITTEN,
     LABEL,           // a Roman numeral that labels a part, said as a cardinal (luku IV)
+    LAW_CODE,        // a law's abbreviation before its chapter and section (RL 21:1)
     WITH_ENDING,     // an ordinal with its case ending after a colon (3:nnen)
     BEFORE_PART,     // an ordinal without its full stop before a part it numbers (3 luvussa)
     BARE,            // an abbreviation without its full stop: an ending may follow (ALV:n)

@@ -5,6 +5,7 @@
 #include "text/bible_references.h"
 #include "text/byte_classes.h"
 #include "text/classifier.h"
+#include "text/law_references.h"
 #include "text/number_case.h"
 #include "text/text_scan.h"
 #include "text/word_scan.h"
@@ -142,6 +143,7 @@ void classify_word(uint16_t at, Token& token) {
     token = {PLAIN_WORD, AS_WRITTEN, NOMINATIVE, SINGULAR, at, at, at};
     uint16_t end = letters_end(at);
     if (is_upper_at(at) && bible_reference_at(at, end)) return set(token, REFERENCE, AS_WRITTEN, end);
+    if (is_upper_at(at) && law_reference_at(at, end)) return set(token, REFERENCE, LAW_CODE, end);
     if (char_at(end) == '.' && is_letter_at(end + 1)) {
         const uint16_t dotted = dotted_end(at, end);
         if (is_abbreviation(at, dotted)) return set(token, ABBREVIATION, AS_WRITTEN, dotted);
