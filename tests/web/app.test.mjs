@@ -134,13 +134,17 @@ describe('a browser that asks for Finnish', () => {
         finnish = await openBrowser({ locale: 'fi-FI' });
         const page = await finnish.newPage('Valmis.');
         assert.equal(await page.evaluate(() => document.documentElement.lang), 'fi');
-        for (const name of ['Lue', 'Pysäytä', 'Lataa WAV', 'Lataa FLAC', 'Lataa VGM', 'Avaa tiedosto…']) {
+        for (const name of ['Lue', 'Pysäytä', 'Lataa WAV', 'Lataa FLAC', 'Lataa VGM (piirin loki)', 'Avaa tiedosto…']) {
             assert.equal(await page.getByRole('button', { name, exact: true }).count(), 1, name);
         }
         await page.getByRole('textbox', { name: 'Luettava teksti' }).fill('!!!');
         await page.getByRole('button', { name: 'Lue' }).click();
         await readingOver(page);
         await statusSays(page, 'Tekstissä ei ole mitään luettavaa');
+        await page.getByRole('radio', { name: 'Tallennettu kirja, Joona' }).check();
+        await Promise.all([page.waitForEvent('download'), page.getByRole('button', { name: 'Lataa WAV' }).click()]);
+        await statusSays(page, 'JOONA.wav on tallennettu:');
+        assert.match(await page.getByRole('status').textContent(), /^JOONA\.wav on tallennettu: \d+,\d MiB\.$/);
     });
 });
 

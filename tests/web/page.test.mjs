@@ -187,7 +187,7 @@ describe('keyboard alone', () => {
     });
 
     test('the controls have their names; Stop has the focus while reading, Read after', async () => {
-        for (const name of ['Read', 'Pause', 'Stop', 'Download WAV', 'Download FLAC', 'Download VGM', 'Open a file…']) {
+        for (const name of ['Read', 'Pause', 'Stop', 'Download WAV', 'Download FLAC', 'Download VGM (chip log)', 'Open a file…']) {
             assert.equal(await page.getByRole('button', { name, exact: true }).count(), 1, name);
         }
         assert.equal(await page.getByRole('slider', { name: 'Rate' }).count(), 1);

@@ -1,7 +1,7 @@
 // The screen in the window: the line being spoken in view at every moment
 // of a long reading, at a desktop's and a phone's size, nothing scrolling
 // sideways, lines wrapped only where a word ends; the screen reached with
-// Tab and scrolled with the keys.
+// Tab and scrolled with the keys; the first paint, and the page on a phone.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
@@ -107,3 +107,91 @@ for (const [width, height] of [[1280, 800], [390, 844]]) {
         });
     });
 }
+
+// What the page shows at its first paint, and how it settles: the layout
+// shifts and the largest paint, as the browser reports them.
+async function firstPaint(browserOf, settings) {
+    const page = await browserOf.context.newPage();
+    if (settings.viewport) await page.setViewportSize(settings.viewport);
+    await page.addInitScript(() => {
+        window.painted = { shifts: 0, largest: null, firstRead: null };
+        new PerformanceObserver((list) => {
+            for (const shift of list.getEntries()) if (!shift.hadRecentInput) window.painted.shifts += shift.value;
+        }).observe({ type: 'layout-shift', buffered: true });
+        new PerformanceObserver((list) => {
+            window.painted.largest = list.getEntries().at(-1).startTime;
+        }).observe({ type: 'largest-contentful-paint', buffered: true });
+        const look = () => {
+            const read = document.getElementById('read');
+            if (read) window.painted.firstRead = read.innerText;
+            else requestAnimationFrame(look);
+        };
+        requestAnimationFrame(look);
+    });
+    await page.goto(browserOf.url);
+    await page.getByRole('status').filter({ hasText: settings.ready }).waitFor();
+    await page.waitForTimeout(1000);
+    return { page, painted: await page.evaluate(() => window.painted) };
+}
+
+for (const [width, height] of [[1280, 800], [390, 844]]) {
+    test(`at ${width}x${height} the first paint has the page's words, nothing shifts after it, and the largest paint is within 1.5 s`, async () => {
+        const { page, painted } = await firstPaint(browser, { viewport: { width, height }, ready: 'Ready.' });
+        assert.equal(painted.firstRead, 'Read');
+        assert.ok(painted.shifts < 0.05, `layout shifts ${painted.shifts}`);
+        assert.ok(painted.largest !== null && painted.largest < 1500, `the largest paint at ${painted.largest} ms`);
+        assert.ok((await page.locator('meta[name=description]').getAttribute('content')).length > 50);
+        await page.close();
+    });
+}
+
+describe('on a phone', () => {
+    let phone;
+    let page;
+
+    before(async () => {
+        phone = await openBrowser({ viewport: { width: 390, height: 844 }, isMobile: true, hasTouch: true, locale: 'fi-FI' });
+        page = await phone.newPage('Valmis.');
+    });
+
+    after(async () => {
+        await phone?.close();
+    });
+
+    test('every control is at least 44 px high, and Read is the primary one', async () => {
+        const heights = await page.evaluate(() => [...document.querySelectorAll('button:not([hidden]), input:not([hidden]):not([type=radio]), label.choice')]
+            .map((element) => [element.id || element.textContent.trim(), element.getBoundingClientRect().height]));
+        for (const [name, height] of heights) assert.ok(height >= 44, `${name}: ${height} px`);
+        const colours = await page.evaluate(() => ['read', 'wav'].map((id) => getComputedStyle(document.getElementById(id)).backgroundColor));
+        assert.notEqual(colours[0], colours[1]);
+    });
+
+    test("each label is beside or right above its field, and no word breaks at its hyphen", async () => {
+        const apart = await page.evaluate(() => [...document.querySelectorAll('.setting label')].map((label) => {
+            const field = document.getElementById(label.htmlFor).getBoundingClientRect();
+            const box = label.getBoundingClientRect();
+            return [label.htmlFor, Math.max(field.top - box.bottom, 0), Math.abs(field.top - box.top)];
+        }));
+        for (const [field, gap, rowDifference] of apart) assert.ok(gap < 10 || rowDifference < 10, `${field}: ${gap} px apart`);
+        const broken = await page.evaluate(() => {
+            const found = [];
+            const walker = document.createTreeWalker(document.querySelector('.about'), NodeFilter.SHOW_TEXT);
+            for (let text = walker.nextNode(); text; text = walker.nextNode()) {
+                for (const match of text.data.matchAll(/\S*-\S*/g)) {
+                    const range = document.createRange();
+                    range.setStart(text, match.index);
+                    range.setEnd(text, match.index + match[0].length);
+                    const tops = new Set([...range.getClientRects()].filter((box) => box.width > 0).map((box) => Math.round(box.top)));
+                    if (tops.size > 1) found.push(match[0]);
+                }
+            }
+            return found;
+        });
+        assert.deepEqual(broken, []);
+    });
+
+    test('the words are a phone\'s: a tap, and no file to drop', async () => {
+        assert.match(await page.locator('.about').innerText(), /Napauta Pysäytä/);
+        assert.doesNotMatch(await page.locator('#text').getAttribute('placeholder'), /pudota/);
+    });
+});

@@ -8,7 +8,7 @@ import { removeLeftovers } from './save.js';
 import { fileText, typedText } from './text_source.js';
 import { loadSettings, saveSettings } from './settings.js';
 import { keepFile, keptFile } from './kept_file.js';
-import { putWords, words } from './strings.js';
+import { putWords, size, words } from './strings.js';
 
 const $ = (id) => document.getElementById(id);
 const ui = {
@@ -251,6 +251,9 @@ async function read(from = null) {
     if (chosen === null) return null;
     if (from) chosen.from = from;
     lastReading?.cut();
+    // The screen whole in the window, so that the line being spoken is in
+    // view from the first to the last.
+    ui.screen.scrollIntoView({ block: 'nearest' });
     starting = true;
     setBusy();
     say(words.starting);
@@ -269,10 +272,7 @@ async function read(from = null) {
     window.fmLukija.reading = live;
     clearScreen();
     setBusy();
-    // The screen whole in the window, so that the line being spoken is in
-    // view from the first to the last.
-    ui.screen.scrollIntoView({ block: 'nearest' });
-    ui.stop.focus();
+    ui.stop.focus({ preventScroll: true });
     say(words.reading);
     mediaPlaying(live);
     let made = null;
@@ -371,11 +371,6 @@ async function pauseOrResume() {
     if (navigator.mediaSession) navigator.mediaSession.playbackState = reading.paused ? 'paused' : 'playing';
     setBusy();
 }
-
-const size = (bytes) => {
-    if (bytes >= 2 ** 30) return `${(bytes / 2 ** 30).toFixed(2)} GiB`;
-    return bytes >= 2 ** 20 ? `${(bytes / 2 ** 20).toFixed(1)} MiB` : `${Math.ceil(bytes / 1024)} KiB`;
-};
 
 function timeLeft(seconds) {
     const whole = Number.isFinite(seconds) ? Math.ceil(seconds) : 0;
@@ -575,7 +570,6 @@ window.fmLukija = { reading: null, lastDownload: null, captureSamples: 0 };
 putWords(document);
 restoreSettings();
 showGoOn();
-say(words.loading);
 clearScreen();
 setBusy();
 navigator.serviceWorker?.register('sw.js').catch(() => {});

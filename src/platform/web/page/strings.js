@@ -1,37 +1,20 @@
-// The page's words in Finnish and in English: Finnish unless the browser
-// puts English before it among the languages it asks for.
+// The words the page's script says, in Finnish and in English, in the
+// language that the page's head chose (index.html, which holds its own
+// words in both).
 const FI = {
-    lang: 'fi',
-    about: 'Suomea ääneen Yamaha YM3812 (OPL2) -piirillä, AdLib- ja Sound Blaster -korttien FM-piirillä: '
-        + 'jokaiselle kirjaimelle oma FM-soitin, emuloituna näyte näytteeltä. Mikä tahansa näppäin pysäyttää lukemisen.',
-    text: 'Teksti',
-    book: 'Tallennettu kirja, Joona',
-    own: 'Tämä teksti:',
-    file: 'Tiedosto:',
-    noFile: 'ei valittu',
     textBox: 'Luettava teksti',
     placeholder: 'Kirjoita tai liitä tähän suomenkielistä tekstiä, tai pudota tähän tekstitiedosto.',
-    open: 'Avaa tiedosto…',
-    rate: 'Nopeus',
-    gain: 'Voimakkuus (dB)',
-    from: 'Alku (luku:jae tai kappale:virke)',
-    read: 'Lue',
-    stop: 'Pysäytä',
+    touchPlaceholder: 'Kirjoita tai liitä tähän suomenkielistä tekstiä.',
     pause: 'Tauko',
     resume: 'Jatka',
     paused: 'Tauolla. Jatka jatkaa samasta kohdasta.',
     rateNumber: 'Nopeus prosentteina',
     invalid: 'Arvo ei kelpaa.',
-    wav: 'Lataa WAV',
-    flac: 'Lataa FLAC',
-    vgm: 'Lataa VGM',
-    cancel: 'Peruuta',
     screen: 'Näyttö',
-    loading: 'Ladataan…',
     ready: 'Valmis.',
     loadFailed: (why) => `Sivu ei latautunut: ${why}`,
     starting: 'Ääntä käynnistetään…',
-    reading: 'Luetaan. Näppäin pysäyttää.',
+    reading: 'Luetaan.',
     over: 'Luettu loppuun.',
     stopped: 'Pysäytetty.',
     noChip: 'Piiri ei vastannut.',
@@ -60,37 +43,19 @@ const FI = {
 };
 
 const EN = {
-    lang: 'en',
-    about: 'Finnish read aloud by a Yamaha YM3812 (OPL2), the FM chip of AdLib and Sound Blaster cards: '
-        + 'one FM instrument per letter, emulated sample for sample. Any key stops the reading.',
-    text: 'Text',
-    book: 'The stored book, Joona',
-    own: 'This text:',
-    file: 'The file:',
-    noFile: 'none chosen',
     textBox: 'Text to read',
     placeholder: 'Type or paste Finnish text here, or drop a text file here.',
-    open: 'Open a file…',
-    rate: 'Rate',
-    gain: 'Gain (dB)',
-    from: 'Start (chapter:verse or paragraph:sentence)',
-    read: 'Read',
-    stop: 'Stop',
+    touchPlaceholder: 'Type or paste Finnish text here.',
     pause: 'Pause',
     resume: 'Resume',
     paused: 'Paused. Resume goes on from the same point.',
     rateNumber: 'Rate in percent',
     invalid: 'The value is not one the program takes.',
-    wav: 'Download WAV',
-    flac: 'Download FLAC',
-    vgm: 'Download VGM',
-    cancel: 'Cancel',
     screen: 'Screen',
-    loading: 'Loading…',
     ready: 'Ready.',
     loadFailed: (why) => `The page could not load: ${why}`,
     starting: 'Starting the sound…',
-    reading: 'Reading. A key stops it.',
+    reading: 'Reading.',
     over: 'The reading is over.',
     stopped: 'Stopped.',
     noChip: 'No chip answered.',
@@ -118,26 +83,26 @@ const EN = {
     minutes: (m, s) => (m > 0 ? `${m} min ${s} s` : `${s} s`),
 };
 
-function chosenLanguage(languages) {
-    for (const language of languages) {
-        const base = language.toLowerCase().split('-')[0];
-        if (base === 'fi') return FI;
-        if (base === 'en') return EN;
-    }
-    return FI;
-}
+export const words = document.documentElement.lang === 'en' ? EN : FI;
 
-export const words = chosenLanguage(navigator.languages ?? [navigator.language]);
+// A phone's wording: a tap, and no file to drop.
+const TOUCH = matchMedia('(hover: none) and (pointer: coarse)').matches;
 
-// The page's own words, from the data-words attributes of its elements:
-// "key" for the text, "attribute:key" for an attribute.
+// The attributes of the page's elements from their data-words attributes,
+// "attribute:key" each.
 export function putWords(root) {
-    document.documentElement.lang = words.lang;
     for (const element of root.querySelectorAll('[data-words]')) {
         for (const item of element.dataset.words.split(' ')) {
-            const [attribute, key] = item.includes(':') ? item.split(':') : [null, item];
-            if (attribute) element.setAttribute(attribute, words[key]);
-            else element.textContent = words[key];
+            const [attribute, key] = item.split(':');
+            element.setAttribute(attribute, words[TOUCH && key === 'placeholder' ? 'touchPlaceholder' : key]);
         }
     }
+}
+
+// A number of bytes in KiB, MiB or GiB, with the language's decimal mark.
+export function size(bytes) {
+    const number = (value, digits) => value.toLocaleString(document.documentElement.lang,
+                                                          { minimumFractionDigits: digits, maximumFractionDigits: digits });
+    if (bytes >= 2 ** 30) return `${number(bytes / 2 ** 30, 2)} GiB`;
+    return bytes >= 2 ** 20 ? `${number(bytes / 2 ** 20, 1)} MiB` : `${Math.ceil(bytes / 1024)} KiB`;
 }
