@@ -55,6 +55,18 @@ void classify_time(uint16_t start, uint16_t hour_end, Token& token) {
     set(token, TIME, range ? RANGE : AS_WRITTEN, range ? ELATIVE : NOMINATIVE, hour_end);
 }
 
+// The words before a race's time that make it one where it could be a
+// date or a clock's time (ajassa 2.08.35, tuloksella 2:11:05).
+const char* const RACE_TIME_WORDS[] = {"aika",       "aikaa",     "ajassa",      "ajalla",     "ajan",
+                                       "ajaksi",     "tulos",     "tuloksella",  "tuloksen",   "ennätys",
+                                       "ennätyksen", "loppuaika", "loppuajalla", "voittoaika", "voittoajalla"};
+
+bool race_word_before(uint16_t start) {
+    for (const char* word : RACE_TIME_WORDS)
+        if (word_before_is(start, word)) return true;
+    return false;
+}
+
 // Digits with a full stop and more digits behind: a date, a time, or a
 // dotted number (a version 1.2.3, a section 4.2).
 void classify_dotted(uint16_t start, Token& token) {
@@ -66,15 +78,18 @@ void classify_dotted(uint16_t start, Token& token) {
     const bool after_clock = (start == at && after_clock_word()) || clock_is_before(start);
     DateParts date;
     const bool labelled = label_before(start);
-    if (parse_date(at, date) && !labelled && !(timed && after_clock)) return classify_date(start, token);
     // Hours, minutes and seconds, or minutes, seconds and hundredths, with
-    // no kello before them are a race's time (2.15.30, 1.45,32).
+    // no kello before them are a race's time (2.15.30, 1.45,32); after a
+    // word of a time or a result even where they could be a date (ajassa
+    // 2.08.35).
     const uint16_t parts_end = time_end(first_end);
     const bool seconds = parts_end == first_end + 6;
     const bool hundredths = parts_end == first_end + 3 && char_at(parts_end) == ',' && is_digit_at(parts_end + 1) &&
                             digits_end(parts_end + 1) == parts_end + 3;
-    if (timed && (seconds || hundredths) && !after_clock && !clock_before(start) && !labelled)
-        return set(token, TIME, DURATION, NOMINATIVE, first_end);
+    const bool race = timed && (seconds || hundredths) && !after_clock && !clock_before(start) && !labelled;
+    if (race && race_word_before(start)) return set(token, TIME, DURATION, NOMINATIVE, first_end);
+    if (parse_date(at, date) && !labelled && !(timed && after_clock)) return classify_date(start, token);
+    if (race) return set(token, TIME, DURATION, NOMINATIVE, first_end);
     if (timed && !(labelled && !clock_before(start))) return classify_time(start, first_end, token);
     set(token, REFERENCE, AS_WRITTEN, NOMINATIVE, first_end);
 }
@@ -250,7 +265,10 @@ void classify_number(uint16_t start, Token& token) {
     if (char_at(run_end) == '.' && is_digit_at(run_end + 1) && !currency && !dotted_thousands_at(at, run_end))
         return classify_dotted(start, token);
     if (ratio_at(start, run_end)) return set(token, FRACTION, RATIO, NOMINATIVE, run_end);
-    // h:mm is written only for a time of day.
+    // h:mm:ss after a word of a time or a result is a race's (tuloksella
+    // 2:11:05), h:mm otherwise only a time of day.
+    if (char_at(run_end) == ':' && is_hour(at, run_end) && time_end(run_end) == run_end + 6 && race_word_before(start))
+        return set(token, TIME, DURATION, NOMINATIVE, run_end);
     if (char_at(run_end) == ':' && is_hour(at, run_end) && is_minute(run_end + 1, digits_end(run_end + 1)))
         return classify_time(start, run_end, token);
     if (iso_date_at(at) && !label_before(start))
