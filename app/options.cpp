@@ -64,6 +64,10 @@ const char USAGE[] =
     "                        sample for sample the same as nuked, computing only\n"
     "                        the channels in use; nuked, libadplug's cycle-accurate\n"
     "                        Nuked OPL3; or mame, libadplug's MAME YM3812\n"
+    "      --sample-rate HZ  a sound file's rate: 8000 to 49716 (WAV, FLAC, Vorbis),\n"
+    "                        an MPEG rate (MP3) or Opus's own; resampled by\n"
+    "                        libsoxr; default: the chip's exact 49716 for WAV and\n"
+    "                        FLAC, 16000 for Vorbis and MP3, 48000 for Opus\n"
     "      --threads N       render a sound file's synthesis on N threads, 1 to\n"
     "                        64 (default: the processors this program may use,\n"
     "                        at most 9); the samples are the same for any N\n"
@@ -98,6 +102,7 @@ enum Option : int {
     FROM,
     CORE,
     THREADS,
+    SAMPLE_RATE,
     PORTS,
     TEXT,
     WORDS,
@@ -120,6 +125,7 @@ const option LONG_OPTIONS[] = {
     {"words",   no_argument,       nullptr, WORDS},
     {"core",    required_argument, nullptr, CORE},
     {"threads", required_argument, nullptr, THREADS},
+    {"sample-rate", required_argument, nullptr, SAMPLE_RATE},
     {"ports",   no_argument,       nullptr, PORTS},
     {"ssml",    no_argument,       nullptr, SSML},
     {"stdout",  no_argument,       nullptr, STANDARD_OUTPUT},
@@ -177,6 +183,8 @@ const char* value_wanted(int id) {
         return "a core name";
     case THREADS:
         return "a number of threads";
+    case SAMPLE_RATE:
+        return "a rate in Hz";
     case TEXT:
         return "a text";
     case WORDS_PER_MINUTE:
@@ -249,6 +257,13 @@ void parse_start_point(HostOptions& options, const std::string& text) {
     options.from_chapter = static_cast<uint16_t>(chapter);
     options.from_verse = static_cast<uint16_t>(verse);
     options.from_text = text;
+}
+
+// Which rates a file holds is for its format to say, once all are known.
+uint32_t sample_rate_named(const std::string& text) {
+    const long rate = small_number(text);
+    if (rate < 1) usage_error("option --sample-rate takes a whole number of Hz, not " + quoted_value(text));
+    return static_cast<uint32_t>(rate);
 }
 
 uint16_t threads_named(const std::string& text) {
@@ -352,6 +367,15 @@ void refuse_contradictions(const HostOptions& options, const std::set<int>& give
     if (options.hardware_ports &&
         (given.count(OUTPUT) || given.count(WAV) || given.count(VGM) || given.count(CORE) || given.count(GAIN)))
         usage_error("--ports plays on the card itself, without -o, --wav, --vgm, --core or --gain");
+    if (given.count(SAMPLE_RATE) && !given.count(OUTPUT) && !given.count(WAV))
+        usage_error("--sample-rate sets a sound file's rate, and without -o or --wav there is none");
+    for (const SoundOutput* output : {&options.output, &options.wav}) {
+        if (options.sample_rate_hz == 0 || output->format == nullptr) continue;
+        const std::string held = rates_refused(*output->format, options.sample_rate_hz);
+        if (!held.empty())
+            usage_error("--sample-rate " + std::to_string(options.sample_rate_hz) + ": a " + output->format->extension +
+                        " file holds " + held);
+    }
     if (given.count(GAIN) && given.count(VGM) && !given.count(OUTPUT) && !given.count(WAV))
         usage_error("--gain changes the sound, and --vgm alone writes none, only the chip's register writes");
 }
@@ -432,6 +456,9 @@ HostOptions parse_options(int argc, char** argv) {
             break;
         case THREADS:
             options.threads = threads_named(value);
+            break;
+        case SAMPLE_RATE:
+            options.sample_rate_hz = sample_rate_named(value);
             break;
         case PORTS:
             options.hardware_ports = true;

@@ -24,6 +24,7 @@ struct HostOptions {
     SoundOutput wav;                  // --wav, WAV or FLAC
     std::string vgm_path;             // empty: no register log
     CoreKind core = CoreKind::ym3812;
+    uint32_t sample_rate_hz = 0;  // of every sound file; 0: each format's own
     uint16_t threads = 0;         // of a sound file's synthesis; 0: as many as the machine offers
     bool hardware_ports = false;  // the card in the machine instead of the emulated one
     bool quiet = false;           // no echo

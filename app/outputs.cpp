@@ -13,6 +13,7 @@
 #include "platform/host/live_audio.h"
 #include "platform/host/pipelined_sink.h"
 #include "platform/host/program_exit.h"
+#include "platform/host/resampled_sink.h"
 #include "platform/host/sound_file.h"
 #include "platform/host/sound_format.h"
 #include "platform/host/standard_descriptors.h"
@@ -41,24 +42,34 @@ ReadingTitle log_title(const HostSession& session) {
     return [] { return text_title(stored_book()); };
 }
 
-// A file is written on a thread of its own, beside the synthesis; standard
-// output, which takes only a WAV, too where it can seek, but not a pipe,
-// whose reader could hold the thread.
-std::unique_ptr<HostSink> sound_sink(const SoundOutput& output, const HostSession& session) {
+// A file of 16-bit samples at a rate of the user's gets them resampled.
+std::unique_ptr<HostSink> at_rate(std::unique_ptr<HostSink> sink, uint32_t rate_hz) {
+    if (rate_hz == SAMPLE_RATE_HZ) return sink;
+    return std::make_unique<ResampledSink>(std::move(sink), rate_hz);
+}
+
+// A file is written on a thread of its own, beside the synthesis, which
+// also resamples; standard output, which takes only a WAV, too where it
+// can seek, but not a pipe, whose reader could hold the thread.
+std::unique_ptr<HostSink> sound_sink(const SoundOutput& output, uint32_t sample_rate_hz, const HostSession& session) {
+    const uint32_t rate_hz = sample_rate_hz != 0 ? sample_rate_hz : output.format->rate_hz;
     if (to_standard_output(output)) {
-        auto wav = std::make_unique<WavFile>(STDOUT_FILENO, STANDARD_OUTPUT, log_title(session));
+        auto wav =
+            at_rate(std::make_unique<WavFile>(STDOUT_FILENO, STANDARD_OUTPUT, log_title(session), rate_hz), rate_hz);
         if (!standard_output_seeks()) return wav;
         return std::make_unique<PipelinedSink>(std::move(wav), PipelinedSink::WAV_QUEUED_BLOCKS);
     }
     if (output.format == &WAV_FORMAT)
-        return std::make_unique<PipelinedSink>(std::make_unique<WavFile>(output.path, log_title(session)),
-                                               PipelinedSink::WAV_QUEUED_BLOCKS);
+        return std::make_unique<PipelinedSink>(
+            at_rate(std::make_unique<WavFile>(output.path, log_title(session), rate_hz), rate_hz),
+            PipelinedSink::WAV_QUEUED_BLOCKS);
     if (output.format == &FLAC_FORMAT)
-        return std::make_unique<PipelinedSink>(std::make_unique<FlacFile>(output.path, log_title(session)));
+        return std::make_unique<PipelinedSink>(
+            at_rate(std::make_unique<FlacFile>(output.path, log_title(session), rate_hz), rate_hz));
     if (output.format == &VORBIS_FORMAT)
         return std::make_unique<PipelinedSink>(std::make_unique<VorbisFile>(
-            output.path, VORBIS_FORMAT.rate_hz, log_title(session), "fm-lukija " FM_LUKIJA_VERSION, READING_SPANS));
-    auto file = std::make_unique<SoundFile>(output.path, *output.format);
+            output.path, rate_hz, log_title(session), "fm-lukija " FM_LUKIJA_VERSION, READING_SPANS));
+    auto file = std::make_unique<SoundFile>(output.path, *output.format, rate_hz);
     file->tag(log_title(session), "fm-lukija " FM_LUKIJA_VERSION);
     return std::make_unique<PipelinedSink>(std::move(file));
 }
@@ -94,7 +105,7 @@ void add_sinks(HostSession& session, const HostOptions& options) {
     bool sound_file = false;
     for (const SoundOutput* output : {&options.output, &options.wav}) {
         if (output->path.empty()) continue;
-        session.add_sink(sound_sink(*output, session));
+        session.add_sink(sound_sink(*output, options.sample_rate_hz, session));
         sound_file = true;
     }
     if (options.vgm_path == "-")

@@ -102,9 +102,9 @@ unsigned block_size_code(size_t count) {
 }
 
 // Sync code, fixed block size, the rate in Hz after the frame number (the
-// chip's is none that the header names), mono, 16 bits; the frame number in
+// chip's is none that the header names, and any rate below 65536 Hz fits), mono, 16 bits; the frame number in
 // FLAC's extension of UTF-8.
-void put_frame_header(BitWriter& bits, size_t count, uint64_t number) {
+void put_frame_header(BitWriter& bits, size_t count, uint64_t number, uint32_t rate_hz) {
     const unsigned size_code = block_size_code(count);
     bits.put(0xFFF8, 16);
     bits.put(size_code, 4);
@@ -122,7 +122,7 @@ void put_frame_header(BitWriter& bits, size_t count, uint64_t number) {
     }
     if (size_code == 0b0110) bits.put(static_cast<uint32_t>(count - 1), 8);
     if (size_code == 0b0111) bits.put(static_cast<uint32_t>(count - 1), 16);
-    bits.put(SAMPLE_RATE_HZ, 16);
+    bits.put(rate_hz, 16);
 }
 
 // The residuals of each fixed predictor summed in magnitude over the block
@@ -276,9 +276,9 @@ void put_subframe(BitWriter& bits, const int16_t* x, size_t count) {
 
 }  // namespace
 
-size_t flac_frame(const int16_t* samples, size_t count, uint64_t number, uint8_t* out) {
+size_t flac_frame(const int16_t* samples, size_t count, uint64_t number, uint8_t* out, uint32_t rate_hz) {
     BitWriter bits(out);
-    put_frame_header(bits, count, number);
+    put_frame_header(bits, count, number, rate_hz);
     const size_t header_bytes = bits.flush();
     uint8_t crc8 = 0;
     for (size_t i = 0; i < header_bytes; ++i) crc8 = CRC.crc8[crc8 ^ out[i]];

@@ -10,6 +10,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "seam/ym3812.h"
+
 // The stream's block size: every frame holds as many samples but the last.
 // 23 ms at the chip's rate: blocks this short follow the voice's changes
 // and find more of its pauses whole, which makes the book's stream 4 %
@@ -23,6 +25,7 @@ const size_t FLAC_FRAME_MAX_BYTES = 16 + 1 + 2 * FLAC_BLOCK_SAMPLES + 2;
 
 // Frame number `number` of count samples (1 to FLAC_BLOCK_SAMPLES) into
 // out, which takes FLAC_FRAME_MAX_BYTES; its length in bytes.
-size_t flac_frame(const int16_t* samples, size_t count, uint64_t number, uint8_t* out);
+size_t flac_frame(const int16_t* samples, size_t count, uint64_t number, uint8_t* out,
+                  uint32_t rate_hz = SAMPLE_RATE_HZ);
 
 #endif

@@ -29,14 +29,14 @@ void put_block(std::string& out, uint8_t type, const std::string& body) {
 // less one (3 bits), the bits per sample less one (5 bits) and the number
 // of samples (36 bits, else unknown: 16 days of sound) in one 64-bit
 // field; the MD5's 16 bytes, unset.
-std::string stream_info(const FlacTotals& totals) {
+std::string stream_info(const FlacTotals& totals, uint32_t rate_hz) {
     const uint64_t samples = totals.samples >> 36 == 0 ? totals.samples : 0;
     std::string body;
     put_be(body, FLAC_BLOCK_SAMPLES, 2);
     put_be(body, FLAC_BLOCK_SAMPLES, 2);
     put_be(body, totals.min_frame_bytes, 3);
     put_be(body, totals.max_frame_bytes, 3);
-    put_be(body, uint64_t{SAMPLE_RATE_HZ} << 44 | uint64_t{0} << 41 | uint64_t{15} << 36 | samples, 8);
+    put_be(body, uint64_t{rate_hz} << 44 | uint64_t{0} << 41 | uint64_t{15} << 36 | samples, 8);
     body.append(16, '\0');
     return body;
 }
@@ -57,9 +57,9 @@ std::string vorbis_comment(const std::string& title) {
 
 }  // namespace
 
-std::string flac_header(const std::string& title, const FlacTotals& totals) {
+std::string flac_header(const std::string& title, const FlacTotals& totals, uint32_t rate_hz) {
     std::string header = "fLaC";
-    put_block(header, STREAMINFO, stream_info(totals));
+    put_block(header, STREAMINFO, stream_info(totals, rate_hz));
     put_block(header, LAST_BLOCK | VORBIS_COMMENT, vorbis_comment(title));
     return header;
 }

@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <string>
 
+#include "seam/ym3812.h"
+
 struct FlacTotals {
     uint64_t samples = 0;
     uint32_t min_frame_bytes = 0;
@@ -20,6 +22,6 @@ struct FlacTotals {
 };
 
 // The title in Latin-1, as text_title gives it, is written in UTF-8.
-std::string flac_header(const std::string& title, const FlacTotals& totals);
+std::string flac_header(const std::string& title, const FlacTotals& totals, uint32_t rate_hz = SAMPLE_RATE_HZ);
 
 #endif

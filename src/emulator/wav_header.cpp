@@ -62,7 +62,7 @@ std::string id3_chunk(const std::string& title_utf8) {
 
 }  // namespace
 
-std::string wav_header(const std::string& title, uint64_t data_bytes) {
+std::string wav_header(const std::string& title, uint64_t data_bytes, uint32_t rate_hz) {
     // INFO's texts are in the system's code page, Latin-1 for the readers
     // that follow the format (mediainfo, exiftool); the id3 chunk holds the
     // same in UTF-8 for those that look for it there.
@@ -80,10 +80,10 @@ std::string wav_header(const std::string& title, uint64_t data_bytes) {
     put_le(header, 16, 4);  // the format chunk's size
     put_le(header, PCM, 2);
     put_le(header, CHANNELS, 2);
-    put_le(header, SAMPLE_RATE_HZ, 4);
-    put_le(header, SAMPLE_RATE_HZ * BYTES_PER_SAMPLE, 4);  // bytes per second
-    put_le(header, BYTES_PER_SAMPLE, 2);                   // bytes per frame
-    put_le(header, 8 * BYTES_PER_SAMPLE, 2);               // bits per sample
+    put_le(header, rate_hz, 4);
+    put_le(header, rate_hz * BYTES_PER_SAMPLE, 4);  // bytes per second
+    put_le(header, BYTES_PER_SAMPLE, 2);            // bytes per frame
+    put_le(header, 8 * BYTES_PER_SAMPLE, 2);        // bits per sample
     header += "LIST";
     put_le(header, info.size(), 4);
     header += info;

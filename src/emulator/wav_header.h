@@ -16,12 +16,14 @@
 #include <cstdint>
 #include <string>
 
+#include "seam/ym3812.h"
+
 // The data of a stream's WAV, whose end is not known as it starts: its
 // lengths 0xFFFFFFFF, which readers take as "to the end of the data".
 const uint64_t WAV_UNKNOWN_LENGTH = UINT64_MAX;
 
 // The title in Latin-1, as text_title gives it: so in INFO, in UTF-8 in the
 // id3 chunk.
-std::string wav_header(const std::string& title, uint64_t data_bytes);
+std::string wav_header(const std::string& title, uint64_t data_bytes, uint32_t rate_hz = SAMPLE_RATE_HZ);
 
 #endif

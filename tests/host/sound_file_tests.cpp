@@ -67,7 +67,7 @@ std::unique_ptr<HostSink> file_sink(const std::string& path) {
     if (format == &FLAC_FORMAT) return std::make_unique<FlacFile>(path, title);
     if (format == &VORBIS_FORMAT)
         return std::make_unique<VorbisFile>(path, format->rate_hz, title, "fm-lukija 1.0.0", READING_SPANS);
-    return std::make_unique<SoundFile>(path, *format);
+    return std::make_unique<SoundFile>(path, *format, format->rate_hz);
 }
 
 // The steady middle of the note, away from the codecs' noise in the silence
@@ -162,7 +162,7 @@ TEST(FileSinks, NameTheFileTheyCannotCreate) {
         {[] { WavFile(-1, "standard output", title).begin(); }, "standard output: Bad file descriptor"},
         {[] { FlacFile("/nonexistent/out.flac", title); }, "/nonexistent/out.flac: No such file or directory"},
         {[] { FlacFile("/dev/full", title).begin(); }, "/dev/full: No space left on device"},
-        {[] { SoundFile("/nonexistent/out.ogg", *sound_format_named("x.ogg")); },
+        {[] { SoundFile("/nonexistent/out.ogg", *sound_format_named("x.ogg"), 16000); },
          "/nonexistent/out.ogg: No such file or directory"},
         {[] { VgmLog("/nonexistent/out.vgm", [] { return ""; }); }, "/nonexistent/out.vgm: No such file or directory"},
         {[] { VgmLog("/dev/full", [] { return ""; }).begin(); }, "/dev/full: No space left on device"},

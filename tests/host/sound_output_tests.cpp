@@ -110,6 +110,41 @@ TEST(SoundOutput, FlacDecodesToTheWavsSamples) {
     }
 }
 
+// At a rate of the user's, each file holds it, the reading's length to a
+// sample and its level; the WAV and the FLAC the same samples.
+TEST(SoundOutput, ASampleRateIsEveryFilesOwn) {
+    Scratch scratch;
+    const std::string chip = scratch.path("chip.wav");
+    ASSERT_EQ(run_program(with(LAST_VERSE, {"-q", "--wav", chip}), NO_AUDIO).status, 0);
+    const SoundFileContents reference = read_sound_file(chip);
+    ASSERT_TRUE(reference.readable);
+    for (const int rate_hz : {22050, 24000, 44100}) {
+        const std::string wav = scratch.path("out.wav");
+        const std::string flac = scratch.path("out.flac");
+        const std::string ogg = scratch.path("out.ogg");
+        ASSERT_EQ(
+            run_program(with(LAST_VERSE, {"-q", "--sample-rate", std::to_string(rate_hz), "--wav", wav, "-o", flac}),
+                        NO_AUDIO)
+                .status,
+            0);
+        ASSERT_EQ(
+            run_program(with(LAST_VERSE, {"-q", "--sample-rate", std::to_string(rate_hz), "-o", ogg}), NO_AUDIO).status,
+            0);
+        const SoundFileContents resampled = read_sound_file(wav);
+        ASSERT_TRUE(resampled.readable) << rate_hz;
+        EXPECT_EQ(resampled.rate_hz, rate_hz);
+        EXPECT_NEAR(double(resampled.samples.size()), reference.samples.size() * double(rate_hz) / 49716, 1) << rate_hz;
+        EXPECT_NEAR(rms(resampled.samples) / rms(reference.samples), 1, 0.05) << rate_hz;
+        const SoundFileContents flac_file = read_sound_file(flac);
+        EXPECT_EQ(flac_file.rate_hz, rate_hz);
+        EXPECT_TRUE(flac_file.samples == resampled.samples) << rate_hz;
+        EXPECT_TRUE(read_with_flac_tool(flac).samples == resampled.samples) << rate_hz;
+        const SoundFileContents vorbis = read_sound_file(ogg);
+        EXPECT_EQ(vorbis.rate_hz, rate_hz);
+        EXPECT_NEAR(double(vorbis.samples.size()), resampled.samples.size(), 1) << rate_hz;
+    }
+}
+
 // Prose of some forty seconds, read in many stretches side by side.
 const char SPRING_PROSE[] =
     "Kevät tuli myöhään sinä vuonna. Järven jää lähti vasta toukokuun puolivälissä, ja rannan koivut odottivat "

@@ -17,7 +17,8 @@ const size_t SPAN_BLOCKS = 32;
 
 const size_t FlacEncoders::SPAN_SAMPLES = SPAN_BLOCKS * FLAC_BLOCK_SAMPLES;
 
-FlacEncoders::FlacEncoders(unsigned threads) : held_spans_(2 * std::max(threads, 1u)) {
+FlacEncoders::FlacEncoders(unsigned threads, uint32_t rate_hz)
+    : held_spans_(2 * std::max(threads, 1u)), rate_hz_(rate_hz) {
     const SignalsHeldBack held;
     for (unsigned i = 0; i < std::max(threads, 1u); ++i) {
         std::thread thread;
@@ -100,12 +101,12 @@ void FlacEncoders::encode_spans() {
     }
 }
 
-void FlacEncoders::encode(Span& span) {
+void FlacEncoders::encode(Span& span) const {
     uint8_t frame[FLAC_FRAME_MAX_BYTES];
     uint64_t number = span.first_frame;
     for (size_t at = 0; at < span.samples.size(); at += FLAC_BLOCK_SAMPLES) {
         const size_t count = std::min(FLAC_BLOCK_SAMPLES, span.samples.size() - at);
-        const size_t bytes = flac_frame(span.samples.data() + at, count, number++, frame);
+        const size_t bytes = flac_frame(span.samples.data() + at, count, number++, frame, rate_hz_);
         span.frames.insert(span.frames.end(), frame, frame + bytes);
         span.min_frame_bytes = std::min(span.min_frame_bytes, static_cast<uint32_t>(bytes));
         span.max_frame_bytes = std::max(span.max_frame_bytes, static_cast<uint32_t>(bytes));

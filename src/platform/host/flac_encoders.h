@@ -20,8 +20,8 @@ public:
     // The stream's samples go in spans of this many, the last shorter.
     static const size_t SPAN_SAMPLES;
 
-    // Starts as many threads, at least one.
-    explicit FlacEncoders(unsigned threads);
+    // Starts as many threads, at least one, for frames of a stream at rate_hz.
+    FlacEncoders(unsigned threads, uint32_t rate_hz);
     ~FlacEncoders();
     FlacEncoders(const FlacEncoders&) = delete;
     FlacEncoders& operator=(const FlacEncoders&) = delete;
@@ -53,7 +53,7 @@ private:
     };
 
     void encode_spans();
-    static void encode(Span& span);
+    void encode(Span& span) const;
 
     mutable std::mutex mutex_;
     std::condition_variable work_;  // a span to make, or the end
@@ -62,6 +62,7 @@ private:
     std::vector<Span> spare_;       // taken, their room for reuse
     Span taken_;
     size_t held_spans_;
+    uint32_t rate_hz_;
     uint64_t next_frame_ = 0;
     uint32_t min_frame_bytes_ = 0;
     uint32_t max_frame_bytes_ = 0;

@@ -25,18 +25,18 @@ unsigned encoder_threads() { return std::min(usable_cores(), MAX_ENCODERS); }
 
 }  // namespace
 
-FlacFile::FlacFile(const std::string& path, ReadingTitle title)
-    : path_(path), kept_(std::make_unique<KeptFile>(path)), title_source_(std::move(title)) {}
+FlacFile::FlacFile(const std::string& path, ReadingTitle title, uint32_t rate_hz)
+    : path_(path), kept_(std::make_unique<KeptFile>(path)), title_source_(std::move(title)), rate_hz_(rate_hz) {}
 
 void FlacFile::begin() {
     begun_ = true;
     if (!kept_->empty()) fail(errno);
     seekable_ = ::lseek(kept_->fd(), 0, SEEK_CUR) >= 0;
     title_ = title_source_();
-    const std::string header = flac_header(title_, {});
+    const std::string header = flac_header(title_, {}, rate_hz_);
     if (const int error = write_fully(kept_->fd(), header.data(), header.size())) fail(error);
     written_bytes_ = header.size();
-    encoders_ = std::make_unique<FlacEncoders>(encoder_threads());
+    encoders_ = std::make_unique<FlacEncoders>(encoder_threads(), rate_hz_);
     span_.reserve(FlacEncoders::SPAN_SAMPLES);
     block_.reserve(2 * BLOCK_BYTES);
 }
@@ -96,7 +96,7 @@ void FlacFile::finish(uint64_t, Ending ending) {
         if (!span_.empty()) encoders_->add(span_);
         write_frames(true);
         const std::string header =
-            flac_header(title_, {total_samples_, encoders_->min_frame_bytes(), encoders_->max_frame_bytes()});
+            flac_header(title_, {total_samples_, encoders_->min_frame_bytes(), encoders_->max_frame_bytes()}, rate_hz_);
         const ssize_t written = seekable_ ? ::pwrite(kept_->fd(), header.data(), header.size(), 0) : 0;
         if (seekable_ && written != static_cast<ssize_t>(header.size())) fail(written < 0 ? errno : EIO);
     }

@@ -20,11 +20,14 @@
 #include "platform/host/flac_encoders.h"
 #include "platform/host/kept_file.h"
 #include "platform/host/sink.h"
+#include "seam/ym3812.h"
 
 class FlacFile : public HostSink {
 public:
     // Throws SinkError when the file cannot be opened.
-    FlacFile(const std::string& path, ReadingTitle title);
+    // Throws SinkError when the file cannot be opened; the samples are at
+    // rate_hz.
+    FlacFile(const std::string& path, ReadingTitle title, uint32_t rate_hz = SAMPLE_RATE_HZ);
 
     bool takes_audio() const override { return true; }
     // Throws SinkError when the header cannot be written.
@@ -43,6 +46,7 @@ private:
     std::string path_;
     std::unique_ptr<KeptFile> kept_;
     ReadingTitle title_source_;
+    uint32_t rate_hz_;
     std::string title_;  // from begin on
     bool begun_ = false;
     bool seekable_ = false;

@@ -19,9 +19,9 @@ namespace {
 // system's; the system's alone reads better after the file name.
 std::string reason(SNDFILE* file) { return errno != 0 ? std::strerror(errno) : sf_strerror(file); }
 
-SF_INFO info_for(const SoundFormat& format) {
+SF_INFO info_for(const SoundFormat& format, uint32_t rate_hz) {
     SF_INFO info{};
-    info.samplerate = static_cast<int>(format.rate_hz);
+    info.samplerate = static_cast<int>(rate_hz);
     info.channels = 1;
     info.format = format.sndfile_format;
     return info;
@@ -29,13 +29,13 @@ SF_INFO info_for(const SoundFormat& format) {
 
 }  // namespace
 
-SoundFile::SoundFile(const std::string& path, const SoundFormat& format)
-    : path_(path), kept_(std::make_unique<KeptFile>(path)), fd_(kept_->fd()), format_(format) {}
+SoundFile::SoundFile(const std::string& path, const SoundFormat& format, uint32_t rate_hz)
+    : path_(path), kept_(std::make_unique<KeptFile>(path)), fd_(kept_->fd()), format_(format), rate_hz_(rate_hz) {}
 
 void SoundFile::begin() {
     if (!kept_->empty()) fail(std::strerror(errno));
     errno = 0;
-    SF_INFO info = info_for(format_);
+    SF_INFO info = info_for(format_, rate_hz_);
     file_ = sf_open_fd(fd_, SFM_WRITE, &info, SF_FALSE);
     if (file_ == nullptr) {
         // libsndfile 1.2.0 closes the descriptor when the open fails, though
@@ -51,7 +51,7 @@ void SoundFile::begin() {
     if (mode != NO_BITRATE_MODE && sf_command(file_, SFC_SET_BITRATE_MODE, &mode, sizeof mode) != SF_TRUE)
         fail(sf_strerror(file_));
     if (title_) set_tags();
-    resampler_ = std::make_unique<Resampler>(SAMPLE_RATE_HZ, format_.rate_hz);
+    resampler_ = std::make_unique<Resampler>(SAMPLE_RATE_HZ, rate_hz_);
 }
 
 // An MP3's tags are TagLib's, once the file is complete.

@@ -26,8 +26,9 @@ typedef struct sf_private_tag SNDFILE;
 
 class SoundFile : public HostSink {
 public:
-    // Throws SinkError when the file cannot be opened.
-    SoundFile(const std::string& path, const SoundFormat& format);
+    // Throws SinkError when the file cannot be opened; the sound is
+    // resampled to rate_hz, one the format holds.
+    SoundFile(const std::string& path, const SoundFormat& format, uint32_t rate_hz);
     ~SoundFile() override;
     SoundFile(const SoundFile&) = delete;
     SoundFile& operator=(const SoundFile&) = delete;
@@ -54,6 +55,7 @@ private:
     std::unique_ptr<KeptFile> kept_;  // the file at path_
     int fd_;
     const SoundFormat& format_;
+    uint32_t rate_hz_;
     SNDFILE* file_ = nullptr;               // from begin on
     std::unique_ptr<Resampler> resampler_;  // from begin on
     bool failed_ = false;                   // named in a SinkError already

@@ -28,14 +28,19 @@ const double OPUS_LEVEL = 0.944;
 // decoder reads to the exact length; a constant one does not.
 const double MP3_LEVEL = 0.921;
 
+// libopus's rates, and those of MPEG-1 and 2 layer III.
+const uint32_t OPUS_RATES_HZ[] = {8000, 12000, 16000, 24000, 48000, 0};
+const uint32_t MP3_RATES_HZ[] = {8000, 11025, 12000, 16000, 22050, 24000, 32000, 44100, 48000, 0};
+
 // WAV and FLAC, which the program writes itself (wav_file.h, flac_file.h),
 // at the chip's rate, as libsndfile reads them.
 const SoundFormat FORMATS[] = {
-    {".wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, SAMPLE_RATE_HZ, NO_LEVEL, NO_BITRATE_MODE},
-    {".flac", SF_FORMAT_FLAC | SF_FORMAT_PCM_16, SAMPLE_RATE_HZ, NO_LEVEL, NO_BITRATE_MODE},
-    {".ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS, SPEECH_RATE_HZ, NO_LEVEL, NO_BITRATE_MODE},
-    {".opus", SF_FORMAT_OGG | SF_FORMAT_OPUS, OPUS_RATE_HZ, OPUS_LEVEL, NO_BITRATE_MODE},
-    {".mp3", SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III, SPEECH_RATE_HZ, MP3_LEVEL, SF_BITRATE_MODE_AVERAGE},
+    {".wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, SAMPLE_RATE_HZ, NO_LEVEL, NO_BITRATE_MODE, nullptr},
+    {".flac", SF_FORMAT_FLAC | SF_FORMAT_PCM_16, SAMPLE_RATE_HZ, NO_LEVEL, NO_BITRATE_MODE, nullptr},
+    {".ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS, SPEECH_RATE_HZ, NO_LEVEL, NO_BITRATE_MODE, nullptr},
+    {".opus", SF_FORMAT_OGG | SF_FORMAT_OPUS, OPUS_RATE_HZ, OPUS_LEVEL, NO_BITRATE_MODE, OPUS_RATES_HZ},
+    {".mp3", SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III, SPEECH_RATE_HZ, MP3_LEVEL, SF_BITRATE_MODE_AVERAGE,
+     MP3_RATES_HZ},
 };
 
 bool ends_with(const std::string& path, const std::string& end, bool any_case) {
@@ -67,6 +72,20 @@ std::string sound_format_list() {
         list += FORMATS[i].extension;
     }
     return list;
+}
+
+std::string rates_refused(const SoundFormat& format, uint32_t rate_hz) {
+    if (format.rates_hz == nullptr)
+        return rate_hz >= LOWEST_RATE_HZ && rate_hz <= SAMPLE_RATE_HZ
+                   ? ""
+                   : std::to_string(LOWEST_RATE_HZ) + " to " + std::to_string(SAMPLE_RATE_HZ) + " Hz";
+    std::string rates;
+    for (const uint32_t* rate = format.rates_hz; *rate != 0; ++rate) {
+        if (*rate == rate_hz) return "";
+        if (rate != format.rates_hz) rates += rate[1] != 0 ? ", " : " or ";
+        rates += std::to_string(*rate);
+    }
+    return rates + " Hz";
 }
 
 const SoundFormat* wav_option_format(const std::string& path) {

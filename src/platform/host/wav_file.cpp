@@ -18,14 +18,15 @@ const size_t BLOCK_BYTES = 262144;
 
 }  // namespace
 
-WavFile::WavFile(const std::string& path, ReadingTitle title)
+WavFile::WavFile(const std::string& path, ReadingTitle title, uint32_t rate_hz)
     : name_(quoted_name(path)),
       kept_(std::make_unique<KeptFile>(path)),
       fd_(kept_->fd()),
-      title_source_(std::move(title)) {}
+      title_source_(std::move(title)),
+      rate_hz_(rate_hz) {}
 
-WavFile::WavFile(int fd, const std::string& name, ReadingTitle title)
-    : name_(name), fd_(fd), title_source_(std::move(title)) {}
+WavFile::WavFile(int fd, const std::string& name, ReadingTitle title, uint32_t rate_hz)
+    : name_(name), fd_(fd), title_source_(std::move(title)), rate_hz_(rate_hz) {}
 
 // The first block fills the file up to a block's boundary after the header,
 // so that every later write starts on one.
@@ -38,7 +39,7 @@ void WavFile::begin() {
     start_ = ::lseek(fd_, 0, SEEK_CUR);
     seekable_ = flags >= 0 && !(flags & O_APPEND) && start_ >= 0;
     title_ = title_source_();
-    const std::string header = wav_header(title_, seekable_ ? 0 : WAV_UNKNOWN_LENGTH);
+    const std::string header = wav_header(title_, seekable_ ? 0 : WAV_UNKNOWN_LENGTH, rate_hz_);
     header_bytes_ = header.size();
     if (const int error = write_fully(fd_, header.data(), header.size())) fail(error);
     const size_t header_end = seekable_ ? static_cast<size_t>(start_) + header_bytes_ : header_bytes_;
@@ -78,7 +79,7 @@ bool WavFile::write_block() {
 }
 
 bool WavFile::update_header() {
-    const std::string header = wav_header(title_, data_bytes_);
+    const std::string header = wav_header(title_, data_bytes_, rate_hz_);
     const ssize_t written = ::pwrite(fd_, header.data(), header.size(), start_);
     if (written >= 0 && static_cast<size_t>(written) != header.size()) errno = EIO;
     return written >= 0 && static_cast<size_t>(written) == header.size();

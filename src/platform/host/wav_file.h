@@ -23,14 +23,16 @@
 
 #include "platform/host/kept_file.h"
 #include "platform/host/sink.h"
+#include "seam/ym3812.h"
 
 class WavFile : public HostSink {
 public:
-    // Throws SinkError when the file cannot be opened.
-    WavFile(const std::string& path, ReadingTitle title);
+    // Throws SinkError when the file cannot be opened; the samples are at
+    // rate_hz.
+    WavFile(const std::string& path, ReadingTitle title, uint32_t rate_hz = SAMPLE_RATE_HZ);
     // Into an open descriptor, from where it stands, named name in errors;
     // the descriptor stays open.
-    WavFile(int fd, const std::string& name, ReadingTitle title);
+    WavFile(int fd, const std::string& name, ReadingTitle title, uint32_t rate_hz = SAMPLE_RATE_HZ);
 
     bool takes_audio() const override { return true; }
     // Throws SinkError when the header cannot be written.
@@ -50,6 +52,7 @@ private:
     std::unique_ptr<KeptFile> kept_;  // the file at name_; none for a descriptor given
     int fd_;
     ReadingTitle title_source_;
+    uint32_t rate_hz_;
     std::string title_;  // from begin on
     bool begun_ = false;
     bool seekable_ = false;
