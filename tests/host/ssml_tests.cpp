@@ -54,7 +54,8 @@ TEST(Ssml, TagsAreNeverReadAndEachElementSaysWhatItMeans) {
 }
 
 // The pieces around a mark follow one another at once; a break puts its
-// length of silence between them, to the sample.
+// length of silence between them, to the sample. A mark inside a sentence
+// leaves it one reading.
 TEST(Ssml, ABreakIsItsLengthOfSilence) {
     Scratch scratch;
     const auto samples_of = [&](const std::string& document) {
@@ -65,6 +66,8 @@ TEST(Ssml, ABreakIsItsLengthOfSilence) {
     };
     const std::vector<int16_t> joined = samples_of("<speak>Talo.<mark name=\"x\"/>Piha.</speak>");
     const std::vector<int16_t> apart = samples_of("<speak>Talo.<break time=\"500ms\"/>Piha.</speak>");
+    EXPECT_EQ(samples_of("<speak>Kokous <mark name=\"a\"/>alkaa <mark name=\"b\"/>kello yhdeksän.</speak>"),
+              samples_of("Kokous alkaa kello yhdeksän."));
     const size_t half_a_second = 49716 / 2;
     ASSERT_EQ(apart.size(), joined.size() + half_a_second);
     const size_t first_end = 20000;  // within the first word

@@ -28,6 +28,8 @@ const uint32_t MEDIUM_BREAK_MS = 500;
 
 bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
+bool ends_sentence(char c) { return c == '.' || c == '!' || c == '?'; }
+
 bool is_name_char(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
            c == ':' || c == '.' || static_cast<unsigned char>(c) >= 0x80;
@@ -277,10 +279,40 @@ private:
         pieces_.back().text += words;
     }
 
-    void add(SsmlPiece::Kind kind, const std::string& name, uint32_t pause_ms) {
+    // A mark inside a sentence would cut it into two readings, each ending
+    // as a sentence does, with a pause and a falling pitch (browsers mark
+    // every word); the mark is said where its sentence begins instead, never
+    // after the words it comes before.
+    void mark(const std::string& name) {
         SsmlPiece piece;
-        piece.kind = kind;
+        piece.kind = SsmlPiece::Kind::mark;
         piece.text = name;
+        if (pieces_.empty() || pieces_.back().kind != SsmlPiece::Kind::text) return pieces_.push_back(piece);
+        SsmlPiece rest = pieces_.back();
+        const size_t begins = sentence_start(rest.text);
+        if (begins == rest.text.size()) return pieces_.push_back(piece);
+        pieces_.back().text.erase(begins);
+        rest.text.erase(0, begins);
+        if (pieces_.back().text.empty()) pieces_.pop_back();
+        pieces_.push_back(piece);
+        pieces_.push_back(rest);
+    }
+
+    // Where the text's last sentence begins: after its last sentence mark
+    // or paragraph; its end when the text ends a sentence.
+    static size_t sentence_start(const std::string& text) {
+        size_t end = text.size();
+        while (end > 0 && is_space(text[end - 1])) --end;
+        if (end == 0 || ends_sentence(text[end - 1])) return text.size();
+        for (size_t at = end; at-- > 1;)
+            if (is_space(text[at]) && (ends_sentence(text[at - 1]) || (text[at] == '\n' && text[at - 1] == '\n')))
+                return at;
+        return 0;
+    }
+
+    void pause(uint32_t pause_ms) {
+        SsmlPiece piece;
+        piece.kind = SsmlPiece::Kind::pause;
         piece.pause_ms = pause_ms;
         pieces_.push_back(piece);
     }
@@ -352,9 +384,9 @@ private:
             const auto found = attributes.find(key);
             return found == attributes.end() ? std::string() : found->second;
         };
-        if (name == "break") return add(SsmlPiece::Kind::pause, "", break_ms(attributes));
+        if (name == "break") return pause(break_ms(attributes));
         if (name == "mark") {
-            if (!attribute("name").empty()) add(SsmlPiece::Kind::mark, attribute("name"), 0);
+            if (!attribute("name").empty()) mark(attribute("name"));
             if (empty) return;
         }
         if (name == "p" || name == "s" || name == "paragraph" || name == "sentence") speak("\n\n");
