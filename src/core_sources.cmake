@@ -70,6 +70,7 @@ set(CORE_SOURCES
     ${CORE_DIR}/text/law_references.cpp
     ${CORE_DIR}/text/letter_folding.cpp
     ${CORE_DIR}/text/letter_names.cpp
+    ${CORE_DIR}/text/mathematics.cpp
     ${CORE_DIR}/text/classifier.cpp
     ${CORE_DIR}/text/counted_word_output.cpp
     ${CORE_DIR}/text/month_names.cpp

@@ -2,6 +2,7 @@
 
 #include "text/byte_classes.h"
 #include "text/classifier.h"
+#include "text/mathematics.h"
 #include "text/normaliser_output.h"
 #include "text/number_words.h"
 #include "text/software_text.h"
@@ -29,16 +30,6 @@ uint16_t read_sentence_marks(uint16_t at) {
     return at;
 }
 
-// A dash standing free between an equation's numbers (9 - 2 = 7, the minus
-// sign folded to it) is a minus.
-bool is_minus(uint16_t at) {
-    if (at < 2 || char_at(at - 1) != ' ' || !is_digit_at(at - 2) || char_at(at + 1) != ' ' || !is_digit_at(at + 2))
-        return false;
-    uint16_t end = digits_end(static_cast<uint16_t>(at + 2));
-    if (char_at(end) == ' ') ++end;
-    return char_at(end) == '=';
-}
-
 // A dash: two before an option's name (--help) are not read; between two numbers or dates a range, read with a pause
 // (9.00-18.00, 1.3.-31.10.); inside a compound (linja-auto, SDP-läinen,
 // COVID-19) or before the part that joins a compound written apart
@@ -48,7 +39,7 @@ bool is_minus(uint16_t at) {
 // of dialogue.
 uint16_t read_dash(uint16_t at) {
     if (option_dashes_at(at)) return static_cast<uint16_t>(at + 2);
-    if (is_minus(at)) {
+    if (minus_at(at)) {
         output_words(MINUS_WORD);
         return static_cast<uint16_t>(at + 1);
     }
@@ -66,9 +57,10 @@ uint16_t read_dash(uint16_t at) {
 }
 
 // A symbol standing without a number (& ja, = on yhtä kuin, % prosentti),
-// the longest that its table writes; any other mark parts words, as a
+// a power in superscripts (mathematics.h), the longest that its table writes; any other mark parts words, as a
 // space does, and a character beyond the plain text is passed over.
 uint16_t read_symbol(uint16_t at) {
+    if (const uint16_t end = read_power(at); end != at) return end;
     const uint16_t first = character_size_at(at);
     const uint16_t both = static_cast<uint16_t>(first + character_size_at(at + first));
     if (const char* word = symbol_word(scan_text + at, both)) {

@@ -6,6 +6,7 @@
 #include "text/byte_classes.h"
 #include "text/classifier.h"
 #include "text/law_references.h"
+#include "text/mathematics.h"
 #include "text/number_case.h"
 #include "text/text_scan.h"
 #include "text/word_scan.h"
@@ -181,7 +182,7 @@ void classify_word(uint16_t at, Token& token) {
     }
     const uint16_t capitals = is_upper_at(at) ? capitals_count(at, end) : 0;
     if (is_abbreviation(at, end)) return set(token, ABBREVIATION, BARE, end);
-    if (one_letter || is_spelled_capitals(at, end, capitals) || is_command_name(at, end))
+    if (one_letter || is_spelled_capitals(at, end, capitals) || is_command_name(at, end) || formula_letters(at, end))
         return set(token, ACRONYM, AS_WRITTEN, end);
     if (capitals == length && length <= SPELLED_CAPITALS_MAX && is_word_acronym(at_text(at), length))
         return set(token, ACRONYM, SAID_AS_WORD, end);

@@ -1,0 +1,26 @@
+// Mathematics in running text: a minus between the terms of an equation,
+// and a power written in superscripts.
+#ifndef FM_LUKIJA_MATHEMATICS_H
+#define FM_LUKIJA_MATHEMATICS_H
+
+#include <cstdint>
+
+// Whether the dash at at, standing free between two terms of an equation,
+// is a minus (9 - 2 = 7, y = 2x - 5, the minus sign folded to a dash): a
+// number, a variable or a closing bracket before it, one or an opening
+// bracket after it, and = in the same equation, which holds only numbers,
+// variables of one letter and the marks between them.
+bool minus_at(uint16_t at);
+
+// A power of more than one superscript at at (10¹²: potenssiin
+// kaksitoista, 10⁻³: potenssiin miinus kolme): reads it and returns its
+// end; at where there is none. One alone is the symbols' (x²: toiseen).
+uint16_t read_power(uint16_t at);
+
+// Whether the letters from at to end are read by their names as a
+// chemical formula's are (NaCl: än aa see äl, HCl): two element symbols or
+// more, one of two letters and each a capital and maybe a small letter; or
+// a symbol of a small letter and capitals without a vowel (pH: pee hoo).
+bool formula_letters(uint16_t at, uint16_t end);
+
+#endif
