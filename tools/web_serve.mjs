@@ -1,6 +1,8 @@
 #!/usr/bin/env node
 // A plain static file server for build/web, on localhost only: no special
-// headers, nothing but GET and HEAD of files inside the folder it serves.
+// headers, nothing but GET and HEAD of files inside the folder it serves. A
+// file's Brotli or gzip form made beside it (tools/precompress.mjs) goes to
+// a browser that says it takes it.
 //   node tools/web_serve.mjs [FOLDER] [--port N]   (port 0: any free port)
 // Prints the page's address on its first line. Used by `make web-serve` and
 // by the browser tests, which import serve().
@@ -44,6 +46,23 @@ async function fileFor(root, urlPath) {
     }
 }
 
+// The form of file that the request's Accept-Encoding takes, Brotli first,
+// as { path, encoding }, or null.
+const FORMS = [['br', '.br'], ['gzip', '.gz']];
+
+async function compressedForm(file, accepted) {
+    const taken = new Set(accepted.split(',').map((item) => item.split(';')[0].trim().toLowerCase()));
+    for (const [encoding, suffix] of FORMS) {
+        if (!taken.has(encoding)) continue;
+        try {
+            if ((await stat(file + suffix)).isFile()) return { path: file + suffix, encoding };
+        } catch {
+            // no such form
+        }
+    }
+    return null;
+}
+
 // Resolves with { server, url } once listening on 127.0.0.1.
 export async function serve(folder, port = 0) {
     const root = await realpath(resolve(folder));
@@ -58,9 +77,12 @@ export async function serve(folder, port = 0) {
             return;
         }
         const type = TYPES[extname(file)] ?? 'application/octet-stream';
-        response.writeHead(200, { 'Content-Type': type, 'Cache-Control': 'no-cache' });
+        const form = await compressedForm(file, request.headers['accept-encoding'] ?? '');
+        const headers = { 'Content-Type': type, 'Cache-Control': 'no-cache', Vary: 'Accept-Encoding' };
+        if (form) headers['Content-Encoding'] = form.encoding;
+        response.writeHead(200, headers);
         if (request.method === 'HEAD') response.end();
-        else createReadStream(file).pipe(response);
+        else createReadStream(form?.path ?? file).pipe(response);
     });
     await new Promise((done, fail) => server.listen(port, '127.0.0.1', done).on('error', fail));
     return { server, url: `http://127.0.0.1:${server.address().port}/` };
