@@ -70,7 +70,7 @@ const char USAGE[] =
     "                        FLAC, 16000 for Vorbis and MP3, 48000 for Opus\n"
     "      --threads N       render a sound file's synthesis on N threads, 1 to\n"
     "                        64 (default: the processors this program may use,\n"
-    "                        at most 9); the samples are the same for any N\n"
+    "                        at most 6); the samples are the same for any N\n"
     "      --ports           play on the AdLib or Sound Blaster card in this PC\n"
     "                        itself, through its I/O ports (x86, as root); read\n"
     "                        the manual first\n"

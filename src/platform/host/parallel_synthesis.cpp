@@ -23,7 +23,9 @@ const int QUIET_ATTENUATION = 192;
 // more, so that a worker finds the next one queued while the first is
 // handed on.
 const size_t IN_FLIGHT_BEYOND_WORKERS = 2;
-const unsigned MOST_WORKERS = 8;
+// Beyond five the reading's own thread is the limit: on 15 cores the bench's
+// prose took the same time on 6 threads as on 9, and more CPU.
+const unsigned MOST_WORKERS = 5;
 // A segment's samples are kept for the next one unless it was long: two
 // seconds at most, so that what is kept stays what the segments need.
 const size_t SPARE_SAMPLES_KEPT = 2 * SAMPLE_RATE_HZ;

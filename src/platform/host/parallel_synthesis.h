@@ -166,7 +166,7 @@ private:
 };
 
 // How many workers a file's synthesis takes: the processors this program
-// may run on, but one for the reading's thread, at most 8.
+// may run on, but one for the reading's thread, at most 5.
 unsigned synthesis_workers();
 
 #endif

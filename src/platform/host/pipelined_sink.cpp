@@ -7,14 +7,13 @@
 
 namespace {
 
-const size_t BLOCK_SAMPLES = 16384;
+const size_t BLOCK_SAMPLES = 65536;
 
 }  // namespace
 
 PipelinedSink::PipelinedSink(std::unique_ptr<HostSink> sink, size_t queued_blocks)
     : sink_(std::move(sink)), queued_blocks_(queued_blocks) {
-    queued_.emplace_back();
-    queued_.back().reserve(BLOCK_SAMPLES);
+    filling_.reserve(BLOCK_SAMPLES);
     const SignalsHeldBack held;
     start_thread(writer_, [this] { write_blocks(); });
 }
@@ -22,29 +21,35 @@ PipelinedSink::PipelinedSink(std::unique_ptr<HostSink> sink, size_t queued_block
 // Finished or not, the thread is ended before the sink goes.
 PipelinedSink::~PipelinedSink() { stop(); }
 
-// The last block of the queue is filling; the ones before it wait for the
-// writer.
+// The block filling is this thread's own: the lock is taken once a block.
 void PipelinedSink::samples(const int16_t* data, size_t count) {
     if (!writer_.joinable()) return sink_->samples(data, count);
-    std::unique_lock<std::mutex> lock(mutex_);
-    name_failure();
+    if (failed_.load(std::memory_order_acquire)) {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        name_failure();
+    }
     while (count > 0) {
-        std::vector<int16_t>& block = queued_.back();
-        const size_t taken = std::min(count, BLOCK_SAMPLES - block.size());
-        block.insert(block.end(), data, data + taken);
+        const size_t taken = std::min(count, BLOCK_SAMPLES - filling_.size());
+        filling_.insert(filling_.end(), data, data + taken);
         data += taken;
         count -= taken;
-        if (block.size() < BLOCK_SAMPLES) break;
-        changed_.wait(lock, [this] { return queued_.size() < queued_blocks_; });
-        if (spare_.empty()) {
-            queued_.emplace_back();
-            queued_.back().reserve(BLOCK_SAMPLES);
-        } else {
-            queued_.push_back(std::move(spare_.back()));
+        if (filling_.size() == BLOCK_SAMPLES) queue_filled();
+    }
+}
+
+void PipelinedSink::queue_filled() {
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        changed_.wait(lock, [this] { return queued_.size() + 1 < queued_blocks_; });
+        queued_.push_back(std::move(filling_));
+        filling_ = {};
+        if (!spare_.empty()) {
+            filling_ = std::move(spare_.back());
             spare_.pop_back();
         }
-        changed_.notify_all();
     }
+    changed_.notify_all();
+    filling_.reserve(BLOCK_SAMPLES);
 }
 
 // Every block reaches the file however the reading ends: a signal's ending
@@ -61,6 +66,7 @@ void PipelinedSink::stop() {
         std::lock_guard<std::mutex> lock(mutex_);
         if (ended_) return;
         ended_ = true;
+        if (!filling_.empty()) queued_.push_back(std::move(filling_));
     }
     changed_.notify_all();
     if (writer_.joinable()) writer_.join();
@@ -70,11 +76,8 @@ void PipelinedSink::stop() {
 void PipelinedSink::write_blocks() {
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
-        changed_.wait(lock, [this] { return queued_.size() > 1 || ended_; });
-        if (queued_.size() == 1 && (!ended_ || queued_.front().empty())) {
-            if (ended_) return;
-            continue;
-        }
+        changed_.wait(lock, [this] { return !queued_.empty() || ended_; });
+        if (queued_.empty()) return;
         std::vector<int16_t> block = std::move(queued_.front());
         queued_.pop_front();
         const bool write = failure_.empty();
@@ -87,9 +90,11 @@ void PipelinedSink::write_blocks() {
         }
         block.clear();
         lock.lock();
-        if (!failure.empty()) failure_ = failure;
+        if (!failure.empty()) {
+            failure_ = failure;
+            failed_.store(true, std::memory_order_release);
+        }
         spare_.push_back(std::move(block));
-        if (queued_.empty()) queued_.emplace_back();
         changed_.notify_all();
     }
 }

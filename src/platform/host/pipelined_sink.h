@@ -9,6 +9,7 @@
 #ifndef FM_LUKIJA_PIPELINED_SINK_H
 #define FM_LUKIJA_PIPELINED_SINK_H
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -22,14 +23,16 @@
 
 class PipelinedSink : public HostSink {
 public:
-    // Blocks of a third of a second at the chip's rate, at most this many
-    // queued: the encoders take tens of milliseconds for a block, the thread
-    // handing them over a few microseconds.
-    static constexpr size_t QUEUED_BLOCKS = 6;
+    // Blocks of 1.3 s at the chip's rate, at most this many queued: the
+    // encoders take a tenth of a second or more for a block, the thread
+    // handing them over a few microseconds, and it wakes the writer once a
+    // block (at a third of a second, those wakes were a sixth of the reading
+    // thread's time with 8 threads).
+    static constexpr size_t QUEUED_BLOCKS = 2;
     // A WAV's writes into the page cache stall at times while the kernel
     // writes back what is dirty: eight seconds of sound queued keep the
     // synthesis going through them.
-    static constexpr size_t WAV_QUEUED_BLOCKS = 24;
+    static constexpr size_t WAV_QUEUED_BLOCKS = 6;
 
     explicit PipelinedSink(std::unique_ptr<HostSink> sink, size_t queued_blocks = QUEUED_BLOCKS);
     ~PipelinedSink() override;
@@ -42,19 +45,23 @@ public:
     void finish(uint64_t end_ns, Ending ending) override;
 
 private:
+    // The block filled to the queue, once there is room.
+    void queue_filled();
     void write_blocks();
     void stop();
     // Throws the sink's failure, once.
     void name_failure();
 
     std::unique_ptr<HostSink> sink_;
+    std::vector<int16_t> filling_;  // the reading thread's own, until it is queued
     std::mutex mutex_;
     std::condition_variable changed_;
     std::deque<std::vector<int16_t>> queued_;
     std::vector<std::vector<int16_t>> spare_;  // written blocks, for reuse
     const size_t queued_blocks_;
     bool ended_ = false;
-    std::string failure_;  // the sink's error, once it has failed
+    std::atomic<bool> failed_{false};  // failure_ is set
+    std::string failure_;              // the sink's error, once it has failed
     bool failure_named_ = false;
     std::thread writer_;
 };
