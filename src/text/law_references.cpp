@@ -41,7 +41,7 @@ void output_ordinal(uint16_t at, uint16_t end, GrammaticalCase grammatical_case)
 
 bool law_reference_at(uint16_t at, uint16_t end) {
     uint16_t chapter_end;
-    return law_row(at, end) < LAW_CODE_TABLE.rows && (chapter_and_section_at(end, chapter_end) || section_at(end));
+    return (chapter_and_section_at(end, chapter_end) || section_at(end)) && law_row(at, end) < LAW_CODE_TABLE.rows;
 }
 
 uint16_t read_law_reference(uint16_t at, uint16_t end) {
