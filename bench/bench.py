@@ -16,6 +16,7 @@ import os
 import platform
 import pty
 import re
+import resource
 import shlex
 import statistics
 import subprocess
@@ -49,6 +50,11 @@ SERVER_SPAN_S = 30
 SERVER_SETTLE_S = 2  # from the start of a reading to the start of its span
 SERVER_RATE_HZ = 48000  # as a desktop's sound server runs
 COMPRESSED_RUNS = 3
+THREAD_RUNS = 3
+THREAD_COUNTS = [1, 2, 4, 6, 8]
+THREAD_TEXT_COPIES = 30  # of the prose text: some 3 MB
+DEFAULT_THREADS = 6  # what the program takes on a machine of more cores
+RESAMPLED_RATE_HZ = 22050  # espeak-ng's own
 KEY_TIMES_S = [2.1, 2.55, 3.0, 3.45, 3.9]
 SILENCE_DB = 40
 DRIFT_LETTERS = 25
@@ -72,6 +78,8 @@ GOAL_LOUDNESS_LU = 1
 GOAL_TRUE_PEAK_DBTP = -1
 GOAL_SPEECHD_START_MS = 50
 GOAL_SPEECHD_STOP_MS = 100
+GOAL_EIGHT_THREADS_SPEED_UP = 6
+GOAL_DEFAULT_CPU_AGAINST_ONE = 1.1
 
 
 def run(argv, stdin_path=None):
@@ -82,13 +90,24 @@ def run(argv, stdin_path=None):
             sys.exit(f"bench: {' '.join(argv)} failed")
 
 
-def wall_s(argv, output):
-    """Seconds from start to end of argv, writing output anew."""
+def children_cpu_s():
+    usage = resource.getrusage(resource.RUSAGE_CHILDREN)
+    return usage.ru_utime + usage.ru_stime
+
+
+def timed(argv, output):
+    """Wall seconds from start to end of argv, writing output anew, and the
+    CPU seconds of it and of every process it waited for (a pipeline's)."""
     if os.path.exists(output):
         os.remove(output)
+    cpu = children_cpu_s()
     start = time.perf_counter()
     run(argv)
-    return time.perf_counter() - start
+    return time.perf_counter() - start, children_cpu_s() - cpu
+
+
+def wall_s(argv, output):
+    return timed(argv, output)[0]
 
 
 def wav_seconds(path):
@@ -96,14 +115,31 @@ def wav_seconds(path):
         return file.getnframes() / file.getframerate()
 
 
-def medians_in_turns(commands, runs):
-    """{name: median wall seconds} of commands {name: (argv, output)}, run
-    in turns."""
+def figures_in_turns(commands, runs):
+    """{name: (median wall seconds, median CPU seconds)} of commands
+    {name: (argv, output)}, run in turns."""
     times = {name: [] for name in commands}
     for _ in range(runs):
         for name, (argv, output) in commands.items():
-            times[name].append(wall_s(argv, output))
-    return {name: statistics.median(spans) for name, spans in times.items()}
+            times[name].append(timed(argv, output))
+    return {name: (statistics.median(wall for wall, _ in spans), statistics.median(cpu for _, cpu in spans))
+            for name, spans in times.items()}
+
+
+def medians_in_turns(commands, runs):
+    """{name: median wall seconds} of commands {name: (argv, output)}, run
+    in turns."""
+    return {name: wall for name, (wall, _) in figures_in_turns(commands, runs).items()}
+
+
+def against(what, ours, theirs, unit, digits=3):
+    """fm-lukija's figure, espeak-ng's, and espeak-ng's over fm-lukija's
+    (above 1: fm-lukija's is the smaller)."""
+    return f"{what} {ours:.{digits}f} {unit}, {theirs:.{digits}f} {unit}: {theirs / ours:.2f} x"
+
+
+def mb(path):
+    return os.path.getsize(path) / 1e6
 
 
 def loudness(path):
@@ -555,19 +591,70 @@ ENCODERS = {
 
 def compressed_rows(reading, text, label, work, row):
     """Each compressed format of a text, fm-lukija's reading (argv) into a
-    file against espeak-ng's of text piped into the encoder: wall time,
-    medians of runs taken in turns."""
+    file against espeak-ng's of text piped into the encoder: wall time, CPU
+    seconds and the file's size, medians of runs taken in turns."""
     for name, (extension, encoder) in ENCODERS.items():
         name_in_files = label.replace(" ", "-")
         ours = os.path.join(work, f"{name_in_files}-fm.{extension}")
         theirs = os.path.join(work, f"{name_in_files}-espeak.{extension}")
         pipeline = (f"set -o pipefail; espeak-ng -v fi -f {shlex.quote(text)} --stdout | "
                     f"{encoder.format(out=shlex.quote(theirs))}")
-        times = medians_in_turns({"fm-lukija": (reading + ["-o", ours], ours),
-                                  "espeak-ng": (["bash", "-c", pipeline], theirs)}, COMPRESSED_RUNS)
-        row(f"{label} to {name}: fm-lukija, espeak-ng into {encoder.split()[0]}, wall time",
-            f"{times['fm-lukija']:.3f} s, {times['espeak-ng']:.3f} s: {times['espeak-ng'] / times['fm-lukija']:.2f} x",
-            "> 1 x")
+        figures = figures_in_turns({"fm-lukija": (reading + ["-o", ours], ours),
+                                    "espeak-ng": (["bash", "-c", pipeline], theirs)}, COMPRESSED_RUNS)
+        (our_wall, our_cpu), (their_wall, their_cpu) = figures["fm-lukija"], figures["espeak-ng"]
+        what = f"{label} to {name}: fm-lukija, espeak-ng into {encoder.split()[0]}"
+        row(f"{what}, wall time", against("", our_wall, their_wall, "s").strip(), "> 1 x")
+        row(f"{what}, CPU seconds", against("", our_cpu, their_cpu, "s").strip(), ">= 1 x")
+        # FLAC holds the chip's 49716 Hz, espeak-ng's flac its 22050.
+        row(f"{what}, file size", against("", mb(ours), mb(theirs), "MB", 2).strip(),
+            ">= 1 x" if extension != "flac" else "")
+
+
+def wav_rows(reading, espeak_argv, label, work, row):
+    """A text to WAV: CPU seconds against espeak-ng's -w, and the file's size
+    at the chip's rate and at espeak-ng's, medians of runs in turns."""
+    name_in_files = label.replace(" ", "-")
+    ours = os.path.join(work, f"{name_in_files}-fm.wav")
+    resampled = os.path.join(work, f"{name_in_files}-fm-{RESAMPLED_RATE_HZ}.wav")
+    theirs = espeak_argv[-1]
+    figures = figures_in_turns({
+        "fm-lukija": (reading + ["--wav", ours], ours),
+        "resampled": (reading + ["--sample-rate", str(RESAMPLED_RATE_HZ), "--wav", resampled], resampled),
+        "espeak-ng": (espeak_argv, theirs)}, COMPRESSED_RUNS)
+    row(f"{label} to WAV: fm-lukija, espeak-ng -w, CPU seconds",
+        against("", figures["fm-lukija"][1], figures["espeak-ng"][1], "s").strip(), ">= 1 x")
+    row(f"{label} to WAV at {RESAMPLED_RATE_HZ} Hz (--sample-rate): fm-lukija, espeak-ng -w, CPU seconds",
+        against("", figures["resampled"][1], figures["espeak-ng"][1], "s").strip(), ">= 1 x")
+    # The same bytes for each second of reading at 22050 Hz; this voice
+    # reads a text in more seconds.
+    row(f"{label} to WAV: fm-lukija at 49716 Hz, at {RESAMPLED_RATE_HZ} Hz, espeak-ng at 22050 Hz, file size",
+        f"{mb(ours):.1f} MB, {mb(resampled):.1f} MB, {mb(theirs):.1f} MB")
+
+
+def thread_rows(binary, prose, work, row):
+    """The prose many times over to /dev/null by thread count, in turns: wall
+    time and CPU seconds, the speed-up over one thread and its efficiency."""
+    text = os.path.join(work, "threads.txt")
+    with open(prose, "rb") as source, open(text, "wb") as file:
+        prose_bytes = source.read()
+        for _ in range(THREAD_TEXT_COPIES):
+            file.write(prose_bytes)
+    megabytes = len(prose_bytes) * THREAD_TEXT_COPIES / 1e6
+    figures = figures_in_turns({threads: ([binary, "-q", "--threads", str(threads), "--wav", os.devnull, text],
+                                          os.path.join(work, "none"))
+                                for threads in THREAD_COUNTS}, THREAD_RUNS)
+    one_wall, one_cpu = figures[1]
+    for threads, (wall, cpu) in figures.items():
+        speed_up = one_wall / wall
+        goal = ""
+        if threads == 8:
+            goal = f">= {GOAL_EIGHT_THREADS_SPEED_UP} x"
+        elif threads == DEFAULT_THREADS:
+            goal = f"CPU <= {GOAL_DEFAULT_CPU_AGAINST_ONE} x one thread's"
+        row(f"the prose text x {THREAD_TEXT_COPIES} ({megabytes:.0f} MB) to /dev/null, {threads} threads",
+            f"{wall:.2f} s, CPU {cpu:.2f} s ({cpu / one_cpu:.2f} x one thread's): {speed_up:.2f} x, "
+            f"efficiency {speed_up / threads:.2f}", goal)
+    os.remove(text)
 
 
 def web_rows(build):
@@ -643,8 +730,12 @@ def main():
 
         loudness_row(wav, speech, row)
 
+        wav_rows([binary, "-q"], ["espeak-ng", "-v", "fi", "-f", book, "-w", speech], "the book", work, row)
+        wav_rows([binary, "-q", prose], prose_argv, "the prose text", work, row)
+
         compressed_rows([binary, "-q"], book, "the book", work, row)
         compressed_rows([binary, "-q", prose], prose, "the prose text", work, row)
+        thread_rows(binary, prose, work, row)
 
         row("the book's render against a plain write of its bytes (the limit)",
             f"{samples / book_s['fm-lukija'] / 1e6:.0f} M samples/s against {samples / book_s['write'] / 1e6:.0f} M/s, "
