@@ -1,30 +1,14 @@
 #include "text/software_text.h"
 
+#include "text/byte_classes.h"
 #include "text/number_case.h"
 #include "text/text_scan.h"
 
 namespace {
 
-// The conversions of printf and of the messages that use its form.
-bool is_conversion(char c) {
-    switch (c) {
-    case 'd':
-    case 'i':
-    case 'u':
-    case 'o':
-    case 'x':
-    case 'X':
-    case 'f':
-    case 'g':
-    case 'e':
-    case 'c':
-    case 's':
-    case 'p':
-        return true;
-    default:
-        return false;
-    }
-}
+// A directive's conversion: printf's (%s, %d, %x) and strftime's (%Y, %H,
+// %b), a letter each.
+bool is_conversion(char c) { return is_ascii_letter(c); }
 
 bool is_length_modifier(char c) { return c == 'l' || c == 'h' || c == 'z' || c == 'j' || c == 't' || c == 'L'; }
 
@@ -38,6 +22,8 @@ bool is_line_end(char c) { return c == '\n' || c == 0; }
 
 uint16_t format_directive_end(uint16_t at) {
     if (char_at(at) != '%') return at;
+    // %% writes one % sign: the first is read as the sign, the second not.
+    if (at > 0 && char_at(at - 1) == '%') return static_cast<uint16_t>(at + 1);
     uint16_t end = static_cast<uint16_t>(at + 1);
     if (char_at(end) == '(') {
         while (is_letter_at(end + 1) || char_at(end + 1) == '_') ++end;
@@ -47,9 +33,13 @@ uint16_t format_directive_end(uint16_t at) {
     // A position (1$), flags, a width and a precision.
     const uint16_t digits = digits_end(end);
     if (char_at(digits) == '$') end = static_cast<uint16_t>(digits + 1);
-    while (char_at(end) == '-' || char_at(end) == '+' || char_at(end) == '#' || char_at(end) == '0') ++end;
-    end = digits_end(end);
-    if (char_at(end) == '.') end = digits_end(static_cast<uint16_t>(end + 1));
+    while (char_at(end) == '-' || char_at(end) == '+' || char_at(end) == '#' || char_at(end) == '0' ||
+           char_at(end) == '\'')
+        ++end;
+    // A width and a precision, given or taken from an argument (%.*s).
+    end = char_at(end) == '*' ? static_cast<uint16_t>(end + 1) : digits_end(end);
+    if (char_at(end) == '.')
+        end = char_at(end + 1) == '*' ? static_cast<uint16_t>(end + 2) : digits_end(static_cast<uint16_t>(end + 1));
     while (is_length_modifier(char_at(end))) ++end;
     if (!is_conversion(char_at(end)) || is_letter_at(end + 1) || is_digit_at(end + 1)) return at;
     uint16_t ending_end;

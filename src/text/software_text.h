@@ -7,9 +7,10 @@
 
 #include <cstdint>
 
-// The end of the printf directive at at (%s, %d, %1$s, %-10s, %.2f, %lu,
-// %(name)s) and the case ending written after it with a colon (%s:n),
-// which are not read; at where none is there.
+// The end of the printf or strftime directive at at (%s, %d, %1$s, %-10s,
+// %.2f, %lu, %'d, %(name)s, %Y-%m-%d) and the case ending written after it
+// with a colon (%s:n), which are not read; the second % of %%, the first
+// read as the sign; at where none is there.
 uint16_t format_directive_end(uint16_t at);
 
 // The end of the markup tag at at (<b>, </b>, <br/>, <a href="...">);
