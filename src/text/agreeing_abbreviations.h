@@ -12,6 +12,10 @@
 // Whether the abbreviation written from at to end agrees with its noun.
 bool agrees_with_noun(uint16_t at, uint16_t end);
 
+// Whether such an abbreviation agrees with the list before it where no
+// noun follows (leipää ym.).
+bool agrees_with_list(uint16_t at, uint16_t end);
+
 // Writes the words of the abbreviation written from at to end in the case
 // and number.
 void output_agreeing(uint16_t at, uint16_t end, GrammaticalCase grammatical_case, GrammaticalNumber number);

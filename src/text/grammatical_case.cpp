@@ -247,6 +247,16 @@ bool ends_in_long_vowel(const char* start, const char* end) {
     return end - start >= 2 && end[-1] == end[-2] && is_vowel_byte(end[-1]) && static_cast<uint8_t>(end[-1]) < 0x80;
 }
 
+// A word of one syllable with a long vowel or a diphthong takes -hVn in
+// the illative (muuhun, as maahan) and -itA in the plural partitive
+// (muita, as maita), where longer stems take -seen (asteeseen) and -jA
+// (grammoja).
+bool is_one_syllable(const char* start, const char* end) {
+    uint16_t syllables = 0;
+    for (const char* at = start; at < end; ++at)
+        if (is_vowel_byte(*at) && (at == start || !is_vowel_byte(at[-1]))) ++syllables;
+    return syllables == 1;
+}
 
 }  // namespace
 
@@ -272,14 +282,21 @@ char* put_inflected(char* out, const char* base, const char* stems, GrammaticalC
     for (uint16_t i = 0; i < length; ++i) *out++ = stem[i];
     for (const char* e = ending.ending; *e != 0; ++e) {
         const bool after_diphthong = out - start >= 2 && out[-1] == 'i' && is_vowel_byte(out[-2]);
-        if (*e == 'V' && ends_in_long_vowel(start, out)) {
+        if (*e == 'V' && ends_in_long_vowel(start, out) && is_one_syllable(start, out)) {
+            *out++ = 'h';
+            *out = out[-2];
+            ++out;
+        } else if (*e == 'V' && ends_in_long_vowel(start, out)) {
             out = append(out, "see");
         } else if (*e == 'V') {
             const uint16_t size = static_cast<uint8_t>(out[-1]) >= 0x80 ? 2 : 1;
             for (uint16_t i = 0; i < size; ++i) out[i] = out[i - size];
             out += size;
         } else if (*e == 'J') {
-            if (after_diphthong) out[-1] = 'j';
+            if (after_diphthong && is_one_syllable(start, out))
+                *out++ = 't';
+            else if (after_diphthong)
+                out[-1] = 'j';
         } else if (*e == 'H') {
             if (after_diphthong) *out++ = 'h';
         } else {

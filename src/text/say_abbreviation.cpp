@@ -11,13 +11,12 @@
 // written without a full stop takes a case ending after a colon (ALV:n).
 uint16_t say_abbreviation(const Token& token) {
     if (token.form == IN_CONTEXT) return read_abbreviation_in_context(token.at, token.end);
-    if (token.form == IN_AGREEMENT) {
-        output_agreeing(token.at, token.end, token.grammatical_case, token.number);
-        return token.end;
-    }
     const uint16_t end = token.end;
     const Abbreviation& abbreviation = *find_abbreviation(at_text(token.at), static_cast<uint16_t>(end - token.at));
-    output_words(abbreviation.spoken);
+    if (token.form == IN_AGREEMENT)
+        output_agreeing(token.at, end, token.grammatical_case, token.number);
+    else
+        output_words(abbreviation.spoken);
     if (char_at(end - 1) == '.' && abbreviation.may_end_sentence && sentence_follows(end)) {
         output_mark('.');
         output_sentence_end();

@@ -9,6 +9,7 @@
 #include "text/mathematics.h"
 #include "text/number_case.h"
 #include "text/text_scan.h"
+#include "text/word_analysis.h"
 #include "text/word_scan.h"
 
 namespace {
@@ -132,6 +133,33 @@ bool is_abbreviation(uint16_t at, uint16_t end) {
     return find_abbreviation(at_text(at), static_cast<uint16_t>(end - at)) != nullptr;
 }
 
+// Whether a word that inflects as a noun does follows at, past one space
+// and in small letters (ym. tavaraa, not ym. ja).
+bool noun_after(uint16_t at) {
+    const uint16_t start = static_cast<uint16_t>(at + 1);
+    if (!is_space_at(at) || !is_letter_at(start) || is_upper_at(start)) return false;
+    const WordClass word_class =
+        analyse_word(at_text(start), static_cast<uint16_t>(letters_end(start) - start)).word_class;
+    return word_class == NOUN || word_class == ADJECTIVE || word_class == PRONOUN;
+}
+
+// The case and number of the word before at, a list's last (kunnat,
+// seurakunnat ym.: ynnä muut); what a list of one thing or of words that
+// do not inflect is, in the partitive (kahvi, tee ym.: ynnä muuta).
+void list_case_before(uint16_t at, Token& token) {
+    token.grammatical_case = PARTITIVE;
+    token.number = SINGULAR;
+    if (at < 2 || char_at(at - 1) != ' ') return;
+    const uint16_t end = static_cast<uint16_t>(at - 1);
+    const uint16_t start = start_of_word_ending_at(end);
+    if (start == end) return;
+    const WordAnalysis word = analyse_word(at_text(start), static_cast<uint16_t>(end - start));
+    const bool inflects = word.word_class == NOUN || word.word_class == ADJECTIVE || word.word_class == PRONOUN;
+    if (!inflects || (word.grammatical_case == NOMINATIVE && word.number == SINGULAR)) return;
+    token.grammatical_case = word.grammatical_case;
+    token.number = word.number;
+}
+
 void set(Token& token, TokenClass token_class, TokenForm form, uint16_t end) {
     token.token_class = token_class;
     token.form = form;
@@ -168,9 +196,14 @@ void classify_word(uint16_t at, Token& token) {
             return set(token, ACRONYM, INITIAL, end);
         const uint16_t stop_end = static_cast<uint16_t>(end + 1);
         if (agrees_with_noun(at, stop_end)) {
-            // In the case and number of the noun after it (ns. hyvää).
-            token.grammatical_case = case_after_number(stop_end);
-            token.number = word_number_after(stop_end);
+            // In the case and number of the noun after it (ns. hyvää), or
+            // of the list's last word before it (leipää ym.).
+            if (agrees_with_list(at, stop_end) && !noun_after(stop_end)) {
+                list_case_before(at, token);
+            } else {
+                token.grammatical_case = case_after_number(stop_end);
+                token.number = word_number_after(stop_end);
+            }
             return set(token, ABBREVIATION, IN_AGREEMENT, stop_end);
         }
         if (is_abbreviation(at, stop_end)) return set(token, ABBREVIATION, AS_WRITTEN, stop_end);
