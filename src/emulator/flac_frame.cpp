@@ -185,7 +185,9 @@ unsigned rice_parameter(uint64_t sum, size_t count, uint64_t* bits) {
     const unsigned near = sum > count ? 63 - static_cast<unsigned>(__builtin_clzll(sum / count)) : 0;
     unsigned best = 0;
     *bits = UINT64_MAX;
-    for (unsigned k = near > 0 ? near - 1 : 0; k <= std::min(near + 1, MAX_RICE); ++k) {
+    // Residuals whose mean passes 2^15 would start past the highest
+    // parameter, and try none.
+    for (unsigned k = std::min(near > 0 ? near - 1 : 0, MAX_RICE); k <= std::min(near + 1, MAX_RICE); ++k) {
         const uint64_t taken = count * (k + 1) + (sum >> k);
         if (taken < *bits) {
             *bits = taken;

@@ -15,6 +15,7 @@ set(FUZZ_TARGETS
 # The host's: written with exceptions and the standard library.
 set(HOST_FUZZ_TARGETS
     file_named_twice
+    flac_file
     parse_options
     read_ssml
     sample_clock

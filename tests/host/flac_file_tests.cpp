@@ -44,6 +44,15 @@ const Signal SIGNALS[] = {
      [](size_t i) {
          return static_cast<int16_t>(i % FLAC_BLOCK_SAMPLES < 900 ? noise(i) % 4 : i % 2 ? 32767 : -32767);
      }},
+    // A partition whose residuals want a parameter past 15, where the
+    // predictor the rest of the frame wants doubles a full-scale burst:
+    // the coder must still take 14, not none.
+    {"a tone whose frame ends in a full-scale burst", 2 * FLAC_BLOCK_SAMPLES,
+     [](size_t i) {
+         return static_cast<int16_t>(i % FLAC_BLOCK_SAMPLES < 1100 ? 20000 * std::sin(i * 0.01)
+                                     : i % 2                       ? 32767
+                                                                   : -32767);
+     }},
     {"a ramp that wraps", 200000, [](size_t i) { return static_cast<int16_t>(i * 7); }},
     {"a tone fading into noise", 50000,
      [](size_t i) { return static_cast<int16_t>((1 - i / 50000.0) * 16000 * std::sin(i * 0.01) + noise(i) / 4); }},

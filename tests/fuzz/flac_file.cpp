@@ -1,0 +1,108 @@
+// The FLAC writer under any sequence of blocks and a write that fails where
+// the input says (a file size limit): libFLAC decodes the file read back
+// without an error, to the samples given, from the first, as far as its
+// frames reached it, and to every one of them when no write failed.
+#include <csignal>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <FLAC/stream_decoder.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include "fuzz_input.h"
+#include "platform/host/flac_file.h"
+
+// A thread that cannot start is said: not here, where every one can.
+void say(const std::string&) {}
+
+namespace {
+
+struct Decoded {
+    std::vector<int16_t> samples;
+    bool error = false;
+};
+
+FLAC__StreamDecoderWriteStatus take_frame(const FLAC__StreamDecoder*, const FLAC__Frame* frame,
+                                          const FLAC__int32* const channels[], void* client) {
+    auto& decoded = *static_cast<Decoded*>(client);
+    for (unsigned i = 0; i < frame->header.blocksize; ++i)
+        decoded.samples.push_back(static_cast<int16_t>(channels[0][i]));
+    return FLAC__STREAM_DECODER_WRITE_STATUS_CONTINUE;
+}
+
+void note_error(const FLAC__StreamDecoder*, FLAC__StreamDecoderErrorStatus, void* client) {
+    static_cast<Decoded*>(client)->error = true;
+}
+
+Decoded decoded(const std::string& path) {
+    Decoded result;
+    FLAC__StreamDecoder* decoder = FLAC__stream_decoder_new();
+    check(FLAC__stream_decoder_init_file(decoder, path.c_str(), take_frame, nullptr, note_error, &result) ==
+              FLAC__STREAM_DECODER_INIT_STATUS_OK,
+          "the decoder opens the file");
+    result.error = !FLAC__stream_decoder_process_until_end_of_stream(decoder) || result.error;
+    FLAC__stream_decoder_delete(decoder);
+    return result;
+}
+
+std::string folder() {
+    static const std::string made = [] {
+        char name[] = "/tmp/fm-lukija-fuzz-XXXXXX";
+        return std::string(::mkdtemp(name));
+    }();
+    return made;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size < 3) return 0;
+    std::signal(SIGXFSZ, SIG_IGN);
+    const std::string path = folder() + "/x.flac";
+    ::unlink(path.c_str());
+    // The limit in 4 KiB steps from 4 KiB, or none.
+    const long limit = data[0] == 0 ? -1 : long(data[0]) << 12;
+    rlimit before{};
+    ::getrlimit(RLIMIT_FSIZE, &before);
+    std::vector<int16_t> given;
+    bool failed = false;
+    {
+        FlacFile flac(path, [] { return "FUZZ"; });
+        if (limit > 0) {
+            const rlimit limited{static_cast<rlim_t>(limit), before.rlim_max};
+            ::setrlimit(RLIMIT_FSIZE, &limited);
+        }
+        try {
+            flac.begin();
+            // Blocks of the sizes the input gives, of a sound that varies.
+            for (size_t at = 3; at + 2 <= size; at += 2) {
+                const size_t count = (data[at] | data[at + 1] << 8) % (data[1] % 2 == 0 ? 4096 : 65536);
+                std::vector<int16_t> block(count);
+                for (int16_t& sample : block) {
+                    const size_t n = given.size() + static_cast<size_t>(&sample - block.data());
+                    sample = static_cast<int16_t>(n * n * (data[2] | 1) >> (n % 7));
+                }
+                given.insert(given.end(), block.begin(), block.end());
+                flac.samples(block.data(), block.size());
+            }
+        } catch (const SinkError&) {
+            failed = true;
+        }
+        try {
+            flac.finish(0, Ending::finished);
+        } catch (const SinkError&) {
+            failed = true;
+        }
+    }
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    if (::access(path.c_str(), F_OK) != 0) return 0;
+    const Decoded file = decoded(path);
+    check(!file.error, "the file decodes without an error");
+    check(file.samples.size() <= given.size(), "no sample but those given");
+    check(failed || file.samples.size() == given.size(), "a finished file holds every sample");
+    for (size_t i = 0; i < file.samples.size(); ++i) check(file.samples[i] == given[i], "the samples in order");
+    return 0;
+}
