@@ -2,16 +2,15 @@
 // the input says (a file size limit): libFLAC decodes the file read back
 // without an error, to the samples given, from the first, as far as its
 // frames reached it, and to every one of them when no write failed.
-#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include <FLAC/stream_decoder.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
+#include "file_sink_input.h"
 #include "fuzz_input.h"
 #include "platform/host/flac_file.h"
 
@@ -60,44 +59,22 @@ std::string folder() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 3) return 0;
-    std::signal(SIGXFSZ, SIG_IGN);
     const std::string path = folder() + "/x.flac";
     ::unlink(path.c_str());
     // The limit in 4 KiB steps from 4 KiB, or none.
     const long limit = data[0] == 0 ? -1 : long(data[0]) << 12;
-    rlimit before{};
-    ::getrlimit(RLIMIT_FSIZE, &before);
     std::vector<int16_t> given;
     bool failed = false;
     {
         FlacFile flac(path, [] { return "FUZZ"; });
-        if (limit > 0) {
-            const rlimit limited{static_cast<rlim_t>(limit), before.rlim_max};
-            ::setrlimit(RLIMIT_FSIZE, &limited);
-        }
-        try {
-            flac.begin();
-            // Blocks of the sizes the input gives, of a sound that varies.
-            for (size_t at = 3; at + 2 <= size; at += 2) {
-                const size_t count = (data[at] | data[at + 1] << 8) % (data[1] % 2 == 0 ? 4096 : 65536);
-                std::vector<int16_t> block(count);
-                for (int16_t& sample : block) {
-                    const size_t n = given.size() + static_cast<size_t>(&sample - block.data());
-                    sample = static_cast<int16_t>(n * n * (data[2] | 1) >> (n % 7));
-                }
-                given.insert(given.end(), block.begin(), block.end());
-                flac.samples(block.data(), block.size());
-            }
-        } catch (const SinkError&) {
-            failed = true;
-        }
-        try {
-            flac.finish(0, Ending::finished);
-        } catch (const SinkError&) {
-            failed = true;
-        }
+        const FileSizeLimit limited(limit);
+        const size_t most = data[1] % 2 == 0 ? 4096 : 65536;
+        const unsigned shape = data[2] | 1;
+        // A sound that varies, loud and soft, smooth and not.
+        failed = write_blocks(
+            flac, data, size, 3, [most](size_t pair) { return pair % most; },
+            [shape](size_t n) { return static_cast<int16_t>(n * n * shape >> (n % 7)); }, given);
     }
-    ::setrlimit(RLIMIT_FSIZE, &before);
     if (::access(path.c_str(), F_OK) != 0) return 0;
     const Decoded file = decoded(path);
     check(!file.error, "the file decodes without an error");

@@ -3,17 +3,16 @@
 // back holds the samples given, from the first, as far as it reached, and
 // its header counts exactly those, whatever the title.
 #include <cerrno>
-#include <csignal>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "emulator/wav_header.h"
+#include "file_sink_input.h"
 #include "fuzz_input.h"
 #include "platform/host/wav_file.h"
 
@@ -36,7 +35,6 @@ std::string file_bytes(int fd) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 4) return 0;
-    std::signal(SIGXFSZ, SIG_IGN);
     const size_t title_bytes = data[0] % 64;
     if (size < 4 + title_bytes) return 0;
     const std::string title(reinterpret_cast<const char*>(data + 4), title_bytes);
@@ -44,36 +42,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const long limit = data[1] == 0 ? -1 : long(data[1]) << 12;
     const int fd = ::open("/tmp", O_TMPFILE | O_RDWR, 0600);
     check(fd >= 0, "a file to write");
-    rlimit before{};
-    ::getrlimit(RLIMIT_FSIZE, &before);
-    if (limit > 0) {
-        const rlimit limited{static_cast<rlim_t>(limit), before.rlim_max};
-        ::setrlimit(RLIMIT_FSIZE, &limited);
-    }
     std::vector<int16_t> given;
     bool failed = false;
     {
+        const FileSizeLimit limited(limit);
         WavFile wav(fd, "fuzz", [&title] { return title; });
-        try {
-            wav.begin();
-            // Blocks of the sizes the input gives, of samples that count.
-            for (size_t at = 4 + title_bytes; at + 2 <= size; at += 2) {
-                const size_t count = (data[at] | data[at + 1] << 8) * size_t(data[2] % 8 + 1);
-                std::vector<int16_t> block(count);
-                for (int16_t& sample : block) sample = static_cast<int16_t>(given.size() + (&sample - block.data()));
-                given.insert(given.end(), block.begin(), block.end());
-                wav.samples(block.data(), block.size());
-            }
-        } catch (const SinkError&) {
-            failed = true;
-        }
-        try {
-            wav.finish(0, Ending::finished);
-        } catch (const SinkError&) {
-            failed = true;
-        }
+        const size_t scale = data[2] % 8 + 1;
+        failed = write_blocks(
+            wav, data, size, 4 + title_bytes, [scale](size_t pair) { return pair * scale; },
+            [](size_t n) { return static_cast<int16_t>(n); }, given);
     }
-    ::setrlimit(RLIMIT_FSIZE, &before);
     const std::string bytes = file_bytes(fd);
     ::close(fd);
     if (bytes.empty()) {
