@@ -177,6 +177,16 @@ bool governing_case_after(uint16_t at, GrammaticalCase& governed) {
     return false;
 }
 
+// Whether a noun in the nominative follows the word that ends at end,
+// after one space: the head of a genitive attribute.
+bool head_noun_after(uint16_t end) {
+    uint16_t start;
+    uint16_t head_end;
+    if (!small_word_after(end, start, head_end)) return false;
+    const WordAnalysis head = analyse_word(at_text(start), static_cast<uint16_t>(head_end - start));
+    return head.word_class == NOUN && head.grammatical_case == NOMINATIVE && head.number == SINGULAR;
+}
+
 GrammaticalCase case_of_counted_word(uint16_t start, uint16_t end) {
     // The word's class and case as the table of endings knows them; a
     // partitive in -sta/-stä (3 lasta, 8 annosta) that the table takes for
@@ -195,6 +205,12 @@ GrammaticalCase case_of_counted_word(uint16_t start, uint16_t end) {
             return PARTITIVE;
         // A number never agrees with an instructive (86 käsin kirjoitettua).
         if (word.grammatical_case == INSTRUCTIVE) return NOMINATIVE;
+        // A genitive in -Vn that the table takes for an illative, where a
+        // noun in the nominative follows it as its head (12 osakkaan
+        // kokous: kahdentoista); an illative ends its phrase (3 taloon).
+        if (word.grammatical_case == ILLATIVE && head_noun_after(end) && !ends_in(word_text, length, "hin") &&
+            !ends_in(word_text, length, "seen"))
+            return GENITIVE;
         // A past passive that the table takes for an illative, as the guess
         // by ending tells it (jakso 3 nähtiin; but 5 prosenttiin).
         if (word.grammatical_case == ILLATIVE && ends_in(word_text, length, "tiin") &&
