@@ -15,6 +15,8 @@ int16_t value_of(char letter) {
         return 10;
     case 'L':
         return 50;
+    case 'C':
+        return 100;
     default:
         return 0;
     }
@@ -22,8 +24,9 @@ int16_t value_of(char letter) {
 
 }  // namespace
 
-// A letter before a greater one is taken away (IV, XL), but only I before
-// V and X, X before L (not IL).
+// A letter before a greater one is taken away (IV, XL, XC), but only I
+// before V and X, X before L and C (not IL). C counts only so, in 90 to
+// 99: a C of its own is a letter (CD, C-vitamiini).
 uint16_t roman_value(uint16_t at, uint16_t end) {
     uint16_t value = 0;
     for (uint16_t i = at; i < end; ++i) {
@@ -32,12 +35,12 @@ uint16_t roman_value(uint16_t at, uint16_t end) {
         if (next > 10 * letter) return 0;
         value = static_cast<uint16_t>(next > letter ? value - letter : value + letter);
     }
-    return value < 90 ? value : 0;
+    return value < 100 ? value : 0;
 }
 
 uint16_t roman_end(uint16_t at) {
     uint16_t end = at;
-    while (value_of(char_at(end)) != 0) ++end;
+    while (value_of(char_at(end)) != 0 && (char_at(end) != 'C' || (end > at && char_at(end - 1) == 'X'))) ++end;
     return end;
 }
 
@@ -72,9 +75,9 @@ bool roman_numeral_at(uint16_t at) {
     if (is_letter_at(end) || is_digit_at(end) || char_at(end) == '-' || roman_value(at, end) == 0) return false;
     if (roman_numeral_named(at)) return true;
     // Before a noun, I or two letters or more of I, V and X: a single V or
-    // X is a letter, and XL a size.
+    // X is a letter, and XL a size, XC letters.
     for (uint16_t i = at; i < end; ++i)
-        if (char_at(i) == 'L') return false;
+        if (char_at(i) == 'L' || char_at(i) == 'C') return false;
     return (end - at >= 2 || char_at(at) == 'I') && char_at(end) == ' ' && is_letter_at(end + 1) &&
            !is_upper_at(end + 1);
 }

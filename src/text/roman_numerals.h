@@ -1,9 +1,9 @@
 // Roman numerals where they number a ruler or a part: ordinals after a
 // name (Kaarle XII: Kaarle kahdestoista; Kaarle XII:n kahdennentoista) and
 // before a noun in small letters (II maailmansota: toinen maailmansota),
-// cardinals after luku, osa, kappale or liite (Luku IV: luku neljä). Only I, V, X and L are
-// taken, so that a word in capitals (CD, DC, MM) or a spelled letter stays
-// what it is.
+// cardinals after luku, osa, kappale or liite (Luku IV: luku neljä). Only
+// I, V, X and L are taken, and C after X (XC), so that a word in capitals
+// (CD, DC, MM) or a spelled letter stays what it is.
 #ifndef FM_LUKIJA_ROMAN_NUMERALS_H
 #define FM_LUKIJA_ROMAN_NUMERALS_H
 

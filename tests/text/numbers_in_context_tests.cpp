@@ -133,9 +133,8 @@ TEST(NumbersInContext, RomanNumeralsNumberRulersAndParts) {
     });
 }
 
-// NOT YET READ (for the text layer's developer): a numeral of 90 and up,
-// which takes C, read as letters today ("Luku äks see").
-TEST(NumbersInContext, DISABLED_RomanNumeralsFromNinetyUp) {
+// A numeral of 90 and up takes C after X.
+TEST(NumbersInContext, RomanNumeralsFromNinetyUp) {
     expect_readings({
         {"Luku XC kertoo sen.", "Luku yhdeksänkymmentä kertoo sen.\n"},
         {"Luku XCIX kertoo sen.", "Luku yhdeksänkymmentäyhdeksän kertoo sen.\n"},
