@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 // The level of a reading with no gain of the user's: the chip's output
@@ -21,11 +22,16 @@ public:
     // Nothing at 0 dB: every sample stays as it is, bit for bit.
     void apply(int16_t* samples, size_t count) const;
 
+    // The same gain, not only an equal one: made once, copied since.
+    bool same_as(const SampleGain& other) const { return table_ == other.table_; }
+
     // A reading's gain: the user's db, relative to the default level.
     static SampleGain of_reading(double user_db) { return SampleGain(DEFAULT_GAIN_DB + user_db); }
 
 private:
-    std::vector<int16_t> table_;  // the result for each sample, indexed by its bits; empty at 0 dB
+    // The result for each sample, indexed by its bits, shared by the copies;
+    // none at 0 dB.
+    std::shared_ptr<const std::vector<int16_t>> table_;
 };
 
 #endif

@@ -38,6 +38,26 @@ TEST(PipelinedSink, EverySampleReachesTheSinkInOrderHoweverTheReadingEnds) {
     }
 }
 
+// The gain goes with the samples to the writer's thread: each piece has the
+// gain it was handed on with, though the gain changes within a block.
+TEST(PipelinedSink, EachPieceKeepsTheGainItCameWith) {
+    const SampleGain gains[] = {SampleGain(6), SampleGain(6), SampleGain(), SampleGain(-9.5), SampleGain(6)};
+    Capture capture;
+    PipelinedSink sink(std::make_unique<CaptureSink>(capture));
+    std::vector<int16_t> wanted;
+    size_t piece_number = 0;
+    for (size_t size : piece_sizes()) {
+        std::vector<int16_t> piece(size);
+        for (int16_t& sample : piece) sample = static_cast<int16_t>((wanted.size() + (&sample - piece.data())) * 7u);
+        const SampleGain& gain = gains[piece_number++ % (sizeof gains / sizeof gains[0])];
+        sink.samples_before_gain(piece.data(), piece.size(), gain);
+        gain.apply(piece.data(), piece.size());
+        wanted.insert(wanted.end(), piece.begin(), piece.end());
+    }
+    sink.finish(0, Ending::finished);
+    EXPECT_TRUE(capture.samples == wanted) << capture.samples.size() << " of " << wanted.size();
+}
+
 // A sink that fails at its nth block, as a full disk does.
 class FailingSink : public HostSink {
 public:

@@ -15,6 +15,7 @@ HostSession::HostSession(CoreKind core, unsigned synthesis_workers)
 // A sink that takes audio after the first writes would miss the chip's
 // state; sinks are added before the reading begins.
 void HostSession::add_sink(std::unique_ptr<HostSink> sink) {
+    if (sink->takes_audio()) gain_taker_ = !takes_audio_ && sink->takes_gain() ? sink.get() : nullptr;
     takes_audio_ = takes_audio_ || sink->takes_audio();
     sinks_.push_back(std::move(sink));
 }
@@ -148,6 +149,9 @@ void HostSession::deliver() {
 // beside a failed one holds the whole reading up to the end.
 void HostSession::hand_on(int16_t* samples, size_t count) {
     begin_reading();
+    // A file alone takes the gain to its own thread: a look-up for each
+    // sample was a third of the reading thread's time on 6 threads.
+    if (gain_taker_ != nullptr) return gain_taker_->samples_before_gain(samples, count, gain);
     gain.apply(samples, count);
     std::exception_ptr failure;
     for (auto& sink : sinks_) {

@@ -88,7 +88,8 @@ private:
     std::unique_ptr<Synthesizer> synth_;       // rendering on this thread
     std::unique_ptr<ParallelSynthesis> parallel_;
     std::vector<std::unique_ptr<HostSink>> sinks_;
-    std::vector<int16_t> rendered_;  // a fixed block: its first rendered_count_ samples await the sinks
+    HostSink* gain_taker_ = nullptr;  // the one sink of the chip's output, when it applies the gain
+    std::vector<int16_t> rendered_;   // a fixed block: its first rendered_count_ samples await the sinks
     size_t rendered_count_ = 0;
     bool begun_ = false;
     bool closed_ = false;

@@ -13,7 +13,7 @@ const size_t BLOCK_SAMPLES = 65536;
 
 PipelinedSink::PipelinedSink(std::unique_ptr<HostSink> sink, size_t queued_blocks)
     : sink_(std::move(sink)), queued_blocks_(queued_blocks) {
-    filling_.reserve(BLOCK_SAMPLES);
+    filling_.samples.reserve(BLOCK_SAMPLES);
     const SignalsHeldBack held;
     start_thread(writer_, [this] { write_blocks(); });
 }
@@ -21,19 +21,28 @@ PipelinedSink::PipelinedSink(std::unique_ptr<HostSink> sink, size_t queued_block
 // Finished or not, the thread is ended before the sink goes.
 PipelinedSink::~PipelinedSink() { stop(); }
 
-// The block filling is this thread's own: the lock is taken once a block.
-void PipelinedSink::samples(const int16_t* data, size_t count) {
-    if (!writer_.joinable()) return sink_->samples(data, count);
+// The block filling is this thread's own: the lock is taken once a block,
+// and a block holds samples of one gain.
+void PipelinedSink::samples_before_gain(const int16_t* data, size_t count, const SampleGain& gain) {
+    if (!writer_.joinable()) {
+        std::vector<int16_t> gained(data, data + count);
+        gain.apply(gained.data(), count);
+        return sink_->samples(gained.data(), count);
+    }
     if (failed_.load(std::memory_order_acquire)) {
         const std::lock_guard<std::mutex> lock(mutex_);
         name_failure();
     }
+    if (!filling_.gain.same_as(gain)) {
+        if (!filling_.samples.empty()) queue_filled();
+        filling_.gain = gain;
+    }
     while (count > 0) {
-        const size_t taken = std::min(count, BLOCK_SAMPLES - filling_.size());
-        filling_.insert(filling_.end(), data, data + taken);
+        const size_t taken = std::min(count, BLOCK_SAMPLES - filling_.samples.size());
+        filling_.samples.insert(filling_.samples.end(), data, data + taken);
         data += taken;
         count -= taken;
-        if (filling_.size() == BLOCK_SAMPLES) queue_filled();
+        if (filling_.samples.size() == BLOCK_SAMPLES) queue_filled();
     }
 }
 
@@ -41,15 +50,15 @@ void PipelinedSink::queue_filled() {
     {
         std::unique_lock<std::mutex> lock(mutex_);
         changed_.wait(lock, [this] { return queued_.size() + 1 < queued_blocks_; });
-        queued_.push_back(std::move(filling_));
-        filling_ = {};
+        queued_.push_back({std::move(filling_.samples), filling_.gain});
+        filling_.samples = {};
         if (!spare_.empty()) {
-            filling_ = std::move(spare_.back());
+            filling_.samples = std::move(spare_.back());
             spare_.pop_back();
         }
     }
     changed_.notify_all();
-    filling_.reserve(BLOCK_SAMPLES);
+    filling_.samples.reserve(BLOCK_SAMPLES);
 }
 
 // Every block reaches the file however the reading ends: a signal's ending
@@ -66,7 +75,7 @@ void PipelinedSink::stop() {
         std::lock_guard<std::mutex> lock(mutex_);
         if (ended_) return;
         ended_ = true;
-        if (!filling_.empty()) queued_.push_back(std::move(filling_));
+        if (!filling_.samples.empty()) queued_.push_back(std::move(filling_));
     }
     changed_.notify_all();
     if (writer_.joinable()) writer_.join();
@@ -78,23 +87,26 @@ void PipelinedSink::write_blocks() {
     for (;;) {
         changed_.wait(lock, [this] { return !queued_.empty() || ended_; });
         if (queued_.empty()) return;
-        std::vector<int16_t> block = std::move(queued_.front());
+        Block block = std::move(queued_.front());
         queued_.pop_front();
         const bool write = failure_.empty();
         lock.unlock();
         std::string failure;
         try {
-            if (write) sink_->samples(block.data(), block.size());
+            if (write) {
+                block.gain.apply(block.samples.data(), block.samples.size());
+                sink_->samples(block.samples.data(), block.samples.size());
+            }
         } catch (const HostError& error) {
             failure = error.what();
         }
-        block.clear();
+        block.samples.clear();
         lock.lock();
         if (!failure.empty()) {
             failure_ = failure;
             failed_.store(true, std::memory_order_release);
         }
-        spare_.push_back(std::move(block));
+        spare_.push_back(std::move(block.samples));
         changed_.notify_all();
     }
 }

@@ -41,10 +41,17 @@ public:
 
     bool takes_audio() const override { return true; }
     void begin() override { sink_->begin(); }
-    void samples(const int16_t* data, size_t count) override;
+    void samples(const int16_t* data, size_t count) override { samples_before_gain(data, count, SampleGain()); }
+    bool takes_gain() const override { return true; }
+    void samples_before_gain(const int16_t* data, size_t count, const SampleGain& gain) override;
     void finish(uint64_t end_ns, Ending ending) override;
 
 private:
+    struct Block {
+        std::vector<int16_t> samples;
+        SampleGain gain;  // yet to be applied to them
+    };
+
     // The block filled to the queue, once there is room.
     void queue_filled();
     void write_blocks();
@@ -53,10 +60,10 @@ private:
     void name_failure();
 
     std::unique_ptr<HostSink> sink_;
-    std::vector<int16_t> filling_;  // the reading thread's own, until it is queued
+    Block filling_;  // the reading thread's own, until it is queued
     std::mutex mutex_;
     std::condition_variable changed_;
-    std::deque<std::vector<int16_t>> queued_;
+    std::deque<Block> queued_;
     std::vector<std::vector<int16_t>> spare_;  // written blocks, for reuse
     const size_t queued_blocks_;
     bool ended_ = false;

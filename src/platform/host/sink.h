@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "emulator/sample_gain.h"
 #include "platform/host/host_error.h"
 
 // The chip's output reaches the sinks in blocks of at most a third of a
@@ -45,6 +46,12 @@ public:
 
     // The chip's output in order, signed 16-bit mono at the chip's rate.
     virtual void samples(const int16_t*, size_t) {}
+
+    // True when the sink applies the reading's gain itself, off the
+    // reading's thread; then, as the only sink of the chip's output, it takes
+    // the samples before the gain, with it.
+    virtual bool takes_gain() const { return false; }
+    virtual void samples_before_gain(const int16_t*, size_t, const SampleGain&) {}
 
     // A register write that reached the chip, at clock_ns on the card's clock.
     virtual void register_written(uint64_t /*clock_ns*/, uint8_t /*reg*/, uint8_t /*value*/) {}
