@@ -77,8 +77,10 @@ uint16_t read_symbol(uint16_t at) {
 uint16_t read_mark(uint16_t at) {
     const char c = char_at(at);
     switch (c) {
-    case '.':
     case '!':
+        if (char_at(at + 1) == '=') return read_symbol(at);
+        return read_sentence_marks(at);
+    case '.':
     case '?':
         return read_sentence_marks(at);
     case ',':

@@ -181,6 +181,12 @@ const SymbolWord SYMBOL_WORDS[] = {
     {">", "suurempi kuin"},
     {"≤", "pienempi tai yhtä suuri kuin"},
     {"≥", "suurempi tai yhtä suuri kuin"},
+    // As programs write comparisons (n != 1, x <= 5).
+    {"≠", "on erisuuri kuin"},
+    {"!=", "on erisuuri kuin"},
+    {"==", "on yhtä kuin"},
+    {"<=", "pienempi tai yhtä suuri kuin"},
+    {">=", "suurempi tai yhtä suuri kuin"},
     // Mathematics: a root, powers (x², 10³, 2^10) and a formula's
     // subscripts (H₂O: hoo kaksi oo).
     {"√", "neliöjuuri"},
