@@ -21,7 +21,7 @@ uint16_t address_end(uint16_t at) {
     for (;;) {
         const char c = char_at(end - 1);
         const bool closing = c == '.' || c == ',' || c == ';' || c == ':' || c == '!' || c == '?' || c == ')' ||
-                             c == ']' || c == '"' || c == '\'';
+                             c == ']' || c == '>' || c == '"' || c == '\'';
         if (end == at || !closing) return end;
         --end;
     }
@@ -33,7 +33,9 @@ bool address_with_first_name(uint16_t at, uint16_t name_end) {
     // none.
     if (!is_address_mark(char_at(name_end))) return false;
     if (name_end + 1 >= scan_length || is_space_at(name_end + 1)) return false;
-    if (at > 0 && !is_space_at(at - 1) && !is_quote_at(at - 1) && char_at(at - 1) != '(') return false;
+    // An address may stand in brackets, angle brackets too (<https://...>).
+    if (at > 0 && !is_space_at(at - 1) && !is_quote_at(at - 1) && char_at(at - 1) != '(' && char_at(at - 1) != '<')
+        return false;
     const uint16_t end = address_end(at);
     if (end - at >= 4 && lower_ascii(char_at(at)) == 'w' && lower_ascii(char_at(at + 1)) == 'w' &&
         lower_ascii(char_at(at + 2)) == 'w' && char_at(at + 3) == '.')
