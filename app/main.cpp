@@ -35,7 +35,7 @@ EntryResult read_ssml_text(HostSession& session, const HostOptions& options,
     how.rate_percent = options.rate_percent;
     how.gain_db = options.gain_db;
     how.read_text = read_text;
-    const EntryResult result = read_ssml_pieces(session, read_ssml(whole_text(*document)), how);
+    const EntryResult result = read_ssml_document(session, *document, how);
     session.text = std::move(document);
     return result;
 }

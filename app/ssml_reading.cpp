@@ -15,13 +15,6 @@ const uint64_t NS_PER_MS = 1000000;
 
 }  // namespace
 
-std::string whole_text(UserText& text) {
-    std::string whole;
-    char chunk[65536];
-    for (size_t count; (count = text.read(chunk, sizeof chunk)) > 0;) whole.append(chunk, count);
-    return whole;
-}
-
 EntryResult read_ssml_pieces(HostSession& session, const std::vector<SsmlPiece>& pieces, const SsmlReading& how) {
     EntryResult result{0, nullptr};
     for (const SsmlPiece& piece : pieces) {
@@ -47,4 +40,18 @@ EntryResult read_ssml_pieces(HostSession& session, const std::vector<SsmlPiece>&
         }
     }
     return result;
+}
+
+EntryResult read_ssml_document(HostSession& session, UserText& document, const SsmlReading& how) {
+    SsmlReader reader;
+    char chunk[65536];
+    for (;;) {
+        const size_t count = document.read(chunk, sizeof chunk);
+        if (count == 0)
+            reader.end();
+        else
+            reader.feed(chunk, count);
+        const EntryResult result = read_ssml_pieces(session, reader.take(), how);
+        if (count == 0 || result.failure != nullptr) return result;
+    }
 }

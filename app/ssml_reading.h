@@ -21,12 +21,13 @@ struct SsmlReading {
     std::function<EntryResult()> read_text = [] { return fm_lukija_entry(USER_TEXT); };
 };
 
-// The whole of a user's text, for its markup; what failed is in its
-// failure().
-std::string whole_text(UserText& text);
-
 // Reads the pieces until they end, one fails (no chip) or the reading is
 // stopped; the last entry's result.
 EntryResult read_ssml_pieces(HostSession& session, const std::vector<SsmlPiece>& pieces, const SsmlReading& how);
+
+// A user's text read as SSML a chunk at a time, each piece as soon as the
+// bytes after it show it whole; what failed of its reading is in its
+// failure().
+EntryResult read_ssml_document(HostSession& session, UserText& document, const SsmlReading& how);
 
 #endif

@@ -1,5 +1,7 @@
 // SSML through the real binary (-m): what is read of each element, and
 // what a break adds to the sound.
+#include <algorithm>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -8,6 +10,7 @@
 #include "host/audio_measures.h"
 #include "host/run_program.h"
 #include "host/scratch.h"
+#include "platform/host/ssml.h"
 
 namespace {
 
@@ -107,6 +110,83 @@ TEST(Ssml, ProsodyIsTheRateAndGainOfTheOptions) {
         EXPECT_GT(sound.size(), 1000u) << c.ssml.back();
         EXPECT_TRUE(sound == sound_of(c.plain, false)) << c.ssml.back();
     }
+}
+
+bool same_pieces(const std::vector<SsmlPiece>& a, const std::vector<SsmlPiece>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const SsmlPiece& x, const SsmlPiece& y) {
+        return x.kind == y.kind && x.text == y.text && x.pause_ms == y.pause_ms && x.rate_factor == y.rate_factor &&
+               x.gain_db == y.gain_db;
+    });
+}
+
+std::vector<SsmlPiece> read_in_chunks(const std::string& document, size_t chunk) {
+    SsmlReader reader;
+    std::vector<SsmlPiece> pieces;
+    const auto keep = [&] {
+        for (SsmlPiece& piece : reader.take()) {
+            if (!pieces.empty() && pieces.back().kind == SsmlPiece::Kind::text && piece.kind == SsmlPiece::Kind::text &&
+                pieces.back().rate_factor == piece.rate_factor && pieces.back().gain_db == piece.gain_db)
+                pieces.back().text += piece.text;  // a long text's sentences, taken as they came
+            else
+                pieces.push_back(piece);
+        }
+    };
+    for (size_t at = 0; at < document.size(); at += chunk) {
+        reader.feed(document.data() + at, std::min(chunk, document.size() - at));
+        keep();
+    }
+    reader.end();
+    keep();
+    return pieces;
+}
+
+// A document read as its bytes come is read as the whole of it, however
+// the bytes are cut: inside a tag, an attribute's value, an entity, a
+// comment or CDATA; a long text goes a sentence at a time.
+TEST(Ssml, ADocumentReadInAnyChunksIsReadAsAWhole) {
+    std::string long_text;
+    for (int i = 0; i < 400; ++i) long_text += "Tämä on lause numero " + std::to_string(i) + ". ";
+    const std::string documents[] = {
+        "<?xml version=\"1.0\"?><!-- kommentti > ja -- --><speak xml:lang=\"fi\">Kuusi &amp; seitsemän &#228;&#xF6; "
+        "<break time=\"500ms\"/><prosody rate=\"fast\" volume=\"-6dB\">nopea</prosody>"
+        "<say-as interpret-as=\"characters\">abc</say-as><sub alias=\"a > b\">x</sub><![CDATA[<ei tagi>]]>"
+        "<mark name=\"m\"/>Loppu. <mark name=\"n\"/>&lt;a &b</speak>",
+        "a < b <c",
+        "<speak>" + long_text + "<mark name=\"keskellä\"/>" + long_text + "</speak>",
+    };
+    for (const std::string& document : documents) {
+        const std::vector<SsmlPiece> whole = read_ssml(document);
+        for (size_t chunk : {1u, 2u, 3u, 7u, 64u, 4096u})
+            EXPECT_TRUE(same_pieces(read_in_chunks(document, chunk), whole)) << chunk << ": " << document.substr(0, 60);
+    }
+    SsmlReader reader;
+    const std::string document = "<speak>" + long_text + long_text;
+    reader.feed(document.data(), document.size());
+    const std::vector<SsmlPiece> taken = reader.take();
+    ASSERT_EQ(taken.size(), 1u);
+    EXPECT_GT(taken[0].text.size(), 16384u);
+    EXPECT_EQ(taken[0].text.back(), '.');
+}
+
+// A long document, read a chunk and a sentence at a time, says the words
+// the same text says plain: no cut falls where the text reader would read
+// on (an ordinal's point, n. before a number, a time).
+TEST(Ssml, ALongDocumentSaysWhatItsPlainTextSays) {
+    const std::string paragraph =
+        "Kokous alkaa klo 9.30. ja kestää n. 1,5 tuntia. Tämä on jo 3. kerta, kun asiasta päätetään! "
+        "Onko esityslista valmis? Lisätietoja saa esim. sihteeriltä. Äänestys alkaa heti. ";
+    std::string plain;
+    while (plain.size() < 200000) plain += paragraph;
+    Scratch scratch;
+    const std::string ssml_path = scratch.path("long.ssml");
+    const std::string plain_path = scratch.path("long.txt");
+    std::ofstream(ssml_path) << "<speak>" << plain << "</speak>";
+    std::ofstream(plain_path) << plain;
+    const ProgramResult ssml = run_program({"-m", "--words", ssml_path}, NO_AUDIO);
+    const ProgramResult text = run_program({"--words", plain_path}, NO_AUDIO);
+    EXPECT_EQ(ssml.status, 0);
+    EXPECT_GT(ssml.out.size(), plain.size());
+    EXPECT_TRUE(ssml.out == text.out);
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <map>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -25,10 +27,24 @@ struct OpenElement {
 const double SILENT_DB = -200;
 // A <break/> without a time or a strength, as SSML's "medium".
 const uint32_t MEDIUM_BREAK_MS = 500;
+// "<![CDATA[", the longest start of markup: fewer bytes than this at a '<'
+// wait for more.
+const size_t LONGEST_MARKUP_START = 9;
+// A text of the document that has gone on this long is read a sentence at a
+// time as it comes.
+const size_t LONG_TEXT_BYTES = 16384;
 
 bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
 bool ends_sentence(char c) { return c == '.' || c == '!' || c == '?'; }
+
+// A capital A to Z, Å, Ä or Ö (in UTF-8) at text[at].
+bool begins_with_capital(const std::string& text, size_t at) {
+    if (at >= text.size()) return false;
+    if (text[at] >= 'A' && text[at] <= 'Z') return true;
+    return text.compare(at, 2, "\xC3\x85") == 0 || text.compare(at, 2, "\xC3\x84") == 0 ||
+           text.compare(at, 2, "\xC3\x96") == 0;
+}
 
 bool is_name_char(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
@@ -229,22 +245,64 @@ uint32_t break_ms(const Attributes& attributes) {
     return MEDIUM_BREAK_MS;
 }
 
-class Reader {
-public:
-    explicit Reader(const std::string& document) : document_(document) {}
+}  // namespace
 
-    std::vector<SsmlPiece> read() {
-        for (at_ = 0; at_ < document_.size();) {
-            if (document_[at_] == '<' && markup()) continue;
-            const size_t next = document_.find('<', at_ + 1);
-            const size_t end = next == std::string::npos ? document_.size() : next;
-            text(decoded(document_.substr(at_, end - at_)));
-            at_ = end;
+class SsmlReader::Reader {
+public:
+    void feed(const char* bytes, size_t count) {
+        document_.append(bytes, count);
+        parse();
+    }
+
+    void end() {
+        ended_ = true;
+        parse();
+    }
+
+    // Every piece that a later one follows; of a text that may go on, its
+    // sentences but the last once it is long.
+    std::vector<SsmlPiece> take() {
+        size_t whole = pieces_.size();
+        const bool open_text = !ended_ && whole > 0 && pieces_.back().kind == SsmlPiece::Kind::text;
+        if (open_text) --whole;
+        std::vector<SsmlPiece> taken(std::make_move_iterator(pieces_.begin()),
+                                     std::make_move_iterator(pieces_.begin() + static_cast<ptrdiff_t>(whole)));
+        pieces_.erase(pieces_.begin(), pieces_.begin() + static_cast<ptrdiff_t>(whole));
+        if (open_text && pieces_.back().text.size() > LONG_TEXT_BYTES) {
+            SsmlPiece& rest = pieces_.back();
+            const size_t begins = last_sentence_break(rest.text);
+            if (begins > 0) {
+                taken.push_back(rest);
+                taken.back().text.erase(begins);
+                rest.text.erase(0, begins);
+            }
         }
-        return std::move(pieces_);
+        return taken;
     }
 
 private:
+    // Reads what the document holds so far, all of it at its end; else
+    // markup or an entity that may go on in the next bytes waits for them.
+    void parse() {
+        while (at_ < document_.size()) {
+            incomplete_ = !ended_ && document_.size() - at_ < LONGEST_MARKUP_START;
+            if (document_[at_] == '<' && !incomplete_ && markup()) continue;
+            if (incomplete_ && document_[at_] == '<') break;
+            const size_t next = document_.find('<', at_ + 1);
+            size_t end = next == std::string::npos ? document_.size() : next;
+            if (next == std::string::npos && !ended_) {
+                const size_t entity = document_.rfind('&');
+                if (entity != std::string::npos && entity >= at_ && document_.find(';', entity) == std::string::npos)
+                    end = entity;
+            }
+            if (end == at_) break;
+            text(decoded(document_.substr(at_, end - at_)));
+            at_ = end;
+        }
+        document_.erase(0, at_);
+        at_ = 0;
+    }
+
     double rate() const { return open_.empty() ? 1 : open_.back().rate_factor; }
     double gain() const { return open_.empty() ? 0 : open_.back().gain_db; }
 
@@ -267,7 +325,10 @@ private:
         speak(spaced);
     }
 
-    void speak(const std::string& words) {
+    void speak(std::string words) {
+        if (!pieces_.empty() && pieces_.back().kind == SsmlPiece::Kind::text && !pieces_.back().text.empty() &&
+            pieces_.back().text.back() == ' ' && !words.empty() && words[0] == ' ')
+            words.erase(0, 1);
         if (words.empty()) return;
         if (pieces_.empty() || pieces_.back().kind != SsmlPiece::Kind::text || pieces_.back().rate_factor != rate() ||
             pieces_.back().gain_db != gain()) {
@@ -304,9 +365,18 @@ private:
         size_t end = text.size();
         while (end > 0 && is_space(text[end - 1])) --end;
         if (end == 0 || ends_sentence(text[end - 1])) return text.size();
-        for (size_t at = end; at-- > 1;)
-            if (is_space(text[at]) && (ends_sentence(text[at - 1]) || (text[at] == '\n' && text[at - 1] == '\n')))
-                return at;
+        return last_sentence_break(text);
+    }
+
+    // The last place inside the text where a sentence surely begins: a
+    // paragraph, or a sentence mark, a space and a capital (3. kerta, n. 1,5
+    // and klo 9.30 go on), else 0.
+    static size_t last_sentence_break(const std::string& text) {
+        for (size_t at = text.size(); at-- > 1;) {
+            if (!is_space(text[at])) continue;
+            if (text[at] == '\n' && text[at - 1] == '\n') return at;
+            if (ends_sentence(text[at - 1]) && begins_with_capital(text, at + 1)) return at;
+        }
         return 0;
     }
 
@@ -317,18 +387,25 @@ private:
         pieces_.push_back(piece);
     }
 
+    // Markup that the bytes so far end inside: it waits for the next ones,
+    // and at the document's end it is read as text.
+    bool short_of_bytes() {
+        incomplete_ = !ended_;
+        return false;
+    }
+
     // Markup at at_; false when the '<' starts none, to be read as text.
     bool markup() {
         const auto skip_past = [&](const char* end) {
             const size_t found = document_.find(end, at_);
-            if (found == std::string::npos) return false;
+            if (found == std::string::npos) return short_of_bytes();
             at_ = found + std::char_traits<char>::length(end);
             return true;
         };
         if (document_.compare(at_, 4, "<!--") == 0) return skip_past("-->");
         if (document_.compare(at_, 9, "<![CDATA[") == 0) {
             const size_t end = document_.find("]]>", at_);
-            if (end == std::string::npos) return false;
+            if (end == std::string::npos) return short_of_bytes();
             text(document_.substr(at_ + 9, end - at_ - 9));
             at_ = end + 3;
             return true;
@@ -343,6 +420,7 @@ private:
         if (closing) ++at;
         const size_t name_at = at;
         while (at < document_.size() && is_name_char(document_[at])) ++at;
+        if (at >= document_.size()) return short_of_bytes();
         if (at == name_at) return false;
         std::string name = lower(document_.substr(name_at, at - name_at));
         if (const size_t colon = name.rfind(':'); colon != std::string::npos) name = name.substr(colon + 1);
@@ -350,8 +428,9 @@ private:
         bool empty = false;
         for (;;) {
             while (at < document_.size() && is_space(document_[at])) ++at;
-            if (at >= document_.size()) return false;
+            if (at >= document_.size()) return short_of_bytes();
             if (document_[at] == '>') break;
+            if (document_[at] == '/' && at + 1 >= document_.size()) return short_of_bytes();
             if (document_.compare(at, 2, "/>") == 0) {
                 empty = true;
                 ++at;
@@ -359,15 +438,18 @@ private:
             }
             const size_t attribute_at = at;
             while (at < document_.size() && is_name_char(document_[at])) ++at;
+            if (at >= document_.size()) return short_of_bytes();
             if (at == attribute_at) return false;
             const std::string attribute = lower(document_.substr(attribute_at, at - attribute_at));
             while (at < document_.size() && is_space(document_[at])) ++at;
-            if (at >= document_.size() || document_[at] != '=') return false;
+            if (at >= document_.size()) return short_of_bytes();
+            if (document_[at] != '=') return false;
             ++at;
             while (at < document_.size() && is_space(document_[at])) ++at;
-            if (at >= document_.size() || (document_[at] != '"' && document_[at] != '\'')) return false;
+            if (at >= document_.size()) return short_of_bytes();
+            if (document_[at] != '"' && document_[at] != '\'') return false;
             const size_t value_end = document_.find(document_[at], at + 1);
-            if (value_end == std::string::npos) return false;
+            if (value_end == std::string::npos) return short_of_bytes();
             attributes[attribute] = decoded(document_.substr(at + 1, value_end - at - 1));
             at = value_end + 1;
         }
@@ -427,12 +509,23 @@ private:
         }
     }
 
-    const std::string& document_;
+    std::string document_;  // what is not read yet
     size_t at_ = 0;
+    bool ended_ = false;
+    bool incomplete_ = false;
     std::vector<OpenElement> open_;
     std::vector<SsmlPiece> pieces_;
 };
 
-}  // namespace
+SsmlReader::SsmlReader() : reader_(std::make_unique<Reader>()) {}
+SsmlReader::~SsmlReader() = default;
+void SsmlReader::feed(const char* bytes, size_t count) { reader_->feed(bytes, count); }
+void SsmlReader::end() { reader_->end(); }
+std::vector<SsmlPiece> SsmlReader::take() { return reader_->take(); }
 
-std::vector<SsmlPiece> read_ssml(const std::string& document) { return Reader(document).read(); }
+std::vector<SsmlPiece> read_ssml(const std::string& document) {
+    SsmlReader reader;
+    reader.feed(document.data(), document.size());
+    reader.end();
+    return reader.take();
+}

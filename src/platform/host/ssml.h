@@ -8,7 +8,9 @@
 #ifndef FM_LUKIJA_SSML_H
 #define FM_LUKIJA_SSML_H
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,9 +23,30 @@ struct SsmlPiece {
     double gain_db = 0;      // of a text, added to the reading's own gain
 };
 
-// The pieces of document, in order; neighbouring texts of one prosody are
-// one piece. A document that is not well-formed is read as far as it goes:
-// a stray '<' or '&' is read as text.
+// A document read as its bytes come: the pieces in order, neighbouring
+// texts of one prosody one piece. A document that is not well-formed is
+// read as far as it goes: a stray '<' or '&' is read as text.
+class SsmlReader {
+public:
+    SsmlReader();
+    ~SsmlReader();
+    SsmlReader(const SsmlReader&) = delete;
+    SsmlReader& operator=(const SsmlReader&) = delete;
+
+    void feed(const char* bytes, size_t count);
+    // There are no more bytes.
+    void end();
+    // The pieces read whole since the last take: a text that may go on in
+    // the next bytes waits for them, but for its sentences once it is long;
+    // after the end, every piece.
+    std::vector<SsmlPiece> take();
+
+private:
+    class Reader;
+    std::unique_ptr<Reader> reader_;
+};
+
+// A whole document's pieces.
 std::vector<SsmlPiece> read_ssml(const std::string& document);
 
 #endif
