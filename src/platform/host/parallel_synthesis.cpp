@@ -140,8 +140,11 @@ void ParallelSynthesis::hand_on_while(Held held) {
             hand_on_segment(*front);
             lock.lock();
             if (front->samples.capacity() <= SPARE_SAMPLES_KEPT) spare_samples_.push_back(std::move(front->samples));
+            // Only a recording that waits for room is woken: a wake for every
+            // segment cost the reading's thread more than its waits.
+            const bool full = in_flight_.size() >= workers_.size() + IN_FLIGHT_BEYOND_WORKERS;
             in_flight_.pop_front();
-            changed_.notify_all();
+            if (full) changed_.notify_all();
             continue;
         }
         if (!held()) return;
@@ -181,14 +184,17 @@ void ParallelSynthesis::hand_on_segment(Segment& segment) {
 void ParallelSynthesis::record() {
     for (;;) {
         Batch batch;
+        bool full = false;
         {
             std::unique_lock<std::mutex> lock(mutex_);
             changed_.wait(lock, [this] { return stopping_ || !batches_.empty(); });
             if (stopping_) return;
             batch = std::move(batches_.front());
+            // The reading's thread waits only for a full queue of batches.
+            full = batches_.size() >= BATCHES_WAITING;
             batches_.pop_front();
         }
-        changed_.notify_all();
+        if (full) changed_.notify_all();
         for (const Event& event : batch.events) {
             if (event.wait)
                 record_wait(event.sample);
