@@ -43,7 +43,10 @@ uint16_t read_counted_word(uint16_t at, bool one, bool counted_may_follow, Gramm
     // kaksi prosenttiyksikköä).
     if (char_at(end) == '-' && is_letter_at(end + 1)) {
         output_counted_word(*word, NOMINATIVE, true);
-        return static_cast<uint16_t>(end + 1);
+        const uint16_t part = static_cast<uint16_t>(end + 1);
+        const uint16_t part_end = letters_end(part);
+        output_word_continued(at_text(part), static_cast<uint16_t>(part_end - part));
+        return part_end;
     }
     output_counted_word(*word, grammatical_case, one);
     if (char_at(end - 1) == '.' && sentence_follows(end)) {

@@ -137,8 +137,13 @@ bool is_fraction(uint16_t at, uint16_t end) {
     const char numerator = char_at(at);
     const char denominator = char_at(end + 1);
     const bool word_after = char_at(end + 2) == ' ' && is_letter_at(end + 3);
+    // A term of a sum or an equation (1/2 + 1/4 = 3/4), or one of a list.
+    const char next = char_at(end + 3);
+    const bool operator_after =
+        char_at(end + 2) == ' ' && (next == '+' || next == '-' || next == '=') && char_at(end + 4) == ' ';
+    const bool comma_after = char_at(end + 2) == ',' && char_at(end + 3) == ' ';
     return end - at == 1 && denominator > numerator && numerator > '0' &&
-           (word_after || (char_at(end + 2) == '.' && sentence_follows(end + 3)));
+           (word_after || operator_after || comma_after || (char_at(end + 2) == '.' && sentence_follows(end + 3)));
 }
 
 const char* fraction_at(uint16_t at, uint16_t& length) {

@@ -62,8 +62,9 @@ const uint16_t ISO_DATE_LENGTH = 10;
 // second ends a date (5.-7.6.); that date in second.
 bool day_range_at(uint16_t at, DateParts& second);
 
-// A digit over a greater one and a word or the sentence's end after (3/4
-// äänestäjistä, jäljellä 1/4.): a fraction, not a date or a ratio (24/7).
+// A digit over a greater one and a word, the sentence's end, a comma or a
+// sum's or an equation's mark after (3/4 äänestäjistä, jäljellä 1/4., 1/2
+// + 1/4): a fraction, not a date or a ratio (24/7).
 bool is_fraction(uint16_t at, uint16_t end);
 
 // A fraction written as one character at at, its length in length.

@@ -187,6 +187,7 @@ const SymbolWord SYMBOL_WORDS[] = {
     {"==", "on yhtä kuin"},
     {"<=", "pienempi tai yhtä suuri kuin"},
     {">=", "suurempi tai yhtä suuri kuin"},
+    {"⋅", "kertaa"},
     // Mathematics: a root, powers (x², 10³, 2^10) and a formula's
     // subscripts (H₂O: hoo kaksi oo).
     {"√", "neliöjuuri"},
