@@ -166,7 +166,10 @@ TEST(KeptFiles, AFlacCutShortEndsOnAWholeFrame) {
 // Killed midway (here while the echo waits on a full pipe, some way into
 // the book), the WAV plays the samples written so far, the FLAC decodes to
 // them as far as its frames reached the file, and the VGM log holds the
-// writes up to its last header.
+// writes up to its last header. The kill comes once the files have stopped
+// growing: Linux copies a write into a file a page at a time and lets a
+// SIGKILL end it between two pages, so a kill during a write of several
+// pages can leave part of one in any format.
 TEST(KeptFiles, AKilledProgramLeavesFilesThatPlayAsFarAsTheyWereWritten) {
     Scratch scratch;
     const std::string whole_wav = scratch.path("whole.wav");
@@ -189,6 +192,13 @@ TEST(KeptFiles, AKilledProgramLeavesFilesThatPlayAsFarAsTheyWereWritten) {
     for (int tries = 0; tries < 3000 && (::stat(wav.c_str(), &status) != 0 || size_t(status.st_size) < enough_bytes);
          ++tries)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    off_t flac_size = -1;
+    for (int still = 0, tries = 0; still < 5 && tries < 3000; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        const off_t size = ::stat(flac.c_str(), &status) == 0 ? status.st_size : -1;
+        still = size == flac_size ? still + 1 : 0;
+        flac_size = size;
+    }
     ::kill(pid, SIGKILL);
     int wait_status = 0;
     ::waitpid(pid, &wait_status, 0);
