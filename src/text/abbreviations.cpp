@@ -86,6 +86,7 @@ constexpr AbbreviationText TEXTS[] = {
     {"san.",   "sanoittanut",            false},
     {"s.",     "sivu",                   false},
     {"sd.",    "sosiaalidemokraatit",    false},
+    {"siht.",  "sihteeri",               false},
     {"so.",    "se on",                  false},
     {"suom.",  "suomentanut",            false},
     {"synt.",  "syntynyt",               false},

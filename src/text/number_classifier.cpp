@@ -20,6 +20,10 @@ GrammaticalCase date_case(uint16_t start, uint16_t end) {
     GrammaticalCase governed;
     if (governing_case_after(end, governed)) return governed;
     if (word_before_is(start, "ennen")) return PARTITIVE;
+    // After the label of a date it is named, not placed (Pvm. 5.5.2025).
+    if (word_before_begins(start, "pvm") || word_before_begins(start, "päivämäärä") ||
+        word_before_begins(start, "päiväys"))
+        return NOMINATIVE;
     if (!word_before_is(start, nullptr)) return NOMINATIVE;
     for (const char* copula : COPULAS)
         if (word_before_is(start, copula)) return NOMINATIVE;
@@ -67,6 +71,19 @@ bool race_word_before(uint16_t start) {
     return false;
 }
 
+// Whether the word right before the number at start is a name: a capital
+// first and no case's ending, where one would make the number a time or a
+// date (Python 3.11, Debian 12.5; but Turussa 3.11, Perjantaina 3.11,
+// Tampereen 18.30 juna).
+bool name_before(uint16_t start) {
+    if (start < 3 || char_at(start - 1) != ' ') return false;
+    const uint16_t end = static_cast<uint16_t>(start - 1);
+    const uint16_t word = start_of_word_ending_at(end);
+    if (word == end || !is_upper_at(word) || (word + 1 < end && is_upper_at(word + 1))) return false;
+    const GrammaticalCase grammatical_case = case_of_word(at_text(word), static_cast<uint16_t>(end - word));
+    return grammatical_case == NOMINATIVE;
+}
+
 // Digits with a full stop and more digits behind: a date, a time, or a
 // dotted number (a version 1.2.3, a section 4.2).
 void classify_dotted(uint16_t start, Token& token) {
@@ -90,6 +107,9 @@ void classify_dotted(uint16_t start, Token& token) {
     if (race && race_word_before(start)) return set(token, TIME, DURATION, NOMINATIVE, first_end);
     if (parse_date(at, date) && !labelled && !(timed && after_clock)) return classify_date(start, token);
     if (race) return set(token, TIME, DURATION, NOMINATIVE, first_end);
+    // A product's name before its version (Python 3.11, Debian 12.5).
+    if (timed && !after_clock && name_before(start) && parts_end == second_end)
+        return set(token, REFERENCE, AS_WRITTEN, NOMINATIVE, first_end);
     if (timed && !(labelled && !clock_before(start))) return classify_time(start, first_end, token);
     set(token, REFERENCE, AS_WRITTEN, NOMINATIVE, first_end);
 }

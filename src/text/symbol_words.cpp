@@ -27,6 +27,7 @@ constexpr char SI_WORD[] = "si/de/te/tt/si";
 constexpr char OONA[] = "a////i";
 constexpr char NEN_WORD[] = "nen/se//st/si";
 constexpr char TUHAT_WORD[] = "at/anne/ante/att/ansi";
+constexpr char KAS_WORD[] = "kas/kkaa/kkaa/kast/kkai/kkai/kkaid";
 // clang-format on
 
 }  // namespace
@@ -127,6 +128,7 @@ constexpr CountedWordText COUNTED_TEXTS[] = {
     {"milj.", "miljoona",           OONA},
     {"mrd.",  "miljardi",           I_WORD},
     {"tuh.",  "tuhat",              TUHAT_WORD},
+    {"as.",   "asukas",             KAS_WORD},
 };
 // clang-format on
 
