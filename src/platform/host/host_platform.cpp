@@ -54,14 +54,23 @@ auto at_safe_point(Operation operation) {
     }
 }
 
+[[gnu::noinline]] uint8_t port_read_the_long_way(uint16_t port) {
+    return at_safe_point([&] { return host_session->port_read(port); });
+}
+
 }  // namespace
 
 void port_write(uint16_t port, uint8_t value) {
     at_safe_point([&] { host_session->port_write(port, value); });
 }
 
+// The emulated card's status reads, 41 for every register write, go the
+// short way: they throw nothing, so no handler is set up around them, and a
+// read costs a few instructions where it cost a call's frame too.
 uint8_t port_read(uint16_t port) {
-    return at_safe_point([&] { return host_session->port_read(port); });
+    HostSession& session = *host_session;
+    if (caught_signal() == 0 && !session.on_hardware()) return session.card.read(port);
+    return port_read_the_long_way(port);
 }
 
 const char* env_lookup(const char* name) { return std::getenv(name); }

@@ -48,6 +48,7 @@ public:
     // The card in the machine from now on, before the reading begins; no
     // sink goes with it.
     void use_hardware_ports() { hardware_ = std::make_unique<HardwarePorts>(); }
+    bool on_hardware() const { return hardware_ != nullptr; }
 
     // The core's port operations. Throw PortError for a port of the card in
     // the machine that is refused or denied.
