@@ -262,3 +262,15 @@ test('a text with nothing to read is said to be one, for Read and for a download
     await statusSays(page, said);
     assert.equal(downloads, 0);
 });
+
+test('a reading longer than a VGM log counts, 27 hours, makes no log and says so', async () => {
+    const page = await browser.newPage();
+    await page.evaluate(() => {
+        const box = document.getElementById('text');
+        box.value = '7777777.\n'.repeat(5300);
+        box.dispatchEvent(new Event('input', { bubbles: true }));
+    });
+    await page.getByRole('slider', { name: 'Rate' }).fill('50');
+    await page.getByRole('button', { name: 'Download VGM' }).click();
+    await statusSays(page, 'A VGM log counts 27 hours at most, and this reading is longer: no log was made.');
+});

@@ -137,4 +137,8 @@ EMSCRIPTEN_KEEPALIVE size_t web_vgm_header() {
 }
 
 EMSCRIPTEN_KEEPALIVE const uint8_t* web_vgm_data() { return vgm_bytes.data(); }
+
+// 1 when the reading was longer than a VGM log can count (27 hours): the
+// log ends, complete, at its last write before that.
+EMSCRIPTEN_KEEPALIVE int web_vgm_full() { return web_reading.vgm && web_reading.vgm->full() ? 1 : 0; }
 }

@@ -20,7 +20,8 @@ export const FORMATS = {
 const PIECE_SAMPLES = 1 << 17;
 
 // Why a file was not made, for the page to say: 'unread' (the reading read
-// nothing: `made` says why, as renderReading's outcome), 'cancelled'.
+// nothing: `made` says why, as renderReading's outcome), 'cancelled',
+// 'vgmFull' (the reading is longer than a VGM log counts, 27 hours).
 export class NotMade extends Error {
     constructor(reason, made = null) {
         super(reason);
@@ -78,6 +79,7 @@ export async function makeFile(format, options, { onProgress, cancelled, name })
         stopped,
     }));
     if (cancelled()) throw new NotMade('cancelled');
+    if (measure.vgmFull) throw new NotMade('vgmFull', measure);
     const fileNamed = fileName(name(measure.title), format);
     const size = { wav: measure.wavHeader.length + 2 * measure.samples, flac: null, vgm: measure.vgmHeader?.length + vgmBytes };
     // FLAC's frames are at most a few bytes longer than the samples they hold.

@@ -407,7 +407,8 @@ async function download(format) {
         say(words.saved(made.name, size(made.bytes)));
     } catch (error) {
         if (error instanceof NotMade) {
-            say(error.reason === 'cancelled' ? words.cancelled : unread(error.made, chosen.from));
+            const said = { cancelled: words.cancelled, vgmFull: words.vgmFull };
+            say(said[error.reason] ?? unread(error.made, chosen.from));
         } else if (error.name === 'NoSaving') {
             say(words.noSaving);
         } else {

@@ -68,11 +68,12 @@ function placeOf(program) {
 }
 
 // What a run made, besides its sound: the exit code, how many bytes it
-// printed, whether it found its start point (0), the text's title, and
-// where it ended.
+// printed, whether it found its start point (0), the text's title, where
+// it ended, and whether it was longer than a VGM log counts.
 function outcome(program, code) {
     return {
         code,
+        vgmFull: program._web_vgm_full() === 1,
         printed: program._web_printed(),
         startFound: program._web_start_found(),
         title: titleOf(program, program._web_title_size()),
