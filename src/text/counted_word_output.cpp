@@ -3,13 +3,29 @@
 #include "text/normaliser_output.h"
 #include "text/number_case.h"
 #include "text/number_scan.h"
+#include "text/numeral_output.h"
 #include "text/text_scan.h"
 
 namespace {
 
+// "Per" a count of a unit after a slash, both in the adessive (6,5 l/100
+// km: litraa sadalla kilometrillä).
+uint16_t read_per_count(uint16_t at) {
+    if (char_at(at) != '/' || !is_digit_at(at + 1)) return at;
+    const uint16_t count = static_cast<uint16_t>(at + 1);
+    Digits number;
+    const uint16_t count_end = read_digits(count, number);
+    uint16_t unit_end;
+    const CountedWord* unit = char_at(count_end) == ' ' ? unit_after(count_end, unit_end) : nullptr;
+    if (unit == nullptr) return at;
+    output_number(count, count_end, number, {false, ADESSIVE, SINGULAR});
+    output_counted_word(*unit, ADESSIVE, false);
+    return unit_end;
+}
+
 uint16_t read_per_unit(uint16_t at) {
     const uint16_t end = per_unit_end(at);
-    if (end == at) return at;
+    if (end == at) return read_per_count(at);
     const uint16_t unit = static_cast<uint16_t>(at + (char_at(at) == ' ' ? 3 : 1));
     output_words(per_unit_word(at_text(unit), static_cast<uint16_t>(end - unit)));
     return end;
@@ -54,7 +70,9 @@ uint16_t read_counted_word(uint16_t at, bool one, bool counted_may_follow, Gramm
         output_sentence_end();
         return end;
     }
+    uint16_t after;
     const bool multiple = char_at(end - 1) == '.';
-    if (counted_may_follow && multiple) return read_counted_word(end, false, false, grammatical_case);
+    if (counted_may_follow && multiple && unit_after(end, after) != nullptr)
+        return read_counted_word(end, false, false, grammatical_case);
     return read_per_unit_and_ending(end);
 }

@@ -160,12 +160,12 @@ const char* const RESULT_WORDS[] = {"voitti", "hävisi",   "päättyi", "lukemin
                                     "tulos",  "tasapeli", "johti",   "kavensi", "tasoitti"};
 
 bool result_before(uint16_t start) {
-    uint16_t at = start;
-    // A team's name may stand between (hävisi Ruotsille 1-3).
-    if (at > 2 && is_upper_at(start_of_word_ending_at(static_cast<uint16_t>(at - 1))))
-        at = start_of_word_ending_at(static_cast<uint16_t>(at - 1));
+    // A team's name or a word may stand between (hävisi Ruotsille 1-3,
+    // voitti sitten 2-1).
+    const uint16_t between = start_of_word_ending_at(static_cast<uint16_t>(start - 1));
     for (const char* word : RESULT_WORDS)
-        if (word_before_is(at, word)) return true;
+        if (word_before_is(start, word) || (start > 2 && between < start - 1 && word_before_is(between, word)))
+            return true;
     return false;
 }
 
@@ -203,8 +203,12 @@ bool ratio_at(uint16_t start, uint16_t end) {
     if (char_at(end) != ':' || !is_digit_at(end + 1)) return false;
     const uint16_t second_end = digits_end(static_cast<uint16_t>(end + 1));
     const bool grouped = char_at(second_end) == ' ' && digits_end(second_end + 1) == second_end + 4;
-    return grouped || word_before_begins(start, "mittakaava") || word_before_begins(start, "suhte") ||
-           word_before_begins(start, "suhde");
+    // The ratio's word may have a form of olla after it (suhde on 3:2).
+    const uint16_t word = word_before_is(start, "on") || word_before_is(start, "oli")
+                              ? start_of_word_ending_at(static_cast<uint16_t>(start - 1))
+                              : start;
+    return grouped || word_before_begins(word, "mittakaava") || word_before_begins(word, "suhte") ||
+           word_before_begins(word, "suhde");
 }
 
 // Whether the unit that ends at end is a multiple written with its full

@@ -10,7 +10,8 @@ namespace {
 // (prosentin), tunti (tunnin), gramma, markka (markan), punta (punnan),
 // euro, megatavu, pykälä, teelusikallinen (teelusikallisen,
 // teelusikallista), aste (asteen, astetta), promille (promillen,
-// promillea), vuosi (vuoden, vuotta).
+// promillea), vuosi (vuoden, vuotta), tuhat (tuhannen, tuhatta), asukas
+// (asukkaan, asukasta, asukkaiden).
 // clang-format off
 constexpr char I_WORD[] = "i////ei//i";
 constexpr char TTI_WORD[] = "tti/ti/tti//ttei/tei/tti";
@@ -183,6 +184,7 @@ const SymbolWord SYMBOL_WORDS[] = {
     {">", "suurempi kuin"},
     {"≤", "pienempi tai yhtä suuri kuin"},
     {"≥", "suurempi tai yhtä suuri kuin"},
+    {"π", "pii"},
     // As programs write comparisons (n != 1, x <= 5).
     {"≠", "on erisuuri kuin"},
     {"!=", "on erisuuri kuin"},
