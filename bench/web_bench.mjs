@@ -190,8 +190,8 @@ const sum = (seconds, names = PARTS) => names.reduce((total, name) => total + se
 const share = (seconds) => `${((100 * seconds) / LIVE_SPAN_S).toFixed(1)} %`;
 
 // A text of some 300 KB, the prose text three times, in a fresh page:
-// downloaded as WAV, its bytes against the host's --wav, and as FLAC, its
-// decoded length against the WAV's; chromium's memory with the page loaded
+// downloaded as WAV and as FLAC, their bytes and times against the host's
+// --wav and -o x.flac (within twice the host's time); chromium's memory with the page loaded
 // and idle, with the text in the box, while each file is made and handed
 // over, and SETTLE_MS after.
 const SETTLE_MS = 2000;
@@ -200,11 +200,18 @@ async function bigText(page, profile) {
     const text = [prose, prose, prose].join('\n');
     const textPath = join(tmpdir(), `fm-lukija-bench-${process.pid}.txt`);
     const hostWav = join(tmpdir(), `fm-lukija-bench-${process.pid}-300k.wav`);
+    const hostFlac = join(tmpdir(), `fm-lukija-bench-${process.pid}-300k.flac`);
     writeFileSync(textPath, text);
-    try {
+    const hostRun = (args) => {
         const start = process.hrtime.bigint();
-        execFileSync(join(hostBuild, 'fm-lukija'), ['--wav', hostWav, textPath], { stdio: 'ignore' });
-        const hostSeconds = Number(process.hrtime.bigint() - start) / 1e9;
+        execFileSync(join(hostBuild, 'fm-lukija'), args, { stdio: 'ignore' });
+        return Number(process.hrtime.bigint() - start) / 1e9;
+    };
+    try {
+        const hostSeconds = hostRun(['--wav', hostWav, textPath]);
+        const hostFlacSeconds = hostRun(['-q', '-o', hostFlac, textPath]);
+        const hostFlacDigest = await fileDigest(hostFlac);
+        rmSync(hostFlac);
         const host = await fileDigest(hostWav);
         const hostSamples = wavSampleCount(hostWav);
         rmSync(hostWav);
@@ -225,11 +232,12 @@ async function bigText(page, profile) {
         row(`the page, a ${(Buffer.byteLength(text) / 1024).toFixed(0)} KB text to WAV, ${(readingSeconds / 3600).toFixed(1)} h of reading`,
             `${(made.length / 2 ** 30).toFixed(2)} GiB, ${made.digest === host.digest ? 'byte-identical to' : 'DIFFERENT from'} `
             + `fm-lukija --wav; ${wav.seconds.toFixed(1)} s (${(readingSeconds / wav.seconds).toFixed(0)} x real time; `
-            + `the host ${hostSeconds.toFixed(1)} s)`, 'identical');
+            + `the host ${hostSeconds.toFixed(1)} s, ${(wav.seconds / hostSeconds).toFixed(1)} x)`, 'identical, < 2 x');
         row(`the page, chromium's memory around it: every process of the browser, sampled every ${SAMPLE_MS} ms`,
             memoryFigure(wavMemory), '< 300 MB throughout');
         const flac = await timedDownload(page, 'Download FLAC', profile);
         const flacBytes = statSync(flac.path).size;
+        const flacMade = await fileDigest(flac.path);
         const decoded = await flacSamples(flac.path);
         await flac.file.delete();
         await page.waitForTimeout(SETTLE_MS);
@@ -237,11 +245,14 @@ async function bigText(page, profile) {
         const offMs = (Math.abs(decoded - hostSamples) * 1000) / SAMPLE_RATE_HZ;
         row('the page, the same text to FLAC',
             `${(flacBytes / 2 ** 20).toFixed(0)} MiB (${((100 * flacBytes) / host.length).toFixed(0)} % of the WAV), `
-            + `${flac.seconds.toFixed(1)} s; decoded, ${offMs.toFixed(3)} ms from the WAV's length; memory: `
-            + memoryFigure(flacMemory), '< 1 ms');
+            + `${flacMade.digest === hostFlacDigest.digest ? 'byte-identical to' : 'DIFFERENT from'} fm-lukija -o x.flac; `
+            + `${flac.seconds.toFixed(1)} s (the host ${hostFlacSeconds.toFixed(1)} s, `
+            + `${(flac.seconds / hostFlacSeconds).toFixed(1)} x); decoded, ${offMs.toFixed(3)} ms from the WAV's length; `
+            + `memory: ${memoryFigure(flacMemory)}`, 'identical, < 2 x, < 1 ms');
     } finally {
         rmSync(textPath, { force: true });
         rmSync(hostWav, { force: true });
+        rmSync(hostFlac, { force: true });
     }
 }
 
