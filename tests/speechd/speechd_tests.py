@@ -204,6 +204,11 @@ class ModuleAlone(unittest.TestCase):
             ("CHAR", "k", ["rate=0"], "k"),
             ("CHAR", "space", [], "välilyönti"),
             ("KEY", "shift_a", [], "vaihto a"),
+            ("KEY", "kp-enter", [], "numeronäppäimistön enter"),
+            ("SPEAK", "<speak>Talo, piha.</speak>", ["punctuation_mode=all"], "Talo pilkku piha piste"),
+            ("SPEAK", "<speak>Talo, piha.</speak>", ["punctuation_mode=none", "spelling_mode=on"],
+             "t a l o , p i h a ."),
+            ("SPEAK", "<speak>Talo.</speak>", ["spelling_mode=off"], "Talo."),
         ]
         for command, text, settings, same_as in cases:
             with self.subTest(text=text):
