@@ -82,6 +82,8 @@ bool formula_letters(uint16_t at, uint16_t end) {
     for (uint16_t i = at; i < end; ++symbols) {
         if (!is_ascii_upper(char_at(i))) return false;
         if (is_lower_ascii(char_at(i + 1)) && i + 1 < end) {
+            // A symbol's small letter is its last: a word's (Kissa) is not.
+            if (i + 2 < end && !is_ascii_upper(char_at(i + 2))) return false;
             if (!is_two_letter_element(char_at(i), char_at(i + 1))) return false;
             two_letters = true;
             i = static_cast<uint16_t>(i + 2);
