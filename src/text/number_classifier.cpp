@@ -96,15 +96,21 @@ void classify_dotted(uint16_t start, Token& token) {
     DateParts date;
     const bool labelled = label_before(start);
     // Hours, minutes and seconds, or minutes, seconds and hundredths, with
-    // no kello before them are a race's time (2.15.30, 1.45,32); after a
-    // word of a time or a result even where they could be a date (ajassa
-    // 2.08.35).
+    // no kello before them are a race's time (2.15.30, 1.45,32, 28.45,12);
+    // after a word of a time or a result even where they could be a date
+    // (ajassa 2.08.35), and minutes and seconds that no hour begins
+    // (ajassa 28.45).
     const uint16_t parts_end = time_end(first_end);
     const bool seconds = parts_end == first_end + 6;
     const bool hundredths = parts_end == first_end + 3 && char_at(parts_end) == ',' && is_digit_at(parts_end + 1) &&
                             digits_end(parts_end + 1) == parts_end + 3;
-    const bool race = timed && (seconds || hundredths) && !after_clock && !clock_before(start) && !labelled;
-    if (race && race_word_before(start)) return set(token, TIME, DURATION, NOMINATIVE, first_end);
+    const bool minutes_first = first_end - at <= 2 && is_minute(first_end + 1, second_end);
+    const bool race =
+        ((timed && seconds) || (minutes_first && hundredths)) && !after_clock && !clock_before(start) && !labelled;
+    const bool minutes_and_seconds =
+        minutes_first && !timed && parts_end == first_end + 3 && char_at(parts_end) != ',' && !labelled;
+    if ((race || minutes_and_seconds) && race_word_before(start))
+        return set(token, TIME, DURATION, NOMINATIVE, first_end);
     if (parse_date(at, date) && !labelled && !(timed && after_clock)) return classify_date(start, token);
     if (race) return set(token, TIME, DURATION, NOMINATIVE, first_end);
     // A product's name before its version (Python 3.11, Debian 12.5).
@@ -159,13 +165,25 @@ TokenClass class_of_unit(const CountedWord* unit) {
 const char* const RESULT_WORDS[] = {"voitti", "hävisi",   "päättyi", "lukemin", "maalein", "tuloksella",
                                     "tulos",  "tasapeli", "johti",   "kavensi", "tasoitti"};
 
+// Up to two words, a team's name or others, may stand between (hävisi
+// Ruotsille 1-3, voitti sitten 2-1, hävisi kotonaan Tapparalle 1-4); two
+// names with a dash before are the teams (Suomi-Ruotsi 3-2).
+const uint16_t WORDS_BEFORE_RESULT = 2;
+
 bool result_before(uint16_t start) {
-    // A team's name or a word may stand between (hävisi Ruotsille 1-3,
-    // voitti sitten 2-1).
-    const uint16_t between = start_of_word_ending_at(static_cast<uint16_t>(start - 1));
-    for (const char* word : RESULT_WORDS)
-        if (word_before_is(start, word) || (start > 2 && between < start - 1 && word_before_is(between, word)))
-            return true;
+    uint16_t at = start;
+    for (uint16_t passed = 0; passed <= WORDS_BEFORE_RESULT; ++passed) {
+        for (const char* word : RESULT_WORDS)
+            if (word_before_is(at, word)) return true;
+        if (at < 2 || char_at(at - 1) != ' ') return false;
+        const uint16_t word_start = start_of_word_ending_at(static_cast<uint16_t>(at - 1));
+        if (word_start == at - 1) return false;
+        const uint16_t other = word_start >= 2 && char_at(word_start - 1) == '-'
+                                   ? start_of_word_ending_at(static_cast<uint16_t>(word_start - 1))
+                                   : word_start;
+        if (passed == 0 && other < word_start - 1 && is_upper_at(word_start) && is_upper_at(other)) return true;
+        at = word_start;
+    }
     return false;
 }
 
@@ -188,9 +206,13 @@ void classify_range(uint16_t start, const Digits& first, Token& token) {
     const bool years = first.count == 4 && second.count == 4;
     const bool from_to = grammatical_case == NOMINATIVE || grammatical_case == PARTITIVE;
     const bool decimal = (char_at(second_end) == ',' || char_at(second_end) == '.') && is_digit_at(second_end + 1);
-    // After klo a second hour before the first is the next day's (klo 23-7).
+    // After klo a second hour before the first is the next day's (klo 23-7),
+    // and a second with its minutes ends a range of times (klo 9-11.30).
     if (((score && !clock_before(start)) || result_before(start)) && !decimal)
         return set(token, SCORE, AS_WRITTEN, NOMINATIVE, token.end);
+    if (clock_before(start) && decimal && char_at(second_end) == '.' && is_hour(token.end + 1, second_end) &&
+        time_end(second_end) != second_end)
+        return set(token, TIME, RANGE, ELATIVE, token.end);
     if (years || (label_before(start) && !clock_before(start)) || !from_to || decimal)
         return set(token, CARDINAL, FIRST_OF_RANGE, from_to ? NOMINATIVE : grammatical_case, token.end);
     set(token, class_of_unit(unit), RANGE, ELATIVE, token.end);

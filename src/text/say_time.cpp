@@ -36,13 +36,17 @@ void output_count(uint16_t at, uint16_t end, const char* unit) {
 uint16_t output_duration(uint16_t at, uint16_t first_end) {
     const uint16_t second = static_cast<uint16_t>(first_end + 1);
     const uint16_t second_end = static_cast<uint16_t>(second + 2);
-    if (char_at(second_end) != ',') {
+    if (char_at(second_end) == char_at(first_end) && time_end(first_end) == second_end + 3) {
         output_count(at, first_end, "h");
         output_count(second, second_end, "min");
         output_count(static_cast<uint16_t>(second_end + 1), static_cast<uint16_t>(second_end + 3), "s");
         return static_cast<uint16_t>(second_end + 3);
     }
     output_count(at, first_end, "min");
+    if (char_at(second_end) != ',') {
+        output_count(second, second_end, "s");
+        return second_end;
+    }
     const uint16_t seconds = char_at(second) == '0' ? static_cast<uint16_t>(second + 1) : second;
     output_numeral(at_text(seconds), static_cast<uint16_t>(second_end - seconds), CARDINAL_NOMINATIVE);
     output_words(DECIMAL_COMMA_WORD);
