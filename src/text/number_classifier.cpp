@@ -218,6 +218,13 @@ void classify_range(uint16_t start, const Digits& first, Token& token) {
     set(token, class_of_unit(unit), RANGE, ELATIVE, token.end);
 }
 
+// Where the number at start is looked at from for the word it is of: past
+// a form of olla after that word (suhde on 3:2, verenpaine oli 120/80).
+uint16_t subject_at(uint16_t start) {
+    if (!word_before_is(start, "on") && !word_before_is(start, "oli")) return start;
+    return start_of_word_ending_at(static_cast<uint16_t>(start - 1));
+}
+
 // Whether the number at start, its digits ending at end, begins a ratio
 // or a scale: a colon and a number in thousands groups (1:50 000), or a
 // colon and a number after mittakaava or suhde (suhteessa 3:2).
@@ -225,12 +232,20 @@ bool ratio_at(uint16_t start, uint16_t end) {
     if (char_at(end) != ':' || !is_digit_at(end + 1)) return false;
     const uint16_t second_end = digits_end(static_cast<uint16_t>(end + 1));
     const bool grouped = char_at(second_end) == ' ' && digits_end(second_end + 1) == second_end + 4;
-    // The ratio's word may have a form of olla after it (suhde on 3:2).
-    const uint16_t word = word_before_is(start, "on") || word_before_is(start, "oli")
-                              ? start_of_word_ending_at(static_cast<uint16_t>(start - 1))
-                              : start;
+    const uint16_t word = subject_at(start);
     return grouped || word_before_begins(word, "mittakaava") || word_before_begins(word, "suhte") ||
            word_before_begins(word, "suhde");
+}
+
+// Whether the number at start, its digits ending at end, is a blood
+// pressure: a slash and a number after verenpaine or before mmHg (120/80
+// mmHg), read as a ratio is (satakaksikymmentä kahdeksaankymmeneen).
+bool blood_pressure_at(uint16_t start, uint16_t end) {
+    if (char_at(end) != '/' || !is_digit_at(end + 1)) return false;
+    uint16_t unit_end;
+    const CountedWord* unit = unit_after(digits_end(static_cast<uint16_t>(end + 1)), unit_end);
+    return word_before_begins(subject_at(start), "verenpaine") ||
+           (unit != nullptr && unit == find_counted_word("mmHg", 4));
 }
 
 // Whether the unit that ends at end is a multiple written with its full
@@ -346,6 +361,7 @@ void classify_number(uint16_t start, Token& token) {
     const bool emergency = end - at == 3 && value_of(number.digits, 3) == 112 && !is_space_at(end);
     if ((number.count > 1 && char_at(at) == '0') || postcode || emergency)
         return set(token, TELEPHONE, AS_WRITTEN, NOMINATIVE, end);
+    if (char_at(end) == '/' && blood_pressure_at(start, end)) return set(token, FRACTION, RATIO, NOMINATIVE, end);
     if ((char_at(end) == '/' && is_fraction(at, end)) || fraction_at(end, length) != nullptr)
         return set(token, FRACTION, AS_WRITTEN, NOMINATIVE, end);
     if (char_at(end) == '-' && is_digit_at(end + 1) && !currency) return classify_range(start, number, token);

@@ -36,7 +36,7 @@ uint16_t say_fraction(const Token& token) {
         const uint16_t second_end = read_digits(static_cast<uint16_t>(token.end + 1), second);
         output_number(token.at, token.end, first, CARDINAL_NOMINATIVE);
         output_number(static_cast<uint16_t>(token.end + 1), second_end, second, {false, ILLATIVE, SINGULAR});
-        return second_end;
+        return read_counted_word(second_end, false, true, NOMINATIVE);
     }
     if (!is_digit_at(token.at)) {
         output_words(fraction_at(token.at, length));

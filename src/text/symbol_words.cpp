@@ -67,6 +67,7 @@ constexpr CountedWordText COUNTED_TEXTS[] = {
     {"m",     "metri",              I_WORD},
     {"cm",    "senttimetri",        I_WORD},
     {"mm",    "millimetri",         I_WORD},
+    {"mmHg",  "elohopeamillimetri", I_WORD},
     {"m²",    "neliömetri",         I_WORD},
     {"m2",    "neliömetri",         I_WORD},
     {"km²",   "neliökilometri",     I_WORD},
@@ -281,8 +282,8 @@ const char* spoken_in(const SymbolWord* table, uint16_t count, const char* text,
 
 // A unit's prefixes, and the first part of a compound, leave its harmony to
 // the unit they join: kilometriä as metriä, opintopistettä as pistettä.
-const char* const UNIT_PREFIXES[] = {"kilo", "milli", "mikro", "sentti", "desi",  "mega",
-                                     "giga", "tera",  "neliö", "kuutio", "opinto"};
+const char* const UNIT_PREFIXES[] = {"kilo", "milli", "mikro", "sentti", "desi",   "mega",
+                                     "giga", "tera",  "neliö", "kuutio", "opinto", "elohopea"};
 
 uint16_t unit_start(const char* spoken) {
     uint16_t start = 0;
