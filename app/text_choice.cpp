@@ -21,7 +21,7 @@ std::string missing_start(const HostOptions& options, const std::string& text) {
 }  // namespace
 
 std::string not_a_text(UserText& text, int keys_fd) {
-    const std::string first = text.first_bytes(keys_fd);
+    const std::string first = text.first_bytes(TEXT_KIND_BYTES, keys_fd);
     switch (text_kind(first.data(), static_cast<uint16_t>(first.size()))) {
     case IS_TEXT:
         break;

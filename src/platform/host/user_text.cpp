@@ -71,12 +71,12 @@ size_t UserText::take_ahead(char* buffer, size_t size) {
     return count;
 }
 
-std::string UserText::first_bytes(int keys_fd) {
-    if (fd_ < 0) return text_.substr(0, FIRST_BYTES);
+std::string UserText::first_bytes(size_t count, int keys_fd) {
+    if (fd_ < 0) return text_.substr(0, count);
     if (!read_ahead_) {
         read_ahead_ = true;
-        ahead_.resize(FIRST_BYTES);
-        ahead_.resize(read_descriptor(&ahead_[0], FIRST_BYTES, keys_fd));
+        ahead_.resize(count);
+        ahead_.resize(read_descriptor(&ahead_[0], count, keys_fd));
     }
     return ahead_;
 }

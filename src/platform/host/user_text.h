@@ -31,11 +31,10 @@ public:
     // Whether read would wait for bytes that have not come yet.
     bool would_wait() const;
 
-    // The text's first bytes, at most FIRST_BYTES: from a descriptor what
-    // its first read gives, read ahead for read to hand on; nothing when a
-    // key waits on keys_fd first (-1: no keys).
-    static constexpr size_t FIRST_BYTES = 4096;
-    std::string first_bytes(int keys_fd);
+    // The text's first bytes, at most count: from a descriptor what its
+    // first read gives, read ahead for read to hand on; nothing when a key
+    // waits on keys_fd first (-1: no keys).
+    std::string first_bytes(size_t count, int keys_fd);
 
     // How messages name the text: its path, "standard input" or "the text
     // given".
