@@ -1,13 +1,17 @@
-// What the fuzz targets of the file writers share: a file size limit for
-// the run, and blocks of samples handed to a writer as the input says.
+// What the fuzz targets of the file writers share: a file of their own, a
+// file size limit for the run, and blocks of samples handed to a writer as
+// the input says.
 #ifndef FM_LUKIJA_FILE_SINK_INPUT_H
 #define FM_LUKIJA_FILE_SINK_INPUT_H
 
 #include <csignal>
 #include <cstdint>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include "platform/host/sink.h"
 
@@ -28,6 +32,21 @@ public:
 private:
     rlimit before_{};
 };
+
+// A file size limit from a byte of the input: none for 0, else the byte in
+// steps of 2^shift bytes.
+inline long size_limit(uint8_t byte, unsigned shift) { return byte == 0 ? -1 : long(byte) << shift; }
+
+// The path of name in a folder of the fuzz run's own, with no file there.
+inline std::string fresh_path(const std::string& name) {
+    static const std::string folder = [] {
+        char made[] = "/tmp/fm-lukija-fuzz-XXXXXX";
+        return std::string(::mkdtemp(made));
+    }();
+    const std::string path = folder + "/" + name;
+    ::unlink(path.c_str());
+    return path;
+}
 
 // Begins the writer, hands it a block for each byte pair of the input from
 // at on, of samples_in(pair) samples, sample(n) the nth of the whole, and

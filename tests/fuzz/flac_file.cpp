@@ -47,22 +47,12 @@ Decoded decoded(const std::string& path) {
     return result;
 }
 
-std::string folder() {
-    static const std::string made = [] {
-        char name[] = "/tmp/fm-lukija-fuzz-XXXXXX";
-        return std::string(::mkdtemp(name));
-    }();
-    return made;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 3) return 0;
-    const std::string path = folder() + "/x.flac";
-    ::unlink(path.c_str());
-    // The limit in 4 KiB steps from 4 KiB, or none.
-    const long limit = data[0] == 0 ? -1 : long(data[0]) << 12;
+    const std::string path = fresh_path("x.flac");
+    const long limit = size_limit(data[0], 12);
     std::vector<int16_t> given;
     bool failed = false;
     {

@@ -20,5 +20,7 @@ set(HOST_FUZZ_TARGETS
     read_ssml
     sample_clock
     text_title
+    vgm_log
+    vorbis_file
     wav_file
 )

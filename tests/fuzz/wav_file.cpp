@@ -38,8 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const size_t title_bytes = data[0] % 64;
     if (size < 4 + title_bytes) return 0;
     const std::string title(reinterpret_cast<const char*>(data + 4), title_bytes);
-    // The limit in 4 KiB steps from 4 KiB, or none.
-    const long limit = data[1] == 0 ? -1 : long(data[1]) << 12;
+    const long limit = size_limit(data[1], 12);
     const int fd = ::open("/tmp", O_TMPFILE | O_RDWR, 0600);
     check(fd >= 0, "a file to write");
     std::vector<int16_t> given;

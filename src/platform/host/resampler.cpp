@@ -27,6 +27,8 @@ Resampler::~Resampler() { soxr_delete(soxr_); }
 // the room it is given.
 const std::vector<float>& Resampler::resample(const int16_t* samples, size_t count) {
     output_.clear();
+    // An empty block, whose samples may be null, is not the input's end.
+    if (count == 0) return output_;
     for (;;) {
         size_t taken = 0;
         const size_t made = run(samples, count, &taken);

@@ -122,6 +122,11 @@ void VorbisFile::write_first_span(bool last) {
             first.input.resize(static_cast<size_t>(second.from - first.from));
             first.input.insert(first.input.end(), second.input.begin(), second.input.end());
             first.encoded = encode_vorbis_span(first.input.data(), first.input.size(), rate_hz_);
+            // Erasing within the queue may move the spans after the second,
+            // whose encoders write into them where they were: those end
+            // first.
+            for (Span& span : spans_queued_)
+                if (span.encoder.joinable()) span.encoder.join();
             spans_queued_.erase(spans_queued_.begin() + 1);
             return;
         }

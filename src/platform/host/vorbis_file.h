@@ -37,7 +37,8 @@
 #include "platform/host/vorbis_encoder.h"
 
 // How the sound is cut: a span's length and the lead on each side, in
-// samples at the file's rate, both multiples of 1024.
+// samples at the file's rate, both multiples of 1024, the span at least
+// twice the lead.
 struct VorbisSpans {
     size_t span_samples;
     size_t lead_samples;
