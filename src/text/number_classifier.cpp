@@ -71,17 +71,50 @@ bool race_word_before(uint16_t start) {
     return false;
 }
 
+// Whether the word from at to end is written as no Finnish word is: a
+// letter of loanwords only, or front and back vowels together (Debian,
+// Python); its -n is then its own, not a genitive's (Tampereen).
+bool is_foreign_word(uint16_t at, uint16_t end) {
+    bool front = false;
+    bool back = false;
+    bool loan_letter = false;
+    for (uint16_t i = at; i < end; ++i) {
+        const char c = static_cast<char>(char_at(i) | 0x20);
+        // The second byte of ä or ö in UTF-8, a capital's as a small one's.
+        const bool front_vowel = c == 'y' || c == static_cast<char>(0xA4) || c == static_cast<char>(0xB6);
+        front = front || front_vowel;
+        back = back || c == 'a' || c == 'o' || c == 'u';
+        loan_letter = loan_letter || c == 'b' || c == 'c' || c == 'f' || c == 'q' || c == 'w' || c == 'x' || c == 'z';
+    }
+    return loan_letter || (front && back);
+}
+
 // Whether the word right before the number at start is a name: a capital
 // first and no case's ending, where one would make the number a time or a
 // date (Python 3.11, Debian 12.5; but Turussa 3.11, Perjantaina 3.11,
-// Tampereen 18.30 juna).
-bool name_before(uint16_t start) {
+// Tampereen 18.30 juna). With capitals all through (GNOME 45) where
+// capitals is set.
+bool name_before(uint16_t start, bool capitals) {
     if (start < 3 || char_at(start - 1) != ' ') return false;
     const uint16_t end = static_cast<uint16_t>(start - 1);
     const uint16_t word = start_of_word_ending_at(end);
-    if (word == end || !is_upper_at(word) || (word + 1 < end && is_upper_at(word + 1))) return false;
+    if (word == end || !is_upper_at(word)) return false;
+    if (word + 1 < end && is_upper_at(word + 1)) return capitals && is_upper_at(end - 1);
     const GrammaticalCase grammatical_case = case_of_word(at_text(word), static_cast<uint16_t>(end - word));
-    return grammatical_case == NOMINATIVE;
+    return grammatical_case == NOMINATIVE ||
+           (grammatical_case == GENITIVE && char_at(end - 1) == 'n' && is_foreign_word(word, end));
+}
+
+// Whether a name mid-sentence is right before the number at start: its
+// version or model (Asenna Debian 12 koneelle: kaksitoista), which takes
+// no case from the noun after it. A capital that begins a sentence is no
+// name's (Jokainen 3 vuoden välein).
+bool name_before_mid_sentence(uint16_t start) {
+    if (!name_before(start, true)) return false;
+    const uint16_t word = start_of_word_ending_at(static_cast<uint16_t>(start - 1));
+    if (word < 2 || !is_space_at(word - 1)) return false;
+    const char before = char_at(word - 2);
+    return before != '.' && before != '!' && before != '?' && before != ':';
 }
 
 // Digits with a full stop and more digits behind: a date, a time, or a
@@ -114,7 +147,7 @@ void classify_dotted(uint16_t start, Token& token) {
     if (parse_date(at, date) && !labelled && !(timed && after_clock)) return classify_date(start, token);
     if (race) return set(token, TIME, DURATION, NOMINATIVE, first_end);
     // A product's name before its version (Python 3.11, Debian 12.5).
-    if (timed && !after_clock && name_before(start) && parts_end == second_end)
+    if (timed && !after_clock && name_before(start, false) && parts_end == second_end)
         return set(token, REFERENCE, AS_WRITTEN, NOMINATIVE, first_end);
     if (timed && !(labelled && !clock_before(start))) return classify_time(start, first_end, token);
     set(token, REFERENCE, AS_WRITTEN, NOMINATIVE, first_end);
@@ -278,7 +311,7 @@ void classify_quantity(uint16_t start, bool currency, Token& token) {
     else if (currency || unit != nullptr)
         // Past a unit after a slash (100 km/h:n).
         grammatical_case = colon_case_at(per_unit_end(currency ? fraction_end : unit_end), colon_end);
-    else if (label_before(start))
+    else if (label_before(start) || name_before_mid_sentence(start))
         grammatical_case = colon_case_at(fraction_end, colon_end);
     else if (after_division(start))
         grammatical_case = ADESSIVE;
