@@ -53,8 +53,9 @@ void classify_time(uint16_t start, uint16_t hour_end, Token& token) {
     const uint16_t end = time_end(hour_end);
     const uint16_t second = static_cast<uint16_t>(end + 1);
     const uint16_t second_hour_end = digits_end(second);
-    // After klo the second may be an hour alone (klo 8.15-9).
-    const bool range = char_at(end) == '-' && is_hour(second, second_hour_end) &&
+    // After klo the second may be an hour alone (klo 8.15-9). After a
+    // date's T a dash begins the time's zone (T23:15:00-05:00).
+    const bool range = char_at(end) == '-' && char_at(start - 1) != 'T' && is_hour(second, second_hour_end) &&
                        (time_end(second_hour_end) != second_hour_end || clock_before(start));
     set(token, TIME, range ? RANGE : AS_WRITTEN, range ? ELATIVE : NOMINATIVE, hour_end);
 }

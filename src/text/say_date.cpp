@@ -55,7 +55,8 @@ uint16_t end_date(const DateParts& date) {
 // cardinal (24.12.2026: kahdeskymmenesneljäs joulukuuta
 // kaksituhattakaksikymmentäkuusi; pidetään 6.12.: kuudentena joulukuuta);
 // ranges from the first day to the second (5.-7.6.: viidennestä
-// seitsemänteen kesäkuuta); ISO 8601's 2025-03-15 as the same words.
+// seitsemänteen kesäkuuta); ISO 8601's 2025-03-15 as the same words, and
+// a time after its T as a time.
 uint16_t say_date(const Token& token) {
     DateParts first;
     DateParts second;
@@ -68,10 +69,12 @@ uint16_t say_date(const Token& token) {
     }
     if (token.form == YEAR_FIRST) {
         const uint16_t at = token.at;
-        output_day_month_year(static_cast<uint16_t>(at + 8), static_cast<uint16_t>(at + ISO_DATE_LENGTH),
+        const uint16_t end = static_cast<uint16_t>(at + ISO_DATE_LENGTH);
+        output_day_month_year(static_cast<uint16_t>(at + 8), end,
                               month_at(static_cast<uint16_t>(at + 5), static_cast<uint16_t>(at + 7)), at,
                               static_cast<uint16_t>(at + 4), token.grammatical_case);
-        return static_cast<uint16_t>(at + ISO_DATE_LENGTH);
+        // A time joined on with T (2006-08-14T02:34:56) is read on its own.
+        return char_at(end) == 'T' && is_digit_at(end + 1) ? static_cast<uint16_t>(end + 1) : end;
     }
     parse_date(token.at, first);
     if (token.form != RANGE) {

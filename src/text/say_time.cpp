@@ -56,6 +56,29 @@ uint16_t output_duration(uint16_t at, uint16_t first_end) {
     return static_cast<uint16_t>(hundredths + 2);
 }
 
+// The words for the universal time that ISO 8601 writes Z, and before
+// an offset from it.
+const char UTC_WORDS[] = "uu tee see";
+
+// The zone after a time that a date's T began (2006-08-14T02:34:56Z,
+// T02:34:56+02:00: uu tee see plus kaksi); returns its end, at where none
+// follows.
+uint16_t output_zone(uint16_t at) {
+    if (char_at(at) == 'Z' && !is_letter_at(at + 1) && !is_digit_at(at + 1)) {
+        output_words(UTC_WORDS);
+        return static_cast<uint16_t>(at + 1);
+    }
+    const uint16_t hour = static_cast<uint16_t>(at + 1);
+    const bool offset = (char_at(at) == '+' || char_at(at) == '-') && digits_end(hour) == hour + 2 &&
+                        is_hour(hour, static_cast<uint16_t>(hour + 2)) &&
+                        time_end(static_cast<uint16_t>(hour + 2)) == hour + 5;
+    if (!offset || is_digit_at(hour + 5)) return at;
+    output_words(UTC_WORDS);
+    output_words(char_at(at) == '+' ? "plus" : MINUS_WORD);
+    output_time(hour, static_cast<uint16_t>(hour + 2), NOMINATIVE);
+    return static_cast<uint16_t>(hour + 5);
+}
+
 }  // namespace
 
 // h.mm, h:mm and h:mm:ss: kello kaksitoista kolmekymmentä, h:mm being
@@ -69,7 +92,7 @@ uint16_t say_time(const Token& token) {
     const uint16_t end = time_end(token.end);
     if (token.form != RANGE) {
         output_time(token.at, token.end, NOMINATIVE);
-        return end;
+        return char_at(token.at - 1) == 'T' ? output_zone(end) : end;
     }
     const uint16_t second = static_cast<uint16_t>(end + 1);
     const uint16_t second_hour_end = digits_end(second);
