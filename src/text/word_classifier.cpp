@@ -11,6 +11,7 @@
 #include "text/text_scan.h"
 #include "text/word_analysis.h"
 #include "text/word_scan.h"
+#include "text/written_form.h"
 
 namespace {
 
@@ -56,11 +57,28 @@ bool is_letter_label(uint16_t at, uint16_t end) {
     return false;
 }
 
+// Whether the word after the full stop at stop begins a sentence, as a
+// verb, a pronoun or an invariable word does (on C. Tarkista se.), where a
+// name follows initials (J. K. Paasikivi). A surname in -nen is no verb
+// (Nieminen).
+bool sentence_word_after(uint16_t stop) {
+    const uint16_t start = static_cast<uint16_t>(stop + 2);
+    if (char_at(stop + 1) != ' ' || !is_upper_at(start)) return false;
+    const uint16_t end = letters_end(start);
+    const uint16_t length = static_cast<uint16_t>(end - start);
+    if (length == character_size_at(start)) return false;
+    const WordClass word_class = analyse_word(at_text(start), length).word_class;
+    if (word_class == VERB) return !is_written_as(at_text(end - 3), 3, "nen");
+    return word_class == PRONOUN || word_class == INVARIABLE;
+}
+
 // Whether the capital at at, a full stop after it, is a letter that ends
 // its sentence rather than an initial: after a word that labels it (liite
-// B., rappu B.) or after a colon (Vastaus: B.).
+// B., rappu B.), after a colon (Vastaus: B.) or before a word that begins
+// a sentence.
 bool letter_ends_sentence(uint16_t at) {
     if (label_before(at)) return true;
+    if (sentence_word_after(static_cast<uint16_t>(at + character_size_at(at)))) return true;
     if (at < 3 || char_at(at - 1) != ' ') return false;
     if (char_at(at - 2) == ':') return true;
     const uint16_t end = static_cast<uint16_t>(at - 1);
