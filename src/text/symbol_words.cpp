@@ -8,7 +8,8 @@ namespace {
 // The stems of the counted words by their classes, as the inflection of
 // Finnish nouns groups them: kilometri (kilometrin, kilometriä), prosentti
 // (prosentin), tunti (tunnin), gramma, markka (markan), punta (punnan),
-// euro, megatavu, pykälä, teelusikallinen (teelusikallisen,
+// euro, megatavu, pykälä, miljoona and hevosvoima (hevosvoimien,
+// hevosvoimin, as voima has voimia), teelusikallinen (teelusikallisen,
 // teelusikallista), aste (asteen, astetta), promille (promillen,
 // promillea), vuosi (vuoden, vuotta), tuhat (tuhannen, tuhatta), asukas
 // (asukkaan, asukasta, asukkaiden).
@@ -118,7 +119,7 @@ constexpr CountedWordText COUNTED_TEXTS[] = {
     {"kV",    "kilovoltti",         TTI_WORD},
     {"mA",    "milliampeeri",       I_WORD},
     {"dB",    "desibeli",           I_WORD},
-    {"hv",    "hevosvoima",         A_WORD},
+    {"hv",    "hevosvoima",         OONA},
     {"Hz",    "hertsi",             I_WORD},
     {"kHz",   "kilohertsi",         I_WORD},
     {"MHz",   "megahertsi",         I_WORD},

@@ -53,6 +53,8 @@ extern const SymbolWord FRACTION_WORDS[];
 extern const uint16_t FRACTION_WORD_COUNT;
 extern const SymbolWord ADDRESS_WORDS[];
 extern const uint16_t ADDRESS_WORD_COUNT;
+extern const SymbolWord PER_UNIT_WORDS[];
+extern const uint16_t PER_UNIT_WORD_COUNT;
 
 // The counted word written exactly as the length bytes at text ("km",
 // "°C", "€"), or nullptr.

@@ -2,12 +2,15 @@
 // on standard input in every form (`finnish-forms numerals`), the case
 // that each word's ending gives it (`finnish-forms cases`), or each word's
 // class, case and number from the table of endings (`finnish-forms
-// analyses`); a line a form, fields apart by tabs.
+// analyses`), or every counted word in every case of the singular and the
+// words "per" a unit (`finnish-forms units`, no input); a line a form,
+// fields apart by tabs.
 #include <iostream>
 #include <string>
 
 #include "text/grammatical_case.h"
 #include "text/number_words.h"
+#include "text/symbol_words.h"
 #include "text/word_analysis.h"
 
 namespace {
@@ -40,12 +43,29 @@ void print_numerals(const std::string& digits) {
     }
 }
 
+void print_units() {
+    char form[COUNTED_WORD_SIZE];
+    for (uint16_t row = 0; row < COUNTED_WORD_COUNT; ++row) {
+        const CountedWord& word = COUNTED_WORDS[row];
+        for (uint16_t c = 0; c < CASE_COUNT; ++c) {
+            counted_word_form(word, static_cast<GrammaticalCase>(c), SINGULAR, form);
+            std::cout << word.written << '\t' << word.spoken << '\t' << CASE_NAMES[c] << '\t' << form << '\n';
+        }
+    }
+    for (uint16_t row = 0; row < PER_UNIT_WORD_COUNT; ++row)
+        std::cout << PER_UNIT_WORDS[row].written << "\tper\t-\t" << PER_UNIT_WORDS[row].spoken << '\n';
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::string mode = argc == 2 ? argv[1] : "";
+    if (mode == "units") {
+        print_units();
+        return 0;
+    }
     if (mode != "numerals" && mode != "cases" && mode != "analyses") {
-        std::cerr << "usage: finnish-forms numerals|cases|analyses < one number or word a line\n";
+        std::cerr << "usage: finnish-forms numerals|cases|analyses < one number or word a line, finnish-forms units\n";
         return 2;
     }
     for (std::string line; std::getline(std::cin, line);) {

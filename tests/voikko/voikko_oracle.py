@@ -16,11 +16,15 @@ gives each word of the two Debian sources held out from its making
 most words; and every word of lists of verbs, invariable words and nouns
 whose case after a number an ending alone would mistake must be what
 Voikko and the table both say it is.
+units: every counted word (a unit, a currency, a multiple) in every case
+of the singular must be analysed by Voikko as its word in that case, and
+each word "per" a unit (tunnissa, kilolta) as a noun in the inessive, the
+ablative or the adessive, or the partitive before kohden.
 sentences: in seeded sentences of a number and one of those nouns, the
 number that the text layer reads must be the core's numeral in the case
 Voikko gives the noun (the nominative before a partitive), in 95 % of them.
 
-usage: voikko_oracle.py numerals|cases|analyses FINNISH_FORMS, voikko_oracle.py words SPEAK_TRACE,
+usage: voikko_oracle.py numerals|cases|analyses|units FINNISH_FORMS, voikko_oracle.py words SPEAK_TRACE,
        voikko_oracle.py sentences SPEAK_TRACE FINNISH_FORMS
 """
 
@@ -335,8 +339,34 @@ def check_analyses(tool, least_share=0.9):
     return share >= least_share and not failures
 
 
+def check_units(tool):
+    voikko = libvoikko.Voikko("fi")
+    failures, checked = [], 0
+    for written, spoken, case, form in run_forms(tool, "units", []):
+        word = form.split(" ")[0]
+        analyses = voikko.analyze(word)
+        if spoken == "per":
+            checked += 1
+            # Or a partitive before kohden (neliömetriä kohden).
+            per_cases = ("osanto",) if form.endswith(" kohden") else ("sisaolento", "ulkoeronto", "ulkoolento")
+            if not any(a.get("SIJAMUOTO") in per_cases for a in analyses):
+                failures.append(f"{written}: {form} is no inessive, ablative or adessive, nor a partitive and kohden")
+            continue
+        base = spoken.split(" ")[0]
+        checked += 1
+        # The comitative and the instructive have only the plural's forms.
+        number = "plural" if case in ("comitative", "instructive") else "singular"
+        if not any(a.get("BASEFORM") == base and a.get("SIJAMUOTO") == CASES[case] and a.get("NUMBER") == number
+                   for a in analyses):
+            failures.append(f"{written}: {word} is not {base} in the {case}")
+    print(f"{checked - len(failures)} of {checked} forms of counted words as Voikko analyses them")
+    for failure in failures:
+        print("  " + failure)
+    return not failures
+
+
 if __name__ == "__main__":
     mode, tools = sys.argv[1], sys.argv[2:]
     checks = {"numerals": check_numerals, "cases": check_cases, "analyses": check_analyses, "words": check_words,
-              "sentences": check_sentences}
+              "sentences": check_sentences, "units": check_units}
     sys.exit(0 if checks[mode](*tools) else 1)
