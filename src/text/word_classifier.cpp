@@ -1,3 +1,4 @@
+#include "seam/text_length.h"
 #include "text/abbreviations.h"
 #include "text/abbreviations_in_context.h"
 #include "text/acronyms.h"
@@ -161,6 +162,42 @@ bool noun_after(uint16_t at) {
     return word_class == NOUN || word_class == ADJECTIVE || word_class == PRONOUN;
 }
 
+// The endings after the v of a present participle or the m of an agent's
+// (kuuluva, kuuluvaan, omistamassa, kuuluvien), in either harmony.
+const char* const PARTICIPLE_ENDINGS[] = {
+    "a",    "aa",   "an",   "aan",  "assa", "asta", "alla", "alta", "alle", "aksi", "ana", "at",  "ä",   "ää",
+    "än",   "ään",  "ässä", "ästä", "ällä", "ältä", "älle", "äksi", "änä",  "ät",   "ia",  "iä",  "ien", "issa",
+    "issä", "ista", "istä", "illa", "illä", "ilta", "iltä", "ille", "iksi", "ina",  "inä", "iin", "nut", "nyt"};
+
+// Whether the word from at to end is a participle (riskiryhmään kuuluva,
+// kaupungin omistamassa, koronaan sairastunut); the past participle's
+// nominative only.
+bool is_participle(uint16_t at, uint16_t end) {
+    const uint16_t length = static_cast<uint16_t>(end - at);
+    for (const char* ending : PARTICIPLE_ENDINGS) {
+        const uint16_t size = length_of(ending);
+        if (size + 3 > length || !is_written_as(at_text(end - size), size, ending)) continue;
+        const char before = char_at(end - size - 1);
+        if (ending[0] == 'n' || before == 'v' || before == 'm') return true;
+    }
+    return false;
+}
+
+// Where the phrase that an abbreviation after at agrees with begins: past
+// a word that a participle after it governs, or a genitive that it takes
+// (ns. riskiryhmään kuuluva: niin sanottu), in a case the participle's is
+// not; at where the word after at is the head's own.
+uint16_t agreement_start(uint16_t at) {
+    const uint16_t word = static_cast<uint16_t>(at + 1);
+    if (!is_space_at(at) || !is_letter_at(word) || is_upper_at(word)) return at;
+    const uint16_t word_end = letters_end(word);
+    const uint16_t next = static_cast<uint16_t>(word_end + 1);
+    if (!is_space_at(word_end) || !is_letter_at(next) || is_upper_at(next)) return at;
+    const uint16_t next_end = letters_end(next);
+    if (!is_participle(next, next_end) || case_after_number(at) == case_after_number(word_end)) return at;
+    return word_end;
+}
+
 // The case and number of the word before at, a list's last (kunnat,
 // seurakunnat ym.: ynnä muut); what a list of one thing or of words that
 // do not inflect is, in the partitive (kahvi, tee ym.: ynnä muuta).
@@ -219,8 +256,9 @@ void classify_word(uint16_t at, Token& token) {
             if (agrees_with_list(at, stop_end) && !noun_after(stop_end)) {
                 list_case_before(at, token);
             } else {
-                token.grammatical_case = case_after_number(stop_end);
-                token.number = word_number_after(stop_end);
+                const uint16_t head = agreement_start(stop_end);
+                token.grammatical_case = case_after_number(head);
+                token.number = word_number_after(head);
             }
             return set(token, ABBREVIATION, IN_AGREEMENT, stop_end);
         }
