@@ -1,5 +1,6 @@
 #include "text/mathematics.h"
 
+#include "text/counted_word_output.h"
 #include "text/normaliser_output.h"
 #include "text/number_words.h"
 #include "text/numeral_output.h"
@@ -115,9 +116,15 @@ uint16_t read_power(uint16_t at) {
         digits[count++] = digit;
         end = static_cast<uint16_t>(end + size);
     }
-    if (count == 0 || (count == 1 && !negative)) return at;
-    output_words(symbol_word("^", 1));
-    if (negative) output_words(MINUS_WORD);
-    output_cardinal(digits, count);
-    return end;
+    if (count == 0) return at;
+    if (count == 1 && !negative) {
+        output_words(symbol_word(at_text(at), static_cast<uint16_t>(end - at)));
+    } else {
+        output_words(symbol_word("^", 1));
+        if (negative) output_words(MINUS_WORD);
+        output_cardinal(digits, count);
+    }
+    // A unit after a power counts the number it makes (1,2 × 10⁻³ mol/l:
+    // potenssiin miinus kolme moolia litrassa).
+    return read_counted_word(end, false, true, NOMINATIVE);
 }

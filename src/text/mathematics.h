@@ -12,9 +12,10 @@
 // variables of one letter and the marks between them.
 bool minus_at(uint16_t at);
 
-// A power of more than one superscript at at (10¹²: potenssiin
-// kaksitoista, 10⁻³: potenssiin miinus kolme): reads it and returns its
-// end; at where there is none. One alone is the symbols' (x²: toiseen).
+// A power in superscripts at at, of one by its word in the symbols (x²:
+// toiseen), of more by its number (10¹²: potenssiin kaksitoista, 10⁻³:
+// potenssiin miinus kolme), and a unit after it: reads them and returns
+// their end; at where there is none.
 uint16_t read_power(uint16_t at);
 
 // Whether the letters from at to end are read by their names as a
