@@ -66,6 +66,10 @@ export async function openBrowser(settings = {}) {
             const blank = context.pages().find((open) => open.url() === 'about:blank' && !open.taken);
             const page = blank ?? await context.newPage();
             page.taken = true;
+            // The pages before it are closed: a page keeps its text in the
+            // storage that all of them share half a second after the text's
+            // last change, which would come after this page's clearing.
+            for (const open of context.pages()) if (open !== page && open.taken) await open.close();
             const errors = [];
             page.on('pageerror', (error) => errors.push(error.message));
             page.errors = errors;
