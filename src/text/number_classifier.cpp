@@ -106,13 +106,17 @@ bool name_before(uint16_t start, bool capitals) {
            (grammatical_case == GENITIVE && char_at(end - 1) == 'n' && is_foreign_word(word, end));
 }
 
-// Whether a name mid-sentence is right before the number at start: its
-// version or model (Asenna Debian 12 koneelle: kaksitoista), which takes
-// no case from the noun after it. A capital that begins a sentence is no
-// name's (Jokainen 3 vuoden välein).
+// Whether a product's name mid-sentence is right before the number at
+// start: its version or model (Asenna Debian 12 koneelle: kaksitoista),
+// which takes no case from the noun after it. A name in capitals or one
+// no Finnish word is written as; not a Finnish name, whose number may
+// agree with a noun after it (Pukki 2 maalilla), nor a capital that
+// begins a sentence (Jokainen 3 vuoden välein).
 bool name_before_mid_sentence(uint16_t start) {
     if (!name_before(start, true)) return false;
-    const uint16_t word = start_of_word_ending_at(static_cast<uint16_t>(start - 1));
+    const uint16_t end = static_cast<uint16_t>(start - 1);
+    const uint16_t word = start_of_word_ending_at(end);
+    if (!is_upper_at(word + 1) && !is_foreign_word(word, end)) return false;
     if (word < 2 || !is_space_at(word - 1)) return false;
     const char before = char_at(word - 2);
     return before != '.' && before != '!' && before != '?' && before != ':';
