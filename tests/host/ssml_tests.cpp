@@ -190,3 +190,30 @@ TEST(Ssml, ALongDocumentSaysWhatItsPlainTextSays) {
 }
 
 }  // namespace
+
+// The volume changes of a document long enough to be rendered in segments
+// on several threads take effect at their own samples whatever the number
+// of threads: the gain goes with the position in the reading, not with when
+// the samples are handed on.
+TEST(Ssml, VolumeChangesWriteTheSameSamplesOnAnyNumberOfThreads) {
+    const std::string sentences =
+        "Aamulla satoi, mutta iltapäivällä aurinko paistoi jo pilvien välistä. Kalastaja souti hitaasti "
+        "niemen ympäri ja katseli, miten lokit kiersivät veneen yllä. ";
+    const char* volumes[] = {"-12dB", "loud", "+4dB", "x-soft", "default", "-3dB"};
+    std::string document = "<speak>";
+    for (int round = 0; round < 2; ++round)
+        for (const char* volume : volumes)
+            document += std::string("<prosody volume=\"") + volume + "\">" + sentences + "</prosody>";
+    document += "<prosody rate=\"fast\" volume=\"soft\">" + sentences + "</prosody>" + sentences + "</speak>";
+    Scratch scratch;
+    const std::string one = scratch.path("one.wav");
+    ASSERT_EQ(run_program({"-q", "-m", "--threads", "1", "--text", document, "--wav", one}, NO_AUDIO).status, 0);
+    const SoundFileContents file_one = read_sound_file(one);
+    ASSERT_GT(file_one.samples.size(), static_cast<size_t>(60 * file_one.rate_hz));
+    for (const char* threads : {"2", "4", "6"}) {
+        const std::string many = scratch.path(std::string("many-") + threads + ".wav");
+        ASSERT_EQ(run_program({"-q", "-m", "--threads", threads, "--text", document, "--wav", many}, NO_AUDIO).status,
+                  0);
+        EXPECT_TRUE(contents(one) == contents(many)) << threads << " threads";
+    }
+}

@@ -30,7 +30,7 @@ void HostSession::start_synthesis() {
         ParallelSynthesis::Settings settings;
         settings.workers = synthesis_workers_;
         parallel_ = std::make_unique<ParallelSynthesis>(
-            settings, [this](int16_t* samples, size_t count) { hand_on(samples, count); });
+            settings, [this](int16_t* samples, size_t count) { hand_on_parallel(samples, count); });
         if (parallel_->running()) return;
         parallel_.reset();
     }
@@ -66,7 +66,10 @@ void HostSession::wait(uint64_t ns) {
     if (hardware_) return sleep_ns(ns);
     card.advance_ns(ns);
     start_synthesis();
-    if (parallel_) parallel_->wait_ended(card.clock_sample());
+    if (parallel_) {
+        note_gain();
+        parallel_->wait_ended(card.clock_sample());
+    }
     render_to(card.clock_sample());
     deliver();
     for (auto& sink : sinks_) sink->pace(card.clock_ns());
@@ -110,7 +113,10 @@ std::vector<std::string> HostSession::close(Ending ending) {
     if (ending != Ending::abandoned)
         noting_errors([&] {
             start_synthesis();
-            if (parallel_) parallel_->finish(card.clock_sample());
+            if (parallel_) {
+                note_gain();
+                parallel_->finish(card.clock_sample());
+            }
             render_to(card.clock_sample());
             deliver();
         });
@@ -142,17 +148,33 @@ void HostSession::deliver() {
     if (rendered_count_ == 0) return;
     const size_t count = rendered_count_;
     rendered_count_ = 0;
-    hand_on(rendered_.data(), count);
+    hand_on(rendered_.data(), count, gain);
+}
+
+// A single thread hands the samples up to the end of a wait on at that end,
+// with the gain then: the synthesis over cores hands them on later, with
+// the gain noted at the end of their wait.
+void HostSession::note_gain() {
+    if (gains_.empty() || !gains_.back().gain.same_as(gain)) gains_.push_back({last_wait_end_, gain});
+    last_wait_end_ = card.clock_sample();
+}
+
+// The blocks come in order from the first sample, each within one wait.
+void HostSession::hand_on_parallel(int16_t* samples, size_t count) {
+    while (gains_.size() > 1 && gains_[1].sample <= parallel_handed_on_) gains_.pop_front();
+    const SampleGain samples_gain = gains_.empty() ? gain : gains_.front().gain;
+    parallel_handed_on_ += count;
+    hand_on(samples, count, samples_gain);
 }
 
 // Every sink has the block, though one before it fails on it: a file
 // beside a failed one holds the whole reading up to the end.
-void HostSession::hand_on(int16_t* samples, size_t count) {
+void HostSession::hand_on(int16_t* samples, size_t count, const SampleGain& samples_gain) {
     begin_reading();
     // A file alone takes the gain to its own thread: a look-up for each
     // sample was a third of the reading thread's time on 6 threads.
-    if (gain_taker_ != nullptr) return gain_taker_->samples_before_gain(samples, count, gain);
-    gain.apply(samples, count);
+    if (gain_taker_ != nullptr) return gain_taker_->samples_before_gain(samples, count, samples_gain);
+    samples_gain.apply(samples, count);
     std::exception_ptr failure;
     for (auto& sink : sinks_) {
         if (!sink->takes_audio()) continue;

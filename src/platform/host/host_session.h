@@ -10,6 +10,7 @@
 #define FM_LUKIJA_HOST_SESSION_H
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -80,7 +81,15 @@ private:
     void start_synthesis();
     void render_to(uint64_t sample);
     void deliver();
-    void hand_on(int16_t* samples, size_t count);
+    void note_gain();
+    void hand_on_parallel(int16_t* samples, size_t count);
+    void hand_on(int16_t* samples, size_t count, const SampleGain& samples_gain);
+
+    // A gain and the sample from which the samples handed on have it.
+    struct GainFrom {
+        uint64_t sample;
+        SampleGain gain;
+    };
 
     CoreKind core_;
     unsigned synthesis_workers_;
@@ -90,7 +99,12 @@ private:
     std::unique_ptr<ParallelSynthesis> parallel_;
     std::vector<std::unique_ptr<HostSink>> sinks_;
     HostSink* gain_taker_ = nullptr;  // the one sink of the chip's output, when it applies the gain
-    std::vector<int16_t> rendered_;   // a fixed block: its first rendered_count_ samples await the sinks
+    // Of the synthesis over cores, whose samples are handed on after the
+    // gain may have changed: the gains still to come, first the current one.
+    std::deque<GainFrom> gains_;
+    uint64_t last_wait_end_ = 0;
+    uint64_t parallel_handed_on_ = 0;  // samples
+    std::vector<int16_t> rendered_;    // a fixed block: its first rendered_count_ samples await the sinks
     size_t rendered_count_ = 0;
     bool begun_ = false;
     bool closed_ = false;
