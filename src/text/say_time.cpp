@@ -92,7 +92,10 @@ uint16_t say_time(const Token& token) {
     const uint16_t end = time_end(token.end);
     if (token.form != RANGE) {
         output_time(token.at, token.end, NOMINATIVE);
-        return char_at(token.at - 1) == 'T' ? output_zone(end) : end;
+        if (char_at(token.at - 1) != 'T') return end;
+        // A log's fraction of a second is not said (T10:00:00.123Z).
+        const bool fraction = (char_at(end) == '.' || char_at(end) == ',') && is_digit_at(end + 1);
+        return output_zone(fraction && end == token.end + 6 ? digits_end(end + 1) : end);
     }
     const uint16_t second = static_cast<uint16_t>(end + 1);
     const uint16_t second_hour_end = digits_end(second);
