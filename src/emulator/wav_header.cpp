@@ -20,15 +20,6 @@ void put_le(std::string& out, uint64_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) out += static_cast<char>(value >> (8 * i) & 0xFF);
 }
 
-// An INFO text: zero-terminated, its chunk padded to an even length.
-void put_info(std::string& out, const char* id, const std::string& text) {
-    out += id;
-    put_le(out, text.size() + 1, 4);
-    out += text;
-    out += '\0';
-    if (text.size() % 2 == 0) out += '\0';
-}
-
 // ID3v2.4 sizes: 7 bits a byte, most significant first.
 void put_syncsafe(std::string& out, uint32_t value) {
     for (int shift = 21; shift >= 0; shift -= 7) out += static_cast<char>(value >> shift & 0x7F);
@@ -63,13 +54,6 @@ std::string id3_chunk(const std::string& title_utf8) {
 }  // namespace
 
 std::string wav_header(const std::string& title, uint64_t data_bytes, uint32_t rate_hz) {
-    // INFO's texts are in the system's code page, Latin-1 for the readers
-    // that follow the format (mediainfo, exiftool); the id3 chunk holds the
-    // same in UTF-8 for those that look for it there.
-    std::string info = "INFO";
-    put_info(info, "INAM", title);
-    put_info(info, "ISFT", SOFTWARE);
-
     std::string header = "RIFF";
     put_le(header, 0, 4);  // the RIFF length, set below
     header += "WAVE";
@@ -84,9 +68,10 @@ std::string wav_header(const std::string& title, uint64_t data_bytes, uint32_t r
     put_le(header, rate_hz * BYTES_PER_SAMPLE, 4);  // bytes per second
     put_le(header, BYTES_PER_SAMPLE, 2);            // bytes per frame
     put_le(header, 8 * BYTES_PER_SAMPLE, 2);        // bits per sample
-    header += "LIST";
-    put_le(header, info.size(), 4);
-    header += info;
+    // The tags in an id3 chunk alone, with no LIST INFO: INFO's texts have no
+    // encoding of their own, and the readers disagree on it (mediainfo 23.04
+    // and exiftool 12.57 take Latin-1, ffmpeg 5.1 UTF-8), while ffmpeg
+    // passes the id3 chunk over whenever INFO holds anything at all.
     header += id3_chunk(utf8_of_latin1(title));
     header += "data";
     const bool streamed = data_bytes == WAV_UNKNOWN_LENGTH;

@@ -1,8 +1,8 @@
 // The header of a WAV of the chip's output, 16-bit mono at the chip's rate,
 // as the host's files and the page's downloads both have it: a JUNK chunk
-// kept for the lengths of an RF64, the format chunk, a LIST INFO chunk with
-// the title (INAM) and the program's name and version (ISFT), an id3 chunk
-// with the same (ID3v2.4 TIT2 and TSSE), and the data chunk's own header.
+// kept for the lengths of an RF64, the format chunk, an id3 chunk with the
+// title and the program's name and version (ID3v2.4 TIT2 and TSSE, in
+// UTF-8), and the data chunk's own header.
 // The tags come before the samples, so that a reader of a stream, or of a
 // file cut short, meets them.
 //
@@ -22,8 +22,7 @@
 // lengths 0xFFFFFFFF, which readers take as "to the end of the data".
 const uint64_t WAV_UNKNOWN_LENGTH = UINT64_MAX;
 
-// The title in Latin-1, as text_title gives it: so in INFO, in UTF-8 in the
-// id3 chunk.
+// The title in Latin-1, as text_title gives it.
 std::string wav_header(const std::string& title, uint64_t data_bytes, uint32_t rate_hz = SAMPLE_RATE_HZ);
 
 #endif

@@ -104,10 +104,9 @@ TEST(SoundFile, HoldsTheNoteInEveryFormat) {
     }
 }
 
-// A WAV's header, made here byte for byte: the title in Latin-1 in INFO,
-// its text padded to an even length, the program's name and version, and
-// both again in UTF-8 in an ID3v2.4 tag of an id3 chunk, its own padding
-// making the chunk's length even; the
+// A WAV's header, made here byte for byte: the title and the program's name
+// and version in UTF-8 in an ID3v2.4 tag of an id3 chunk, its own padding
+// making the chunk's length even, and no INFO; the
 // lengths those of a stream where the descriptor cannot write over its
 // header (one opened for appending, as a pipe), else those of the samples.
 // Every sample as it was handed on.
@@ -120,10 +119,10 @@ TEST(WavFile, WritesItsHeaderWithTheTagsAndEverySample) {
         const Rendered rendered = render_into(path, std::make_unique<WavFile>(fd, "standard output", title));
         ::close(fd);
         std::ifstream in(path, std::ios::binary);
-        std::string header(200, 0);
-        in.read(&header[0], 200);
+        std::string header(146, 0);
+        in.read(&header[0], 146);
         const uint32_t data_bytes = appending ? 0xFFFFFFFF : static_cast<uint32_t>(rendered.end_sample * 2);
-        const uint32_t riff_bytes = appending ? 0xFFFFFFFF : 192 + data_bytes;
+        const uint32_t riff_bytes = appending ? 0xFFFFFFFF : 138 + data_bytes;
         auto le = [](uint32_t value) {
             return std::string{static_cast<char>(value), static_cast<char>(value >> 8), static_cast<char>(value >> 16),
                                static_cast<char>(value >> 24)};
@@ -132,9 +131,6 @@ TEST(WavFile, WritesItsHeaderWithTheTagsAndEverySample) {
             "WAVEJUNK\x1C\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0"
             "\0\0\0\0\0\0\0\0\0\0\0\0\0\0"
             "fmt \x10\0\0\0\x01\0\x01\0\x34\xC2\0\0\x68\x84\x01\0\x02\0\x10\0"
-            "LIST\x2E\0\0\0INFO"
-            "INAM\x0A\0\0\0Kuu ja y\xF6\0"
-            "ISFT\x10\0\0\0fm-lukija 1.0.0\0"
             "id3 \x3A\0\0\0ID3\x04\0\0\0\0\0\x30"
             "TIT2\0\0\0\x0B\0\0\x03Kuu ja y\xC3\xB6"
             "TSSE\0\0\0\x10\0\0\x03"

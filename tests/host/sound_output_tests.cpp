@@ -186,11 +186,9 @@ std::string output_of(const std::string& command) {
 }
 
 // Every format carries the title and the program's name and version, read
-// back exactly by the readers of the field: WAV in INFO (Latin-1, as the
-// format has it) and in an id3 chunk, FLAC, Ogg and Opus as comments, MP3
-// as ID3v2 (and ID3v1, of the title's first 30 characters). ffmpeg alone
-// reads a WAV's INFO as UTF-8 and passes its id3 chunk over when INFO has
-// tags: its WAV title is not looked at.
+// back exactly by the readers of the field: WAV in an id3 chunk, FLAC, Ogg
+// and Opus as comments, MP3 as ID3v2 (and ID3v1, of the title's first 30
+// characters).
 TEST(SoundOutput, FilesCarryTheTitleAndTheProgram) {
     Scratch scratch;
     // Longer than ID3v1's 30 bytes, its UTF-8 with an ä across the 30th.
@@ -208,10 +206,7 @@ TEST(SoundOutput, FilesCarryTheTitleAndTheProgram) {
         EXPECT_NE(exiftool.find("\n" + program), std::string::npos) << name << ": " << exiftool;
         const std::string ffprobe =
             output_of("ffprobe -v error -show_entries format_tags:stream_tags -of default=nw=1 " + path);
-        if (std::string(name) != "tagged.wav") {
-            const bool title_line = ffprobe.find("=" + title + "\n") != std::string::npos;
-            EXPECT_TRUE(title_line) << name << ": " << ffprobe;
-        }
+        EXPECT_NE(ffprobe.find("=" + title + "\n"), std::string::npos) << name << ": " << ffprobe;
         EXPECT_NE(ffprobe.find("=" + program), std::string::npos) << name << ": " << ffprobe;
     }
     const std::string mp3 = contents(scratch.path("tagged.mp3"));
@@ -233,14 +228,8 @@ TEST(SoundOutput, TitlesAreDecodedAndCarryNoControls) {
             const std::string path = scratch.path(name);
             const std::string vgm = scratch.path("tagged.vgm");
             ASSERT_EQ(run_program({"-q", "-o", path, "--vgm", vgm, scratch.path("text.txt")}, NO_AUDIO).status, 0);
-            SF_INFO info{};
-            SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
-            ASSERT_NE(file, nullptr) << name;
-            // libsndfile hands on a WAV's INFO text as it is, in Latin-1.
-            const bool wav = std::string(name) == "tagged.wav";
-            const char* title = sf_get_string(file, SF_STR_TITLE);
-            EXPECT_STREQ(title, wav ? "H\xE4m\xE4r\xE4" : "H\xC3\xA4m\xC3\xA4r\xC3\xA4") << name;
-            sf_close(file);
+            EXPECT_EQ(output_of("mediainfo --Inform='General;%Title%' " + path), "H\xC3\xA4m\xC3\xA4r\xC3\xA4\n")
+                << name;
             EXPECT_EQ(read_vgm_file(vgm).title, "H\xE4m\xE4r\xE4");
         }
     }

@@ -1,5 +1,5 @@
 // The sound as a WAV (emulator/wav_header.h), written here rather than by
-// libsndfile, whose INFO chunk would name libsndfile as the program. The
+// libsndfile, whose INFO chunk would hide the id3 chunk from ffmpeg. The
 // file is emptied and its header written only when the reading begins
 // (kept_file.h). Where the file can seek, the header's lengths follow what
 // it holds after every block, so that a program killed midway leaves a
