@@ -41,6 +41,12 @@ bool is_vowel_at(uint16_t at);
 
 inline bool is_quote_at(uint16_t at) { return char_at(at) == '"' || char_at(at) == '\''; }
 
+// Where the colon of a case ending written after a word that ends at end
+// stands: right after it, or past the quote that closes it (”now”:n).
+inline uint16_t ending_colon_at(uint16_t end) {
+    return is_quote_at(end) && char_at(end + 1) == ':' ? static_cast<uint16_t>(end + 1) : end;
+}
+
 // The bytes of the character at at: 2 for ä ö Ä Ö and other two-byte
 // characters, and so on; a lead byte without its continuation bytes (in a
 // text that is not plain) goes with those it has.

@@ -92,13 +92,14 @@ bool letter_ends_sentence(uint16_t at) {
 bool is_capitals_word(uint16_t at, uint16_t end) { return capitals_count(at, end) >= 2 && has_vowel(at, end); }
 
 // Whether such a word is next to the one from at to end, with only spaces
-// between: then the words are a heading or a shout in capitals (TULE
-// TÄNNE), not initials.
+// between, or an underscore: then the words are a heading or a shout in
+// capitals (TULE TÄNNE) or a name in code (LINKIN_NIMI, INT_MAX), not
+// initials.
 bool among_capitals(uint16_t at, uint16_t end) {
     uint16_t before = at;
-    while (before > 0 && is_space_at(before - 1)) --before;
+    while (before > 0 && (is_space_at(before - 1) || char_at(before - 1) == '_')) --before;
     uint16_t after = end;
-    while (is_space_at(after)) ++after;
+    while (is_space_at(after) || char_at(after) == '_') ++after;
     return (before < at && is_capitals_word(word_start_before(before), before)) ||
            (after > end && is_capitals_word(after, letters_end(after)));
 }
@@ -123,7 +124,8 @@ const uint16_t COMMAND_NAME_MAX = 4;
 bool is_command_name(uint16_t at, uint16_t end) {
     for (uint16_t i = at; i < end; ++i)
         if (!is_lower_ascii(char_at(i))) return false;
-    return end - at <= COMMAND_NAME_MAX && !has_vowel(at, end) && char_at(end) == ':' && is_letter_at(end + 1);
+    return end - at <= COMMAND_NAME_MAX && !has_vowel(at, end) && char_at(ending_colon_at(end)) == ':' &&
+           is_letter_at(ending_colon_at(end) + 1);
 }
 
 // Whether nothing but closing quotes, brackets and spaces is left from at.
@@ -143,9 +145,12 @@ uint16_t dotted_end(uint16_t at, uint16_t end) {
 // Whether the _ at at marks a menu's accelerator key inside the word that
 // begins at word (Ajas_tettuna, Tallenna_nimellä): the only one in its run
 // of letters, in a word with a capital first as a menu's items have, where
-// a name in code (min_avail) or a field (nimi_tähän) has none.
+// a name in code (min_avail) or a field (nimi_tähän) has none; a capital
+// after it begins a name's next part (INT_MAX, SF_String), as menus keep
+// their capital for the item's first letter.
 bool accelerator_at(uint16_t at, uint16_t word) {
-    return char_at(at) == '_' && is_letter_at(at + 1) && char_at(letters_end(at + 1)) != '_' && is_upper_at(word);
+    return char_at(at) == '_' && is_letter_at(at + 1) && !is_upper_at(at + 1) && char_at(letters_end(at + 1)) != '_' &&
+           is_upper_at(word);
 }
 
 bool is_abbreviation(uint16_t at, uint16_t end) {

@@ -85,10 +85,11 @@ const char* spell(uint16_t at, uint16_t end) {
 }
 
 uint16_t output_colon_ending(const char* spoken, const char* joining, uint16_t at, uint16_t end) {
-    if (char_at(end) != ':' || !is_letter_at(end + 1)) return end;
-    const uint16_t ending_end = letters_end(static_cast<uint16_t>(end + 1));
+    const uint16_t colon = ending_colon_at(end);
+    if (char_at(colon) != ':' || !is_letter_at(colon + 1)) return end;
+    const uint16_t ending_end = letters_end(static_cast<uint16_t>(colon + 1));
     const bool said = spoken != nullptr;
     output_case_ending(said ? spoken : at_text(at), said ? length_of(spoken) : static_cast<uint16_t>(end - at), joining,
-                       static_cast<uint16_t>(end + 1), ending_end, said);
+                       static_cast<uint16_t>(colon + 1), ending_end, said);
     return ending_end;
 }
