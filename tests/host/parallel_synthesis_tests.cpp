@@ -159,7 +159,7 @@ TEST(ParallelSynthesis, RendersTheBookAsOneThread) {
     const std::vector<int16_t> one_thread = render(CoreKind::ym3812, book);
     const Rendering parallel = render_in_parallel(book, three_workers());
     EXPECT_TRUE(same_samples(parallel.samples, one_thread));
-    EXPECT_GT(parallel.counts.segments, 300u);
+    EXPECT_GT(parallel.counts.segments, 100u);
     EXPECT_LT(parallel.counts.rendered_again, parallel.counts.segments / 100);
     const Rendering short_ones = render_in_parallel(book, short_segments());
     EXPECT_TRUE(same_samples(short_ones.samples, one_thread));

@@ -162,7 +162,9 @@ void HostSession::note_gain() {
 // The blocks come in order from the first sample, each within one wait.
 void HostSession::hand_on_parallel(int16_t* samples, size_t count) {
     while (gains_.size() > 1 && gains_[1].sample <= parallel_handed_on_) gains_.pop_front();
-    const SampleGain samples_gain = gains_.empty() ? gain : gains_.front().gain;
+    // Not a copy: the table's count, shared with the file's thread, cost a
+    // tenth of the reading thread's time.
+    const SampleGain& samples_gain = gains_.empty() ? gain : gains_.front().gain;
     parallel_handed_on_ += count;
     hand_on(samples, count, samples_gain);
 }

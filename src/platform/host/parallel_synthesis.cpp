@@ -30,11 +30,15 @@ const unsigned MOST_WORKERS = 5;
 // seconds at most, so that what is kept stays what the segments need.
 const size_t SPARE_SAMPLES_KEPT = 2 * SAMPLE_RATE_HZ;
 
-// Events of the reading, some five seconds of it, passed on at a time; at
-// most four batches wait for the recording thread. Eight times as many
-// starve a slow encoder (Ogg Vorbis of the book takes 10 % longer): nothing
-// is rendered until a batch is full.
-const size_t BATCH_EVENTS = 1024;
+// Events of the reading passed on at a time: at first some five seconds
+// of it, since nothing is rendered until a batch is full (eight times as
+// many from the start starve a slow encoder: Ogg Vorbis of the book took
+// 10 % longer), then twice as many each batch up to some eighty seconds, so
+// that the recording thread is woken less often (a wake for each five
+// seconds was a sixth of the reading thread's time on 8 threads). At most
+// four batches wait for the recording thread.
+const size_t FIRST_BATCH_EVENTS = 1024;
+const size_t MOST_BATCH_EVENTS = 16 * FIRST_BATCH_EVENTS;
 const size_t BATCHES_WAITING = 4;
 
 }  // namespace
@@ -43,10 +47,11 @@ ParallelSynthesis::ParallelSynthesis(const Settings& settings, HandOn hand_on)
     : settings_(settings),
       hand_on_(std::move(hand_on)),
       rows_(std::make_shared<Ym3812OutputRows>()),
+      batch_events_(FIRST_BATCH_EVENTS),
       checking_(rows_),
       copy_(rows_),
       recording_(std::make_unique<Segment>()) {
-    batch_.events.reserve(BATCH_EVENTS);
+    batch_.events.reserve(batch_events_);
     recording_->exact_start = true;
     recording_->start_state = copy_.state();
     // Made here, so that the workers allocate nothing: the allocator would
@@ -115,7 +120,7 @@ void ParallelSynthesis::finish(uint64_t sample) {
 
 void ParallelSynthesis::add(const Event& event) {
     batch_.events.push_back(event);
-    if (batch_.events.size() >= BATCH_EVENTS) pass_on(false);
+    if (batch_.events.size() >= batch_events_) pass_on(false);
 }
 
 void ParallelSynthesis::pass_on(bool last) {
@@ -127,7 +132,8 @@ void ParallelSynthesis::pass_on(bool last) {
     }
     changed_.notify_all();
     batch_ = {};
-    batch_.events.reserve(BATCH_EVENTS);
+    batch_events_ = std::min(2 * batch_events_, MOST_BATCH_EVENTS);
+    batch_.events.reserve(batch_events_);
 }
 
 template <typename Held>

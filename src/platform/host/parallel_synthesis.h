@@ -45,10 +45,12 @@ public:
     // receiver may change them.
     using HandOn = std::function<void(int16_t* samples, size_t count)>;
 
+    // Each segment wakes a worker and the reading's thread: from one second
+    // on, those wakes were half the recording thread's time.
     struct Settings {
         unsigned workers = 1;
-        uint64_t shortest_samples = SAMPLE_RATE_HZ;     // of a segment, before a quiet wait may end it
-        uint64_t longest_samples = 5 * SAMPLE_RATE_HZ;  // after which the next wait ends it, quiet or not
+        uint64_t shortest_samples = 2 * SAMPLE_RATE_HZ;  // of a segment, before a quiet wait may end it
+        uint64_t longest_samples = 5 * SAMPLE_RATE_HZ;   // after which the next wait ends it, quiet or not
         // For the tests: changes the state each segment is taken to start
         // from, so that it must be rendered again.
         void (*mispredict)(Ym3812State&) = nullptr;
@@ -139,6 +141,7 @@ private:
 
     // The reading's thread's
     Batch batch_;
+    size_t batch_events_;  // that fill batch_
     bool finished_ = false;
     Ym3812Core checking_;   // renders again what started wrong
     Ym3812State last_end_;  // of the last segment handed on

@@ -1,5 +1,6 @@
 #include "platform/host/pipelined_sink.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/host/signals.h"
@@ -12,7 +13,7 @@ const size_t BLOCK_SAMPLES = 65536;
 }  // namespace
 
 PipelinedSink::PipelinedSink(std::unique_ptr<HostSink> sink, size_t queued_blocks)
-    : sink_(std::move(sink)), queued_blocks_(queued_blocks) {
+    : sink_(std::move(sink)), queued_blocks_(queued_blocks), wake_at_(std::max<size_t>(1, (queued_blocks - 1) / 2)) {
     filling_.samples.reserve(BLOCK_SAMPLES);
     const SignalsHeldBack held;
     start_thread(writer_, [this] { write_blocks(); });
@@ -47,6 +48,7 @@ void PipelinedSink::samples_before_gain(const int16_t* data, size_t count, const
 }
 
 void PipelinedSink::queue_filled() {
+    bool wake = false;
     {
         std::unique_lock<std::mutex> lock(mutex_);
         changed_.wait(lock, [this] { return queued_.size() + 1 < queued_blocks_; });
@@ -56,8 +58,9 @@ void PipelinedSink::queue_filled() {
             filling_.samples = std::move(spare_.back());
             spare_.pop_back();
         }
+        wake = queued_.size() >= wake_at_;
     }
-    changed_.notify_all();
+    if (wake) changed_.notify_all();
     filling_.samples.reserve(BLOCK_SAMPLES);
 }
 

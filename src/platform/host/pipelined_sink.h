@@ -66,6 +66,10 @@ private:
     std::deque<Block> queued_;
     std::vector<std::vector<int16_t>> spare_;  // written blocks, for reuse
     const size_t queued_blocks_;
+    // The writer is woken once this many blocks wait, when the queue holds
+    // several: a wake for every block of a WAV into /dev/null was a fifth
+    // of the reading thread's time on 8 threads.
+    const size_t wake_at_;
     bool ended_ = false;
     std::atomic<bool> failed_{false};  // failure_ is set
     std::string failure_;              // the sink's error, once it has failed
