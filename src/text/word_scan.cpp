@@ -7,6 +7,24 @@ namespace {
 
 bool is_name_character_at(uint16_t at) { return is_letter_at(at) || is_digit_at(at); }
 
+// Where a Finnish word joins the address from at to end as a compound's
+// last part (config.txt-tiedosto, www.debian.org-sivulla): the hyphen
+// after a name with a full stop in it, letters alone after the hyphen;
+// end where none does.
+uint16_t compound_hyphen(uint16_t at, uint16_t end) {
+    bool dotted = false;
+    for (uint16_t i = at; i < end; ++i) {
+        const char c = char_at(i);
+        if (c == '/')
+            dotted = false;
+        else if (c == '.')
+            dotted = true;
+        else if (c == '-' && dotted && is_letter_at(i + 1) && letters_end(static_cast<uint16_t>(i + 1)) == end)
+            return i;
+    }
+    return end;
+}
+
 }  // namespace
 
 bool has_vowel(uint16_t at, uint16_t end) {
@@ -17,12 +35,12 @@ bool has_vowel(uint16_t at, uint16_t end) {
 
 uint16_t address_end(uint16_t at) {
     uint16_t end = at;
-    while (end < scan_length && !is_space_at(end)) ++end;
+    while (end < scan_length && !is_space_at(end) && !is_quote_at(end)) ++end;
     for (;;) {
         const char c = char_at(end - 1);
         const bool closing = c == '.' || c == ',' || c == ';' || c == ':' || c == '!' || c == '?' || c == ')' ||
                              c == ']' || c == '>' || c == '"' || c == '\'';
-        if (end == at || !closing) return end;
+        if (end == at || !closing) return compound_hyphen(at, end);
         --end;
     }
 }
@@ -53,8 +71,11 @@ bool address_with_first_name(uint16_t at, uint16_t name_end) {
 
 bool path_starts_at(uint16_t at) {
     if (char_at(at) == '~') return char_at(at + 1) == '/';
-    if (char_at(at) != '/' || !is_letter_at(at + 1) || (at > 0 && !is_space_at(at - 1) && !is_quote_at(at - 1)))
-        return false;
+    const bool name_start = at == 0 || is_space_at(at - 1) || is_quote_at(at - 1) || char_at(at - 1) == '*';
+    if (char_at(at) == '.')
+        return name_start && (is_lower_ascii(char_at(at + 1)) || char_at(at + 1) == '/' ||
+                              (char_at(at + 1) == '.' && char_at(at + 2) == '/'));
+    if (char_at(at) != '/' || !is_letter_at(at + 1) || !name_start) return false;
     const uint16_t end = address_end(at);
     for (uint16_t i = static_cast<uint16_t>(at + 1); i < end; ++i)
         if (char_at(i) == '/') return true;

@@ -16,12 +16,15 @@ bool address_starts_at(uint16_t at);
 // The same, for letters and digits at at whose first name ends at name_end.
 bool address_with_first_name(uint16_t at, uint16_t name_end);
 
-// Whether a path of files begins at at: ~/ (~/.config), or at a word's
-// start a / before a letter with another / in the run (/usr/share/doc).
+// Whether a path of files begins at at: ~/ (~/.config); at a word's start
+// a / before a letter with another / in the run (/usr/share/doc), or a
+// full stop before a small letter or a / (.symver, *.dbf, ./configure,
+// ../lib), as a hidden file, a directive or a file's ending is written.
 bool path_starts_at(uint16_t at);
 
-// The end of the address that begins at at: the run without spaces, less
-// the marks behind it that close a sentence, a quote or a bracket.
+// The end of the address that begins at at: the run without spaces or
+// quotes (”a.out”-muodossa), less the marks behind it that close a
+// sentence or a bracket.
 uint16_t address_end(uint16_t at);
 
 // What follows the first name of every address.
