@@ -9,6 +9,7 @@
 #include "text/symbol_words.h"
 #include "text/text_scan.h"
 #include "text/verbalisers.h"
+#include "text/word_output.h"
 
 namespace {
 
@@ -39,6 +40,10 @@ uint16_t read_sentence_marks(uint16_t at) {
 // of dialogue.
 uint16_t read_dash(uint16_t at) {
     if (option_dashes_at(at)) return static_cast<uint16_t>(at + 2);
+    if (const uint16_t end = short_options_end(at); end != at) {
+        spell(static_cast<uint16_t>(at + 1), end);
+        return end;
+    }
     if (minus_at(at)) {
         output_words(MINUS_WORD);
         return static_cast<uint16_t>(at + 1);
@@ -105,6 +110,9 @@ uint16_t read_mark(uint16_t at) {
     case '"':
     case '\'':
         return static_cast<uint16_t>(at + 1);
+    case '&':
+        if (accelerator_mark_at(at)) return static_cast<uint16_t>(at + 1);
+        return read_symbol(at);
     case '[':
         if (const uint16_t end = footnote_end(at)) return end;
         output_pause();

@@ -3,6 +3,7 @@
 #include "text/byte_classes.h"
 #include "text/number_case.h"
 #include "text/text_scan.h"
+#include "text/word_scan.h"
 
 namespace {
 
@@ -86,3 +87,29 @@ bool placeholder_closes_at(uint16_t at) {
 bool option_dashes_at(uint16_t at) {
     return char_at(at) == '-' && char_at(at + 1) == '-' && is_letter_at(at + 2) && (at == 0 || is_space_at(at - 1));
 }
+
+namespace {
+
+// Whether at is a word's start: the line's, or after a space or an opening
+// bracket, quote or bar ([-v|--verbose]).
+bool word_starts_at(uint16_t at) {
+    if (at == 0) return true;
+    const char before = char_at(at - 1);
+    return is_space_at(at - 1) || before == '[' || before == '(' || before == '|' || before == '"';
+}
+
+}  // namespace
+
+uint16_t short_options_end(uint16_t at) {
+    if (char_at(at) != '-' || !word_starts_at(at)) return at;
+    uint16_t end = static_cast<uint16_t>(at + 1);
+    while (is_lower_ascii(char_at(end))) ++end;
+    const char after = char_at(end);
+    const bool closed = end >= scan_length || is_space_at(end) || after == ',' || after == '.' || after == ']' ||
+                        after == ')' || after == '|' || after == '=' || after == '"';
+    if (end - at < 3 || !closed) return at;
+    const bool in_synopsis = at > 0 && (char_at(at - 1) == '[' || char_at(at - 1) == '|');
+    return !in_synopsis && end - at > 3 && has_vowel(static_cast<uint16_t>(at + 1), end) ? at : end;
+}
+
+bool accelerator_mark_at(uint16_t at) { return char_at(at) == '&' && is_letter_at(at + 1) && word_starts_at(at); }

@@ -1,7 +1,8 @@
 // The marks of software's texts (message catalogues, manual pages, menus)
 // that a reader passes over or reads as brackets: printf's directives
 // (%s, %d, %1$s), markup tags (<b>), placeholders in angle brackets
-// (<tiedosto>) and an option's two dashes (--help).
+// (<tiedosto>), an option's two dashes (--help), short options (-la) and
+// a menu's accelerator mark (&Avaa).
 #ifndef FM_LUKIJA_SOFTWARE_TEXT_H
 #define FM_LUKIJA_SOFTWARE_TEXT_H
 
@@ -26,5 +27,18 @@ bool placeholder_closes_at(uint16_t at);
 // Whether two dashes at at begin a long option (--help): at a word's
 // start, a letter after them.
 bool option_dashes_at(uint16_t at);
+
+// The end of the short options that a dash at a word's start begins
+// (ls -la, tar -xvf, -lmsp, [-ahr]), read by their letters' names: small
+// letters up to a space or a mark, none a vowel, two at most or in a
+// synopsis's brackets, where a longer one with a vowel is a compound's
+// part written apart (-osa, -tila); at where none is there. One letter
+// (-v) reads as a letter anyway.
+uint16_t short_options_end(uint16_t at);
+
+// Whether the & at at marks a menu's accelerator key (&Avaa, Tallenna
+// &nimellä), which is not read: at a word's start, a letter after it; one
+// between words is ja.
+bool accelerator_mark_at(uint16_t at);
 
 #endif
