@@ -127,7 +127,7 @@ ParallelSynthesis::Settings short_segments(void (*mispredict)(Ym3812State&) = nu
 
 Rendering render_in_parallel(const RegisterLog& log, const ParallelSynthesis::Settings& settings) {
     Rendering rendering;
-    ParallelSynthesis synthesis(settings, [&](int16_t* samples, size_t count) {
+    ParallelSynthesis synthesis(settings, [&](int16_t* samples, size_t count, const HeldSamples&) {
         rendering.samples.insert(rendering.samples.end(), samples, samples + count);
     });
     auto wait = log.waits.begin();

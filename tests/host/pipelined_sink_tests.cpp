@@ -58,6 +58,39 @@ TEST(PipelinedSink, EachPieceKeepsTheGainItCameWith) {
     EXPECT_TRUE(capture.samples == wanted) << capture.samples.size() << " of " << wanted.size();
 }
 
+// Held pieces are written from their own memory, each at its gain, in
+// order among pieces copied, and each memory is let go once written.
+TEST(PipelinedSink, HeldPiecesReachTheSinkInOrderAndAreLetGo) {
+    const SampleGain gains[] = {SampleGain(6), SampleGain(6), SampleGain(-9.5)};
+    Capture capture;
+    std::vector<std::shared_ptr<std::vector<int16_t>>> memories;
+    std::vector<int16_t> wanted;
+    {
+        PipelinedSink sink(std::make_unique<CaptureSink>(capture), PipelinedSink::WAV_QUEUED_BLOCKS);
+        size_t piece_number = 0;
+        for (size_t size : piece_sizes()) {
+            // Three pieces after each other in one memory, then a new one.
+            if (piece_number % 3 == 0) memories.push_back(std::make_shared<std::vector<int16_t>>());
+            std::vector<int16_t>& memory = *memories.back();
+            memory.reserve(3 * 40001);
+            const size_t first = memory.size();
+            for (size_t i = 0; i < size; ++i) memory.push_back(static_cast<int16_t>((wanted.size() + i) * 7u));
+            std::vector<int16_t> piece(memory.begin() + first, memory.end());
+            const SampleGain& gain = gains[piece_number % 2 == 0 ? 0 : piece_number / 2 % 3];
+            if (piece_number % 7 == 6)
+                sink.samples_before_gain(piece.data(), piece.size(), gain);
+            else
+                sink.samples_held(memory.data() + first, size, gain, memories.back());
+            gain.apply(piece.data(), piece.size());
+            wanted.insert(wanted.end(), piece.begin(), piece.end());
+            ++piece_number;
+        }
+        sink.finish(0, Ending::finished);
+    }
+    EXPECT_TRUE(capture.samples == wanted) << capture.samples.size() << " of " << wanted.size();
+    for (const auto& memory : memories) EXPECT_EQ(memory.use_count(), 1);
+}
+
 // A sink that fails at its nth block, as a full disk does.
 class FailingSink : public HostSink {
 public:

@@ -30,7 +30,9 @@ void HostSession::start_synthesis() {
         ParallelSynthesis::Settings settings;
         settings.workers = synthesis_workers_;
         parallel_ = std::make_unique<ParallelSynthesis>(
-            settings, [this](int16_t* samples, size_t count) { hand_on_parallel(samples, count); });
+            settings, [this](int16_t* samples, size_t count, const HeldSamples& held) {
+                hand_on_parallel(samples, count, held);
+            });
         if (parallel_->running()) return;
         parallel_.reset();
     }
@@ -148,7 +150,7 @@ void HostSession::deliver() {
     if (rendered_count_ == 0) return;
     const size_t count = rendered_count_;
     rendered_count_ = 0;
-    hand_on(rendered_.data(), count, gain);
+    hand_on(rendered_.data(), count, gain, nullptr);
 }
 
 // A single thread hands the samples up to the end of a wait on at that end,
@@ -160,22 +162,25 @@ void HostSession::note_gain() {
 }
 
 // The blocks come in order from the first sample, each within one wait.
-void HostSession::hand_on_parallel(int16_t* samples, size_t count) {
+void HostSession::hand_on_parallel(int16_t* samples, size_t count, const HeldSamples& held) {
     while (gains_.size() > 1 && gains_[1].sample <= parallel_handed_on_) gains_.pop_front();
     // Not a copy: the table's count, shared with the file's thread, cost a
     // tenth of the reading thread's time.
     const SampleGain& samples_gain = gains_.empty() ? gain : gains_.front().gain;
     parallel_handed_on_ += count;
-    hand_on(samples, count, samples_gain);
+    hand_on(samples, count, samples_gain, held);
 }
 
 // Every sink has the block, though one before it fails on it: a file
 // beside a failed one holds the whole reading up to the end.
-void HostSession::hand_on(int16_t* samples, size_t count, const SampleGain& samples_gain) {
+void HostSession::hand_on(int16_t* samples, size_t count, const SampleGain& samples_gain, const HeldSamples& held) {
     begin_reading();
     // A file alone takes the gain to its own thread: a look-up for each
-    // sample was a third of the reading thread's time on 6 threads.
-    if (gain_taker_ != nullptr) return gain_taker_->samples_before_gain(samples, count, samples_gain);
+    // sample was a third of the reading thread's time on 6 threads. It
+    // keeps the samples where they were made, when they are held.
+    if (gain_taker_ != nullptr)
+        return held ? gain_taker_->samples_held(samples, count, samples_gain, held)
+                    : gain_taker_->samples_before_gain(samples, count, samples_gain);
     samples_gain.apply(samples, count);
     std::exception_ptr failure;
     for (auto& sink : sinks_) {

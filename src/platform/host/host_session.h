@@ -82,8 +82,8 @@ private:
     void render_to(uint64_t sample);
     void deliver();
     void note_gain();
-    void hand_on_parallel(int16_t* samples, size_t count);
-    void hand_on(int16_t* samples, size_t count, const SampleGain& samples_gain);
+    void hand_on_parallel(int16_t* samples, size_t count, const HeldSamples& held);
+    void hand_on(int16_t* samples, size_t count, const SampleGain& samples_gain, const HeldSamples& held);
 
     // A gain and the sample from which the samples handed on have it.
     struct GainFrom {

@@ -26,19 +26,21 @@ const size_t IN_FLIGHT_BEYOND_WORKERS = 2;
 // Beyond five the reading's own thread is the limit: on 15 cores the bench's
 // prose took the same time on 6 threads as on 9, and more CPU.
 const unsigned MOST_WORKERS = 5;
-// A segment's samples are kept for the next one unless it was long: two
-// seconds at most, so that what is kept stays what the segments need.
+// A segment's samples are kept for the next one unless it was long: six
+// seconds at most, so that what is kept stays what the segments need; and
+// as many as are in flight and queued for a file.
 const size_t SPARE_SAMPLES_KEPT = 2 * SAMPLE_RATE_HZ;
+const size_t SPARES_KEPT = 16;
 
 // Events of the reading passed on at a time: at first some five seconds
 // of it, since nothing is rendered until a batch is full (eight times as
 // many from the start starve a slow encoder: Ogg Vorbis of the book took
-// 10 % longer), then twice as many each batch up to some eighty seconds, so
+// 10 % longer), then twice as many each batch up to some forty seconds, so
 // that the recording thread is woken less often (a wake for each five
 // seconds was a sixth of the reading thread's time on 8 threads). At most
 // four batches wait for the recording thread.
 const size_t FIRST_BATCH_EVENTS = 1024;
-const size_t MOST_BATCH_EVENTS = 16 * FIRST_BATCH_EVENTS;
+const size_t MOST_BATCH_EVENTS = 8 * FIRST_BATCH_EVENTS;
 const size_t BATCHES_WAITING = 4;
 
 }  // namespace
@@ -145,7 +147,8 @@ void ParallelSynthesis::hand_on_while(Held held) {
             lock.unlock();
             hand_on_segment(*front);
             lock.lock();
-            if (front->samples.capacity() <= SPARE_SAMPLES_KEPT) spare_samples_.push_back(std::move(front->samples));
+            if (front->samples->capacity() <= SPARE_SAMPLES_KEPT && spare_samples_.size() < SPARES_KEPT)
+                spare_samples_.push_back(std::move(front->samples));
             // Only a recording that waits for room is woken: a wake for every
             // segment cost the reading's thread more than its waits.
             const bool full = in_flight_.size() >= workers_.size() + IN_FLIGHT_BEYOND_WORKERS;
@@ -178,10 +181,10 @@ void ParallelSynthesis::hand_on_segment(Segment& segment) {
             continue;
         }
         const size_t count = static_cast<size_t>(std::min<uint64_t>(wait - segment.handed_on, HANDED_ON_SAMPLES));
-        int16_t* samples = &segment.samples[segment.handed_on - segment.start];
+        int16_t* samples = &(*segment.samples)[segment.handed_on - segment.start];
         clear_fade_.apply(samples, count, segment.handed_on);
         segment.handed_on += count;
-        hand_on_(samples, count);
+        hand_on_(samples, count, segment.samples);
     }
 }
 
@@ -259,11 +262,18 @@ void ParallelSynthesis::queue(std::unique_ptr<Segment> segment) {
     segment->end = segment->waits_ended.back();
     std::unique_lock<std::mutex> lock(mutex_);
     changed_.wait(lock, [this] { return stopping_ || in_flight_.size() < workers_.size() + IN_FLIGHT_BEYOND_WORKERS; });
-    if (!spare_samples_.empty()) {
-        segment->samples = std::move(spare_samples_.back());
-        spare_samples_.pop_back();
+    // A receiver lets go of the samples on its own thread: what it did to
+    // them comes before they are rendered again.
+    const auto free = std::find_if(spare_samples_.begin(), spare_samples_.end(),
+                                   [](const auto& samples) { return samples.use_count() == 1; });
+    if (free != spare_samples_.end()) {
+        std::atomic_thread_fence(std::memory_order_acquire);
+        segment->samples = std::move(*free);
+        spare_samples_.erase(free);
+    } else {
+        segment->samples = std::make_shared<std::vector<int16_t>>();
     }
-    segment->samples.reserve(segment->end - segment->start);
+    segment->samples->reserve(segment->end - segment->start);
     segment->progress = Progress::queued;
     in_flight_.push_back(std::move(segment));
     queued_.notify_one();
@@ -303,11 +313,12 @@ void ParallelSynthesis::work(Ym3812Core& core) {
 }
 
 void ParallelSynthesis::render(Segment& segment, Ym3812Core& core) {
-    segment.samples.resize(segment.end - segment.start);
+    std::vector<int16_t>& samples = *segment.samples;
+    samples.resize(segment.end - segment.start);
     uint64_t at = segment.start;
     const auto render_to = [&](uint64_t sample) {
         if (sample <= at) return;
-        core.generate(&segment.samples[at - segment.start], static_cast<size_t>(sample - at));
+        core.generate(&samples[at - segment.start], static_cast<size_t>(sample - at));
         at = sample;
     };
     for (const CoreWrite& write : segment.writes) {

@@ -38,12 +38,13 @@
 #include "emulator/clear_fade.h"
 #include "emulator/synthesizer.h"
 #include "emulator/ym3812_core.h"
+#include "platform/host/sink.h"
 
 class ParallelSynthesis {
 public:
     // The samples in order, in the blocks a single thread hands on; the
-    // receiver may change them.
-    using HandOn = std::function<void(int16_t* samples, size_t count)>;
+    // receiver may change them, and keep them while it holds held.
+    using HandOn = std::function<void(int16_t* samples, size_t count, const HeldSamples& held)>;
 
     // Each segment wakes a worker and the reading's thread: from one second
     // on, those wakes were half the recording thread's time.
@@ -108,8 +109,8 @@ private:
         Ym3812State start_state;
         std::vector<CoreWrite> writes;
         std::vector<uint64_t> waits_ended;
-        std::vector<int16_t> samples;
-        Ym3812State settled;  // the start state, once settled
+        std::shared_ptr<std::vector<int16_t>> samples;  // shared with the receivers that hold them
+        Ym3812State settled;                            // the start state, once settled
         Ym3812State end_state;
         Progress progress = Progress::recording;
         bool checked = false;
@@ -160,7 +161,8 @@ private:
     std::condition_variable queued_;   // a segment to render
     std::deque<Batch> batches_;
     std::deque<std::unique_ptr<Segment>> in_flight_;
-    std::vector<std::vector<int16_t>> spare_samples_;
+    // Segments' samples to use again once no receiver holds them.
+    std::vector<std::shared_ptr<std::vector<int16_t>>> spare_samples_;
     std::atomic<uint64_t> rendered_count_{0};  // segments rendered by the workers
     bool all_queued_ = false;
     bool stopping_ = false;

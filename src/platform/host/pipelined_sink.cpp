@@ -30,10 +30,8 @@ void PipelinedSink::samples_before_gain(const int16_t* data, size_t count, const
         gain.apply(gained.data(), count);
         return sink_->samples(gained.data(), count);
     }
-    if (failed_.load(std::memory_order_acquire)) {
-        const std::lock_guard<std::mutex> lock(mutex_);
-        name_failure();
-    }
+    name_failure_met();
+    if (holding_.held) queue_held();
     if (!filling_.gain.same_as(gain)) {
         if (!filling_.samples.empty()) queue_filled();
         filling_.gain = gain;
@@ -47,21 +45,63 @@ void PipelinedSink::samples_before_gain(const int16_t* data, size_t count, const
     }
 }
 
-void PipelinedSink::queue_filled() {
+// Samples held are written from where they were made: a copy of every
+// sample into a block was a fifth of the reading thread's time on 8
+// threads. The pieces of one memory that follow each other are one block.
+// Only a queue of several blocks, a WAV's, holds them: an encoder is what
+// a reading waits for, and the samples it would hold as well as its own
+// frames took the memory of a long reading to FLAC past 16 MiB.
+void PipelinedSink::samples_held(int16_t* data, size_t count, const SampleGain& gain, const HeldSamples& held) {
+    if (!writer_.joinable() || queued_blocks_ <= QUEUED_BLOCKS) return samples_before_gain(data, count, gain);
+    name_failure_met();
+    if (!filling_.samples.empty()) queue_filled();
+    if (holding_.held == held && holding_.held_data + holding_.held_count == data && holding_.gain.same_as(gain)) {
+        holding_.held_count += count;
+        return;
+    }
+    if (holding_.held) queue_held();
+    holding_.gain = gain;
+    holding_.held = held;
+    holding_.held_data = data;
+    holding_.held_count = count;
+}
+
+void PipelinedSink::name_failure_met() {
+    if (!failed_.load(std::memory_order_acquire)) return;
+    const std::lock_guard<std::mutex> lock(mutex_);
+    name_failure();
+}
+
+void PipelinedSink::queue(Block block) {
     bool wake = false;
     {
         std::unique_lock<std::mutex> lock(mutex_);
         changed_.wait(lock, [this] { return queued_.size() + 1 < queued_blocks_; });
-        queued_.push_back({std::move(filling_.samples), filling_.gain});
-        filling_.samples = {};
+        queued_.push_back(std::move(block));
+        wake = queued_.size() >= wake_at_;
+    }
+    if (wake) changed_.notify_all();
+}
+
+void PipelinedSink::queue_filled() {
+    Block filled;
+    filled.samples = std::move(filling_.samples);
+    filled.gain = filling_.gain;
+    queue(std::move(filled));
+    filling_.samples = {};
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
         if (!spare_.empty()) {
             filling_.samples = std::move(spare_.back());
             spare_.pop_back();
         }
-        wake = queued_.size() >= wake_at_;
     }
-    if (wake) changed_.notify_all();
     filling_.samples.reserve(BLOCK_SAMPLES);
+}
+
+void PipelinedSink::queue_held() {
+    queue(std::move(holding_));
+    holding_ = Block();
 }
 
 // Every block reaches the file however the reading ends: a signal's ending
@@ -79,6 +119,7 @@ void PipelinedSink::stop() {
         if (ended_) return;
         ended_ = true;
         if (!filling_.samples.empty()) queued_.push_back(std::move(filling_));
+        if (holding_.held) queued_.push_back(std::move(holding_));
     }
     changed_.notify_all();
     if (writer_.joinable()) writer_.join();
@@ -96,20 +137,23 @@ void PipelinedSink::write_blocks() {
         lock.unlock();
         std::string failure;
         try {
+            int16_t* samples = block.held ? block.held_data : block.samples.data();
+            const size_t count = block.held ? block.held_count : block.samples.size();
             if (write) {
-                block.gain.apply(block.samples.data(), block.samples.size());
-                sink_->samples(block.samples.data(), block.samples.size());
+                block.gain.apply(samples, count);
+                sink_->samples(samples, count);
             }
         } catch (const HostError& error) {
             failure = error.what();
         }
+        block.held.reset();
         block.samples.clear();
         lock.lock();
         if (!failure.empty()) {
             failure_ = failure;
             failed_.store(true, std::memory_order_release);
         }
-        spare_.push_back(std::move(block.samples));
+        if (!block.held) spare_.push_back(std::move(block.samples));
         changed_.notify_all();
     }
 }

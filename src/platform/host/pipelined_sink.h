@@ -44,16 +44,25 @@ public:
     void samples(const int16_t* data, size_t count) override { samples_before_gain(data, count, SampleGain()); }
     bool takes_gain() const override { return true; }
     void samples_before_gain(const int16_t* data, size_t count, const SampleGain& gain) override;
+    void samples_held(int16_t* data, size_t count, const SampleGain& gain, const HeldSamples& held) override;
     void finish(uint64_t end_ns, Ending ending) override;
 
 private:
+    // Samples of its own, or with held those that held keeps.
     struct Block {
         std::vector<int16_t> samples;
         SampleGain gain;  // yet to be applied to them
+        HeldSamples held;
+        int16_t* held_data = nullptr;
+        size_t held_count = 0;
     };
 
-    // The block filled to the queue, once there is room.
+    // Throws a failure the writer has met, once.
+    void name_failure_met();
+    // The block to the queue, once there is room.
+    void queue(Block block);
     void queue_filled();
+    void queue_held();
     void write_blocks();
     void stop();
     // Throws the sink's failure, once.
@@ -61,6 +70,7 @@ private:
 
     std::unique_ptr<HostSink> sink_;
     Block filling_;  // the reading thread's own, until it is queued
+    Block holding_;  // held samples, one piece after another, until queued
     std::mutex mutex_;
     std::condition_variable changed_;
     std::deque<Block> queued_;

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "emulator/sample_gain.h"
@@ -15,6 +16,10 @@
 // second: everything rendered up to each wait of the speech, and as it
 // fills within a longer one.
 constexpr size_t HANDED_ON_SAMPLES = 16384;
+
+// A share in the memory of samples handed on, for a sink that writes them
+// after the call: the samples stay where they were made until it lets go.
+using HeldSamples = std::shared_ptr<void>;
 
 // The reading's title, in Latin-1, as a file's tags name it: asked for
 // only when the file needs it, since a user's text gives its title line as
@@ -52,6 +57,11 @@ public:
     // the samples before the gain, with it.
     virtual bool takes_gain() const { return false; }
     virtual void samples_before_gain(const int16_t*, size_t, const SampleGain&) {}
+    // The same, the samples held by held, which the sink may keep to write
+    // them later instead of copying them; it may change them.
+    virtual void samples_held(int16_t* data, size_t count, const SampleGain& gain, const HeldSamples& /*held*/) {
+        samples_before_gain(data, count, gain);
+    }
 
     // A register write that reached the chip, at clock_ns on the card's clock.
     virtual void register_written(uint64_t /*clock_ns*/, uint8_t /*reg*/, uint8_t /*value*/) {}
