@@ -141,6 +141,7 @@ uint16_t read_next(uint16_t at) {
         output_space();
         return static_cast<uint16_t>(at + 1);
     }
+    if (const uint16_t end = hexadecimal_directive_end(at); end != at) return end;
     Token token;
     return classify(at, token) ? verbalise(token) : read_mark(at);
 }

@@ -113,3 +113,9 @@ uint16_t short_options_end(uint16_t at) {
 }
 
 bool accelerator_mark_at(uint16_t at) { return char_at(at) == '&' && is_letter_at(at + 1) && word_starts_at(at); }
+
+uint16_t hexadecimal_directive_end(uint16_t at) {
+    if (char_at(at) != '0' || lower_ascii(char_at(at + 1)) != 'x' || (at > 0 && is_letter_at(at - 1))) return at;
+    const uint16_t end = format_directive_end(static_cast<uint16_t>(at + 2));
+    return end == at + 2 ? at : end;
+}

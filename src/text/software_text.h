@@ -14,6 +14,10 @@
 // read as the sign; at where none is there.
 uint16_t format_directive_end(uint16_t at);
 
+// The end of a directive written after the 0x of a hexadecimal number
+// (0x%08x, 0x%lx), which is not read with it; at where none is there.
+uint16_t hexadecimal_directive_end(uint16_t at);
+
 // The end of the markup tag at at (<b>, </b>, <br/>, <a href="...">);
 // at where none is there.
 uint16_t markup_tag_end(uint16_t at);

@@ -72,9 +72,12 @@ bool address_with_first_name(uint16_t at, uint16_t name_end) {
 bool path_starts_at(uint16_t at) {
     if (char_at(at) == '~') return char_at(at + 1) == '/';
     const bool name_start = at == 0 || is_space_at(at - 1) || is_quote_at(at - 1) || char_at(at - 1) == '*';
-    if (char_at(at) == '.')
-        return name_start && (is_lower_ascii(char_at(at + 1)) || char_at(at + 1) == '/' ||
-                              (char_at(at + 1) == '.' && char_at(at + 2) == '/'));
+    if (char_at(at) == '.') {
+        const char next = char_at(at + 1);
+        const bool quoted = at > 0 && is_quote_at(at - 1);
+        return name_start && (is_lower_ascii(next) || (quoted && next >= 'A' && next <= 'Z') || next == '/' ||
+                              (next == '.' && char_at(at + 2) == '/'));
+    }
     if (char_at(at) != '/' || !is_letter_at(at + 1) || !name_start) return false;
     const uint16_t end = address_end(at);
     for (uint16_t i = static_cast<uint16_t>(at + 1); i < end; ++i)

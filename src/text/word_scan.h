@@ -19,7 +19,8 @@ bool address_with_first_name(uint16_t at, uint16_t name_end);
 // Whether a path of files begins at at: ~/ (~/.config); at a word's start
 // a / before a letter with another / in the run (/usr/share/doc), or a
 // full stop before a small letter or a / (.symver, *.dbf, ./configure,
-// ../lib), as a hidden file, a directive or a file's ending is written.
+// ../lib), or any letter in quotes (”.LEAVE”), as a hidden file, a
+// directive or a file's ending is written.
 bool path_starts_at(uint16_t at);
 
 // The end of the address that begins at at: the run without spaces or
