@@ -26,7 +26,11 @@ add_custom_command(
 # into the TsvTable of that name (data/tsv_table.h).
 set(PACKED_TABLES letter_names:LETTER_NAME_TABLE bible_books:BIBLE_BOOK_TABLE
     governing_words:GOVERNING_WORD_TABLE plural_nouns:PLURAL_NOUN_TABLE
-    agreeing_abbreviations:AGREEING_ABBREVIATION_TABLE law_codes:LAW_CODE_TABLE)
+    agreeing_abbreviations:AGREEING_ABBREVIATION_TABLE law_codes:LAW_CODE_TABLE
+    abbreviations:ABBREVIATION_TABLE weekdays:WEEKDAY_TABLE month_names:MONTH_NAME_TABLE
+    acronyms:ACRONYM_TABLE counted_words:COUNTED_WORD_TABLE per_units:PER_UNIT_TABLE
+    unit_prefixes:UNIT_PREFIX_TABLE symbols:SYMBOL_TABLE fractions:FRACTION_TABLE
+    address_marks:ADDRESS_MARK_TABLE)
 set(PACKED_TABLE_SOURCES)
 foreach(table ${PACKED_TABLES})
     string(REPLACE ":" ";" parts ${table})

@@ -1,8 +1,9 @@
 """Packs a table of Finnish facts (a TSV file under src/data/) into the C++
 source of a TsvTable (src/data/tsv_table.h): its fields one after
 another, each ended by a zero byte, and where each row begins. Lines that
-begin with # name the table's sources and are left out; the first other
-line names the columns.
+begin with "# " (or are "#" alone) name the table's sources and are left
+out, so that a row may be the mark # itself; the first other line names
+the columns.
 
 usage: pack_table.py TABLE.tsv OUTPUT.cpp NAME
 """
@@ -12,9 +13,13 @@ import sys
 from generated_file import write_generated
 
 
+def is_comment(line):
+    return line.startswith("# ") or line.rstrip("\n") == "#"
+
+
 def rows_of(path):
     with open(path, encoding="utf-8") as f:
-        lines = [line.rstrip("\n") for line in f if not line.startswith("#") and line.strip()]
+        lines = [line.rstrip("\n") for line in f if not is_comment(line) and line.strip()]
     header = lines[0].split("\t")
     rows = [line.split("\t") for line in lines[1:]]
     for row in rows:

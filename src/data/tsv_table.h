@@ -14,8 +14,8 @@ struct TsvTable {
     uint16_t columns;
 };
 
-// The zero-ended field of the table at row and column.
-const char* table_field(const TsvTable& table, uint16_t row, uint16_t column);
+// A row that no table has: what a lookup that finds none gives.
+const uint16_t NO_ROW = 0xFFFF;
 
 // The first row whose field in column is written exactly as the length
 // bytes at text; table.rows where none is.
@@ -25,6 +25,13 @@ uint16_t row_written_as(const TsvTable& table, uint16_t column, const char* text
 inline const char* next_field(const char* field) {
     while (*field != 0) ++field;
     return field + 1;
+}
+
+// The zero-ended field of the table at row and column.
+inline const char* table_field(const TsvTable& table, uint16_t row, uint16_t column) {
+    const char* field = table.fields + table.row_starts[row];
+    for (; column > 0; --column) field = next_field(field);
+    return field;
 }
 
 // The letter names (src/data/letter_names.tsv) and the books of the Bible
@@ -44,5 +51,25 @@ extern const TsvTable AGREEING_ABBREVIATION_TABLE;
 
 // The laws by their abbreviations (src/data/law_codes.tsv).
 extern const TsvTable LAW_CODE_TABLE;
+
+// The abbreviations and their readings (src/data/abbreviations.tsv), the
+// weekdays by theirs (src/data/weekdays.tsv), the months' names
+// (src/data/month_names.tsv) and the acronyms said as words
+// (src/data/acronyms.tsv).
+extern const TsvTable ABBREVIATION_TABLE;
+extern const TsvTable WEEKDAY_TABLE;
+extern const TsvTable MONTH_NAME_TABLE;
+extern const TsvTable ACRONYM_TABLE;
+
+// The words of symbols and units: after a number (src/data/counted_words.tsv),
+// after a slash (src/data/per_units.tsv), the units' prefixes
+// (src/data/unit_prefixes.tsv), in running text (src/data/symbols.tsv,
+// src/data/fractions.tsv) and inside an address (src/data/address_marks.tsv).
+extern const TsvTable COUNTED_WORD_TABLE;
+extern const TsvTable PER_UNIT_TABLE;
+extern const TsvTable UNIT_PREFIX_TABLE;
+extern const TsvTable SYMBOL_TABLE;
+extern const TsvTable FRACTION_TABLE;
+extern const TsvTable ADDRESS_MARK_TABLE;
 
 #endif

@@ -1,5 +1,6 @@
 #include "text/abbreviations_in_context.h"
 
+#include "data/tsv_table.h"
 #include "text/byte_classes.h"
 #include "text/month_names.h"
 #include "text/normaliser_output.h"
@@ -7,27 +8,11 @@
 
 namespace {
 
-// The weekdays by their two-letter abbreviations. Every one takes back
-// vowels; only keskiviikko alternates, its kk weak before a closed
-// syllable (keskiviikosta) and strong before the essive's -na and the
-// illative's long vowel (keskiviikkona, keskiviikkoon).
-struct Weekday {
-    char written[3];
-    const char* stem;
-    const char* weak_stem;
-};
-
-// clang-format off
-const Weekday WEEKDAYS[] = {
-    {"ma", "maanantai",   "maanantai"},
-    {"ti", "tiistai",     "tiistai"},
-    {"ke", "keskiviikko", "keskiviiko"},
-    {"to", "torstai",     "torstai"},
-    {"pe", "perjantai",   "perjantai"},
-    {"la", "lauantai",    "lauantai"},
-    {"su", "sunnuntai",   "sunnuntai"},
-};
-// clang-format on
+// A weekday is a row of data/weekdays.tsv: its abbreviation, its stem and
+// the stem before a closed syllable.
+const uint16_t WEEKDAY_STEM = 1;
+const uint16_t WEEKDAY_WEAK_STEM = 2;
+const uint16_t NO_WEEKDAY = 0xFFFF;
 
 const uint16_t MONTH_ABBREVIATION_MAX = 7;  // marrask
 
@@ -45,15 +30,16 @@ bool is_word_at(uint16_t at, const char* word) {
 }
 
 // The weekday whose abbreviation is the word at at, in small letters, in
-// capitals or with a capital first (Ma-pe at a sentence's start).
-const Weekday* weekday_at(uint16_t at) {
-    if (letters_end(at) != at + 2) return nullptr;
-    const char first = lower_ascii(char_at(at));
-    const char second = lower_ascii(char_at(at + 1));
-    for (const Weekday& weekday : WEEKDAYS)
-        if (weekday.written[0] == first && weekday.written[1] == second) return &weekday;
-    return nullptr;
+// capitals or with a capital first (Ma-pe at a sentence's start);
+// NO_WEEKDAY where it is none.
+uint16_t weekday_at(uint16_t at) {
+    if (letters_end(at) != at + 2) return NO_WEEKDAY;
+    const char written[] = {lower_ascii(char_at(at)), lower_ascii(char_at(at + 1))};
+    const uint16_t row = row_written_as(WEEKDAY_TABLE, 0, written, 2);
+    return row < WEEKDAY_TABLE.rows ? row : NO_WEEKDAY;
 }
+
+const char* weekday_stem(uint16_t weekday, uint16_t column) { return table_field(WEEKDAY_TABLE, weekday, column); }
 
 // The end of a weekday's abbreviation at at, with its full stop.
 uint16_t weekday_end(uint16_t at) { return static_cast<uint16_t>(char_at(at + 2) == '.' ? at + 3 : at + 2); }
@@ -76,7 +62,7 @@ bool weekday_follows(uint16_t end) {
         is_word_at(next, "kiinni") || is_word_at(next, "avoinna"))
         return true;
     const uint16_t item = next_item(next);
-    return item != next && weekday_at(item) != nullptr;
+    return item != next && weekday_at(item) != NO_WEEKDAY;
 }
 
 // The full stop of an abbreviation before end ends the sentence as well
@@ -105,29 +91,30 @@ void output_illative(const char* stem) {
 }
 
 // The weekday that ends a range of them begun by the one at at (ma-pe),
-// or nullptr.
-const Weekday* last_of_range(uint16_t at) {
+// or NO_WEEKDAY.
+uint16_t last_of_range(uint16_t at) {
     const uint16_t dash = spaces_end(weekday_end(at));
-    return char_at(dash) == '-' ? weekday_at(spaces_end(static_cast<uint16_t>(dash + 1))) : nullptr;
+    return char_at(dash) == '-' ? weekday_at(spaces_end(static_cast<uint16_t>(dash + 1))) : NO_WEEKDAY;
 }
 
 // A weekday's abbreviation at at is one where it begins a range, has its
 // full stop or what follows makes it one.
 bool is_weekday(uint16_t at) {
     const uint16_t end = weekday_end(at);
-    return last_of_range(at) != nullptr || char_at(end - 1) == '.' || weekday_follows(end);
+    return last_of_range(at) != NO_WEEKDAY || char_at(end - 1) == '.' || weekday_follows(end);
 }
 
 // A weekday is read as a time: maanantaina; a range of them from one to
 // the other: maanantaista perjantaihin.
-uint16_t read_weekday(uint16_t at, const Weekday& weekday) {
+uint16_t read_weekday(uint16_t at, uint16_t weekday) {
     uint16_t end = weekday_end(at);
-    if (const Weekday* last = last_of_range(at)) {
-        output_inflected(weekday.weak_stem, "sta");
-        output_illative(last->stem);
+    const uint16_t last = last_of_range(at);
+    if (last != NO_WEEKDAY) {
+        output_inflected(weekday_stem(weekday, WEEKDAY_WEAK_STEM), "sta");
+        output_illative(weekday_stem(last, WEEKDAY_STEM));
         end = weekday_end(spaces_end(static_cast<uint16_t>(spaces_end(end) + 1)));
     } else {
-        output_inflected(weekday.stem, "na");
+        output_inflected(weekday_stem(weekday, WEEKDAY_STEM), "na");
     }
     end_sentence_after(end);
     return end;
@@ -143,7 +130,8 @@ bool day_before(uint16_t at) {
 // in small letters or with a capital first; nullptr where none is.
 const char* month_at(uint16_t at, uint16_t end) {
     const uint16_t length = static_cast<uint16_t>(end - at - 1);
-    for (const char* month : MONTH_NAMES) {
+    for (uint16_t number = 1; number <= MONTH_COUNT; ++number) {
+        const char* month = month_name(number);
         uint16_t size = 0;
         while (size < length && month[size] == (size == 0 ? lower_ascii(char_at(at)) : char_at(at + size))) ++size;
         if (size == length && month[size] == 0) return month;
@@ -203,7 +191,7 @@ const char* word_by_its_neighbour(uint16_t at, uint16_t end) {
 
 bool abbreviation_in_context_at(uint16_t at, uint16_t end) {
     const uint16_t length = static_cast<uint16_t>(end - at);
-    if (length == 2 && weekday_at(at) != nullptr) return is_weekday(at);
+    if (length == 2 && weekday_at(at) != NO_WEEKDAY) return is_weekday(at);
     if (char_at(end) != '.') return false;
     if (length <= 2) return word_by_its_neighbour(at, end) != nullptr;
     return length <= MONTH_ABBREVIATION_MAX && char_at(end - 1) == 'k' && month_at(at, end) != nullptr;
@@ -211,7 +199,8 @@ bool abbreviation_in_context_at(uint16_t at, uint16_t end) {
 
 uint16_t read_abbreviation_in_context(uint16_t at, uint16_t end) {
     if (end - at == 2) {
-        if (const Weekday* weekday = weekday_at(at)) return read_weekday(at, *weekday);
+        const uint16_t weekday = weekday_at(at);
+        if (weekday != NO_WEEKDAY) return read_weekday(at, weekday);
     }
     if (end - at <= 2) {
         output_words(word_by_its_neighbour(at, end));

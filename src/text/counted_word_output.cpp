@@ -1,5 +1,6 @@
 #include "text/counted_word_output.h"
 
+#include "data/tsv_table.h"
 #include "text/normaliser_output.h"
 #include "text/number_case.h"
 #include "text/number_scan.h"
@@ -16,10 +17,10 @@ uint16_t read_per_count(uint16_t at) {
     Digits number;
     const uint16_t count_end = read_digits(count, number);
     uint16_t unit_end;
-    const CountedWord* unit = char_at(count_end) == ' ' ? unit_after(count_end, unit_end) : nullptr;
-    if (unit == nullptr) return at;
+    const uint16_t unit = char_at(count_end) == ' ' ? unit_after(count_end, unit_end) : NO_ROW;
+    if (unit == NO_ROW) return at;
     output_number(count, count_end, number, {false, ADESSIVE, SINGULAR});
-    output_counted_word(*unit, ADESSIVE, false);
+    output_counted_word(unit, ADESSIVE, false);
     return unit_end;
 }
 
@@ -41,7 +42,7 @@ uint16_t skip_case_ending(uint16_t at) {
 
 uint16_t read_per_unit_and_ending(uint16_t at) { return skip_case_ending(read_per_unit(at)); }
 
-void output_counted_word(const CountedWord& word, GrammaticalCase grammatical_case, bool one) {
+void output_counted_word(uint16_t word, GrammaticalCase grammatical_case, bool one) {
     char words[COUNTED_WORD_SIZE];
     if (grammatical_case == NOMINATIVE || grammatical_case == PARTITIVE)
         grammatical_case = one ? NOMINATIVE : PARTITIVE;
@@ -53,18 +54,18 @@ void output_counted_word(const CountedWord& word, GrammaticalCase grammatical_ca
 // 1 milj. € is "yksi miljoona euroa".
 uint16_t read_counted_word(uint16_t at, bool one, bool counted_may_follow, GrammaticalCase grammatical_case) {
     uint16_t end;
-    const CountedWord* word = unit_after(at, end);
-    if (word == nullptr) return skip_case_ending(at);
+    const uint16_t word = unit_after(at, end);
+    if (word == NO_ROW) return skip_case_ending(at);
     // A unit that begins a compound is its first part (2 %-yksikköä:
     // kaksi prosenttiyksikköä).
     if (char_at(end) == '-' && is_letter_at(end + 1)) {
-        output_counted_word(*word, NOMINATIVE, true);
+        output_counted_word(word, NOMINATIVE, true);
         const uint16_t part = static_cast<uint16_t>(end + 1);
         const uint16_t part_end = letters_end(part);
         output_word_continued(at_text(part), static_cast<uint16_t>(part_end - part));
         return part_end;
     }
-    output_counted_word(*word, grammatical_case, one);
+    output_counted_word(word, grammatical_case, one);
     if (char_at(end - 1) == '.' && sentence_follows(end)) {
         output_mark('.');
         output_sentence_end();
@@ -72,7 +73,7 @@ uint16_t read_counted_word(uint16_t at, bool one, bool counted_may_follow, Gramm
     }
     uint16_t after;
     const bool multiple = char_at(end - 1) == '.';
-    if (counted_may_follow && multiple && unit_after(end, after) != nullptr)
+    if (counted_may_follow && multiple && unit_after(end, after) != NO_ROW)
         return read_counted_word(end, false, false, grammatical_case);
     return read_per_unit_and_ending(end);
 }

@@ -12,7 +12,7 @@
 // The form of a counted word after a number in grammatical_case: in the
 // nominative after 1 the nominative, after any other the partitive; in
 // every other case that case (viidellä kilometrillä).
-void output_counted_word(const CountedWord& word, GrammaticalCase grammatical_case, bool one);
+void output_counted_word(uint16_t word, GrammaticalCase grammatical_case, bool one);
 
 // The symbol or unit after a number at at, directly or after one space, in
 // the form the number's case asks; a multiple that counts what follows it

@@ -1,5 +1,6 @@
 #include "text/folded_text.h"
 
+#include "data/tsv_table.h"
 #include "text/letter_folding.h"
 #include "text/symbol_words.h"
 #include "text/utf8.h"
@@ -23,13 +24,13 @@ bool written_with(const char* written, uint32_t code_point) {
 
 // Whether a table of counted, symbol or fraction words writes a form with
 // it (€, °, ², ½, ...), so that the character must reach the normaliser.
+const TsvTable* const SYMBOL_TABLES[] = {&COUNTED_WORD_TABLE, &SYMBOL_TABLE, &FRACTION_TABLE};
+
 bool is_table_symbol(uint32_t code_point) {
-    for (uint16_t row = 0; row < COUNTED_WORD_COUNT; ++row)
-        if (written_with(COUNTED_WORDS[row].written, code_point)) return true;
-    for (uint16_t row = 0; row < SYMBOL_WORD_COUNT; ++row)
-        if (written_with(SYMBOL_WORDS[row].written, code_point)) return true;
-    for (uint16_t row = 0; row < FRACTION_WORD_COUNT; ++row)
-        if (written_with(FRACTION_WORDS[row].written, code_point)) return true;
+    for (const TsvTable* table : SYMBOL_TABLES) {
+        for (uint16_t row = 0; row < table->rows; ++row)
+            if (written_with(table_field(*table, row, 0), code_point)) return true;
+    }
     return false;
 }
 

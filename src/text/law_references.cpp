@@ -29,8 +29,8 @@ bool chapter_and_section_at(uint16_t end, uint16_t& chapter_end) {
 bool section_at(uint16_t end) {
     if (char_at(end) != ' ' || !is_digit_at(end + 1)) return false;
     uint16_t sign_end;
-    const CountedWord* unit = unit_after(digits_end(static_cast<uint16_t>(end + 1)), sign_end);
-    return unit != nullptr && unit == find_counted_word("§", sizeof "§" - 1);
+    const uint16_t unit = unit_after(digits_end(static_cast<uint16_t>(end + 1)), sign_end);
+    return unit != NO_ROW && unit == find_counted_word("§", sizeof "§" - 1);
 }
 
 void output_ordinal(uint16_t at, uint16_t end, GrammaticalCase grammatical_case) {
@@ -56,6 +56,6 @@ uint16_t read_law_reference(uint16_t at, uint16_t end) {
     uint16_t ending_end;
     const GrammaticalCase grammatical_case = colon_case_at(section_end, ending_end);
     output_ordinal(section, section_end, grammatical_case);
-    output_counted_word(*find_counted_word("§", sizeof "§" - 1), grammatical_case, true);
+    output_counted_word(find_counted_word("§", sizeof "§" - 1), grammatical_case, true);
     return ending_end;
 }

@@ -1,4 +1,5 @@
 #include "text/month_names.h"
 
-const char* const MONTH_NAMES[12] = {"tammi", "helmi", "maalis", "huhti", "touko",  "kesä",
-                                     "heinä", "elo",   "syys",   "loka",  "marras", "joulu"};
+#include "data/tsv_table.h"
+
+const char* month_name(uint16_t month) { return table_field(MONTH_NAME_TABLE, static_cast<uint16_t>(month - 1), 0); }

@@ -1,5 +1,6 @@
 #include "text/classifier.h"
 
+#include "data/tsv_table.h"
 #include "text/bible_references.h"
 #include "text/month_names.h"
 #include "text/normaliser_output.h"
@@ -164,7 +165,8 @@ uint16_t month_after(uint16_t at) {
     if (char_at(at) != ' ') return at;
     const uint16_t start = static_cast<uint16_t>(at + 1);
     const uint16_t end = letters_end(start);
-    for (const char* month : MONTH_NAMES) {
+    for (uint16_t number = 1; number <= MONTH_COUNT; ++number) {
+        const char* month = month_name(number);
         uint16_t i = 0;
         while (month[i] != 0 && char_at(start + i) == month[i]) ++i;
         const uint16_t stem_end = static_cast<uint16_t>(start + i);
@@ -193,9 +195,9 @@ bool after_division(uint16_t at) {
 }
 
 // What a unit after a number makes of it.
-TokenClass class_of_unit(const CountedWord* unit) {
-    if (unit == nullptr) return CARDINAL;
-    return is_currency(*unit) ? MONEY : MEASURE;
+TokenClass class_of_unit(uint16_t unit) {
+    if (unit == NO_ROW) return CARDINAL;
+    return is_currency(unit) ? MONEY : MEASURE;
 }
 
 // The words before a match's result (Suomi hävisi 1-3, voitti Ruotsin
@@ -235,10 +237,10 @@ void classify_range(uint16_t start, const Digits& first, Token& token) {
     Digits second;
     const uint16_t second_end = read_digits(static_cast<uint16_t>(token.end + 1), second);
     uint16_t unit_end;
-    const CountedWord* unit = unit_after(second_end, unit_end);
+    const uint16_t unit = unit_after(second_end, unit_end);
     uint16_t colon_end;
     const GrammaticalCase grammatical_case =
-        unit != nullptr ? colon_case_at(unit_end, colon_end) : case_after_number(second_end);
+        unit != NO_ROW ? colon_case_at(unit_end, colon_end) : case_after_number(second_end);
     const bool score = second.count < first.count ||
                        (second.count == first.count && !is_less(first.digits, second.digits, first.count));
     const bool years = first.count == 4 && second.count == 4;
@@ -281,9 +283,9 @@ bool ratio_at(uint16_t start, uint16_t end) {
 bool blood_pressure_at(uint16_t start, uint16_t end) {
     if (char_at(end) != '/' || !is_digit_at(end + 1)) return false;
     uint16_t unit_end;
-    const CountedWord* unit = unit_after(digits_end(static_cast<uint16_t>(end + 1)), unit_end);
+    const uint16_t unit = unit_after(digits_end(static_cast<uint16_t>(end + 1)), unit_end);
     return word_before_begins(subject_at(start), "verenpaine") ||
-           (unit != nullptr && unit == find_counted_word("mmHg", 4));
+           (unit != NO_ROW && unit == find_counted_word("mmHg", 4));
 }
 
 // Whether the unit that ends at end is a multiple written with its full
@@ -291,7 +293,7 @@ bool blood_pressure_at(uint16_t start, uint16_t end) {
 // number and the multiple its case (5 milj. eurolla: viidellä miljoonalla).
 bool multiple_before_noun(uint16_t end) {
     uint16_t unit_end;
-    return char_at(end - 1) == '.' && unit_after(end, unit_end) == nullptr;
+    return char_at(end - 1) == '.' && unit_after(end, unit_end) == NO_ROW;
 }
 
 // A number and what follows it: its decimals, and the unit or the word
@@ -305,15 +307,15 @@ void classify_quantity(uint16_t start, bool currency, Token& token) {
     // The case from what follows: a unit's colon ending (40 km:n), the
     // number's own (5:llä), or the word after it.
     uint16_t unit_end;
-    const CountedWord* unit = currency ? nullptr : unit_after(fraction_end, unit_end);
+    const uint16_t unit = currency ? NO_ROW : unit_after(fraction_end, unit_end);
     GrammaticalCase grammatical_case;
     uint16_t colon_end;
-    if (unit != nullptr && char_at(unit_end) == '-' && is_letter_at(unit_end + 1))
+    if (unit != NO_ROW && char_at(unit_end) == '-' && is_letter_at(unit_end + 1))
         // The unit begins a compound (2 %-yksikköä), whose word gives the case.
         grammatical_case = case_of_counted_word(static_cast<uint16_t>(unit_end + 1), letters_end(unit_end + 1));
-    else if (unit != nullptr && multiple_before_noun(unit_end))
+    else if (unit != NO_ROW && multiple_before_noun(unit_end))
         grammatical_case = case_after_number(unit_end);
-    else if (currency || unit != nullptr)
+    else if (currency || unit != NO_ROW)
         // Past a unit after a slash (100 km/h:n).
         grammatical_case = colon_case_at(per_unit_end(currency ? fraction_end : unit_end), colon_end);
     else if (label_before(start) || name_before_mid_sentence(start))
@@ -328,7 +330,7 @@ void classify_quantity(uint16_t start, bool currency, Token& token) {
     if (currency) return set(token, MONEY, CURRENCY_FIRST, grammatical_case, token.end);
     if (grammatical_case == PARTITIVE && !label_before(start) && partitive_governed(start))
         return set(token, class_of_unit(unit), GOVERNED, PARTITIVE, token.end);
-    if (unit == nullptr && fraction_end == token.end && !label_before(start)) {
+    if (unit == NO_ROW && fraction_end == token.end && !label_before(start)) {
         if (part_word_after(fraction_end)) return set(token, ORDINAL, BEFORE_PART, grammatical_case, token.end);
         token.number = number_after_number(fraction_end);
     }
@@ -340,7 +342,7 @@ void classify_quantity(uint16_t start, bool currency, Token& token) {
 bool number_starts_at(uint16_t at) {
     if (is_digit_at(at)) return true;
     uint16_t length;
-    if (currency_at(at, length) != nullptr || fraction_at(at, length) != nullptr) return true;
+    if (currency_at(at, length) != NO_ROW || fraction_at(at, length) != nullptr) return true;
     const char c = char_at(at);
     if ((c != '-' && c != '+') || !is_digit_at(at + 1)) return false;
     return at == 0 || is_space_at(at - 1) || char_at(at - 1) == '(' || is_quote_at(at - 1);
@@ -350,7 +352,7 @@ void classify_number(uint16_t start, Token& token) {
     token = {CARDINAL, AS_WRITTEN, NOMINATIVE, SINGULAR, start, start, start};
     uint16_t length = 0;
     if (fraction_at(start, length) != nullptr) return set(token, FRACTION, AS_WRITTEN, NOMINATIVE, start);
-    const bool currency = currency_at(start, length) != nullptr;
+    const bool currency = currency_at(start, length) != NO_ROW;
     if (currency) {
         token.at = static_cast<uint16_t>(start + length);
     } else if (!is_digit_at(start)) {

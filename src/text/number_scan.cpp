@@ -1,5 +1,6 @@
 #include "text/number_scan.h"
 
+#include "data/tsv_table.h"
 #include "text/number_case.h"
 #include "text/text_scan.h"
 
@@ -12,18 +13,18 @@ const uint16_t RUN_DIGITS_MAX = 12;
 
 // The longest counted word written at at and ending there as a word does;
 // its written length in length.
-const CountedWord* counted_word_at(uint16_t at, uint16_t& length) {
-    const CountedWord* found = nullptr;
+uint16_t counted_word_at(uint16_t at, uint16_t& length) {
+    uint16_t found = NO_ROW;
     length = 0;
     const char first = char_at(at);
-    for (uint16_t row = 0; row < COUNTED_WORD_COUNT; ++row) {
-        const char* written = COUNTED_WORDS[row].written;
+    for (uint16_t row = 0; row < COUNTED_WORD_TABLE.rows; ++row) {
+        const char* written = table_field(COUNTED_WORD_TABLE, row, 0);
         if (written[0] != first) continue;
         uint16_t size = 0;
         while (written[size] != 0 && written[size] == char_at(at + size)) ++size;
         if (written[size] != 0 || size <= length) continue;
         if (is_letter_at(at + size) || is_digit_at(at + size)) continue;
-        found = &COUNTED_WORDS[row];
+        found = row;
         length = size;
     }
     return found;
@@ -151,14 +152,14 @@ const char* fraction_at(uint16_t at, uint16_t& length) {
     return static_cast<uint8_t>(char_at(at)) >= 0x80 ? fraction_word(at_text(at), length) : nullptr;
 }
 
-const CountedWord* currency_at(uint16_t at, uint16_t& length) {
+uint16_t currency_at(uint16_t at, uint16_t& length) {
     const char first = char_at(at);
     for (const char* currency : CURRENCIES) {
         if (currency[0] != first) continue;
         for (length = 0; currency[length] != 0 && char_at(at + length) == currency[length];) ++length;
         if (currency[length] == 0 && is_digit_at(at + length)) return find_counted_word(currency, length);
     }
-    return nullptr;
+    return NO_ROW;
 }
 
 uint16_t per_unit_end(uint16_t at) {
@@ -176,10 +177,10 @@ uint16_t per_unit_end(uint16_t at) {
     return end;
 }
 
-const CountedWord* unit_after(uint16_t at, uint16_t& end) {
+uint16_t unit_after(uint16_t at, uint16_t& end) {
     const uint16_t unit_at = char_at(at) == ' ' ? static_cast<uint16_t>(at + 1) : at;
     uint16_t length;
-    const CountedWord* word = counted_word_at(unit_at, length);
-    end = word != nullptr ? static_cast<uint16_t>(unit_at + length) : at;
+    const uint16_t word = counted_word_at(unit_at, length);
+    end = word != NO_ROW ? static_cast<uint16_t>(unit_at + length) : at;
     return word;
 }

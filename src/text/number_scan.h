@@ -71,12 +71,12 @@ bool is_fraction(uint16_t at, uint16_t end);
 const char* fraction_at(uint16_t at, uint16_t& length);
 
 // A currency written right before a number (€5, $5, £5), its length in
-// length.
-const CountedWord* currency_at(uint16_t at, uint16_t& length);
+// length; NO_ROW where there is none.
+uint16_t currency_at(uint16_t at, uint16_t& length);
 
 // The symbol or unit at at, right after a number or after one space, and
-// where it ends; nullptr where there is none.
-const CountedWord* unit_after(uint16_t at, uint16_t& end);
+// where it ends; NO_ROW where there is none.
+uint16_t unit_after(uint16_t at, uint16_t& end);
 
 // The end of a unit after a slash at at, with or without spaces (€/kk,
 // km/h, € / kg, kWh/m²), that per_unit_word knows; at where there is none.

@@ -19,7 +19,7 @@ void output_day_month_year(uint16_t day, uint16_t day_end, uint16_t month, uint1
                            GrammaticalCase grammatical_case) {
     if (char_at(day) == '0') ++day;
     output_numeral(at_text(day), static_cast<uint16_t>(day_end - day), {true, grammatical_case, SINGULAR});
-    output_words(MONTH_NAMES[month - 1]);
+    output_words(month_name(month));
     output_word_continued("kuuta", 5);
     if (year_end > year) output_numeral(at_text(year), static_cast<uint16_t>(year_end - year), CARDINAL_NOMINATIVE);
 }

@@ -11,7 +11,7 @@ void output_slashed(uint16_t end) {
     const char numerator = char_at(end - 1);
     const char denominator = char_at(end + 1);
     if (denominator == '2') {
-        output_words(FRACTION_WORDS[0].spoken);
+        output_words(half_word());
         return;
     }
     if (numerator > '1') output_numeral(at_text(end - 1), 1, CARDINAL_NOMINATIVE);
@@ -50,7 +50,7 @@ uint16_t say_fraction(const Token& token) {
     Digits number;
     read_digits(token.at, number);
     const char* fraction = fraction_at(end, length);
-    if (is_one(number) && fraction == FRACTION_WORDS[0].spoken) {
+    if (is_one(number) && fraction == half_word()) {
         output_words(HALF_PAST_ONE_WORD);
     } else {
         output_number(token.at, end, number, CARDINAL_NOMINATIVE);

@@ -9,6 +9,6 @@ uint16_t say_money(const Token& token) {
     bool one;
     const uint16_t end = say_quantity(token, false, one);
     uint16_t length;
-    output_counted_word(*currency_at(token.start, length), token.grammatical_case, one);
+    output_counted_word(currency_at(token.start, length), token.grammatical_case, one);
     return read_per_unit_and_ending(end);
 }

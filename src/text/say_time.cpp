@@ -27,7 +27,7 @@ void output_count(uint16_t at, uint16_t end, const char* unit) {
     if (char_at(at) == '0') return;
     output_numeral(at_text(at), static_cast<uint16_t>(end - at), CARDINAL_NOMINATIVE);
     const bool one = end - at == 1 && char_at(at) == '1';
-    output_counted_word(*find_counted_word(unit, length_of(unit)), NOMINATIVE, one);
+    output_counted_word(find_counted_word(unit, length_of(unit)), NOMINATIVE, one);
 }
 
 // A race's time by its units (2.15.30: kaksi tuntia viisitoista minuuttia
@@ -52,7 +52,7 @@ uint16_t output_duration(uint16_t at, uint16_t first_end) {
     output_words(DECIMAL_COMMA_WORD);
     const uint16_t hundredths = static_cast<uint16_t>(second_end + 1);
     output_numeral(at_text(hundredths), 2, CARDINAL_NOMINATIVE);
-    output_counted_word(*find_counted_word("s", 1), NOMINATIVE, false);
+    output_counted_word(find_counted_word("s", 1), NOMINATIVE, false);
     return static_cast<uint16_t>(hundredths + 2);
 }
 

@@ -1,3 +1,4 @@
+#include "data/tsv_table.h"
 #include "seam/text_length.h"
 #include "text/abbreviations.h"
 #include "text/abbreviations_in_context.h"
@@ -154,7 +155,7 @@ bool accelerator_at(uint16_t at, uint16_t word) {
 }
 
 bool is_abbreviation(uint16_t at, uint16_t end) {
-    return find_abbreviation(at_text(at), static_cast<uint16_t>(end - at)) != nullptr;
+    return find_abbreviation(at_text(at), static_cast<uint16_t>(end - at)) != NO_ROW;
 }
 
 // Whether a word that inflects as a noun does follows at, past one space

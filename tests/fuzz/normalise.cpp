@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "data/tsv_table.h"
 #include "driver/core_state.h"
 #include "fuzz_input.h"
 #include "text/abbreviations.h"
@@ -32,16 +33,16 @@ size_t growth_max() {
         const size_t per_byte = (length_of(spoken) + 1 + length_of(written) - 1) / length_of(written);
         if (per_byte > most) most = per_byte;
     };
-    for (uint16_t i = 0; i < SYMBOL_WORD_COUNT; ++i) take(SYMBOL_WORDS[i].written, SYMBOL_WORDS[i].spoken);
-    for (uint16_t i = 0; i < ADDRESS_WORD_COUNT; ++i) take(ADDRESS_WORDS[i].written, ADDRESS_WORDS[i].spoken);
+    for (const TsvTable* table : {&SYMBOL_TABLE, &ADDRESS_MARK_TABLE, &ABBREVIATION_TABLE}) {
+        for (uint16_t i = 0; i < table->rows; ++i) take(table_field(*table, i, 0), table_field(*table, i, 1));
+    }
     char form[COUNTED_WORD_SIZE];
-    for (uint16_t i = 0; i < COUNTED_WORD_COUNT; ++i) {
+    for (uint16_t i = 0; i < COUNTED_WORD_TABLE.rows; ++i) {
         for (uint16_t c = 0; c < CASE_COUNT; ++c) {
-            counted_word_form(COUNTED_WORDS[i], static_cast<GrammaticalCase>(c), SINGULAR, form);
-            take(COUNTED_WORDS[i].written, form);
+            counted_word_form(i, static_cast<GrammaticalCase>(c), SINGULAR, form);
+            take(counted_word_written(i), form);
         }
     }
-    for (uint16_t i = 0; i < ABBREVIATION_COUNT; ++i) take(ABBREVIATIONS[i].written, ABBREVIATIONS[i].spoken);
     for (uint16_t letter = 0; letter < LETTER_COUNT; ++letter) take("A", letter_name_at(letter));
     return most;
 }

@@ -2,13 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "data/tsv_table.h"
 #include "text/abbreviations.h"
 
 namespace {
 
-const Abbreviation* find(const std::string& word) {
-    return find_abbreviation(word.data(), static_cast<uint16_t>(word.size()));
-}
+uint16_t find(const std::string& word) { return find_abbreviation(word.data(), static_cast<uint16_t>(word.size())); }
 
 TEST(FindAbbreviation, WholeWordsAsWritten) {
     const struct {
@@ -31,10 +30,10 @@ TEST(FindAbbreviation, WholeWordsAsWritten) {
         {"yms.", "ynnä muuta sellaista", true},
     };
     for (const auto& c : cases) {
-        const Abbreviation* found = find(c.word);
-        ASSERT_NE(found, nullptr) << c.word;
-        EXPECT_STREQ(found->spoken, c.spoken) << c.word;
-        EXPECT_EQ(found->may_end_sentence, c.may_end_sentence) << c.word;
+        const uint16_t found = find(c.word);
+        ASSERT_NE(found, NO_ROW) << c.word;
+        EXPECT_STREQ(abbreviation_spoken(found), c.spoken) << c.word;
+        EXPECT_EQ(abbreviation_may_end_sentence(found), c.may_end_sentence) << c.word;
     }
 }
 
@@ -55,15 +54,15 @@ TEST(FindAbbreviation, OtherWordsDoNotMatch) {
              "on",
              "",
          }) {
-        EXPECT_EQ(find(word), nullptr) << word;
+        EXPECT_EQ(find(word), NO_ROW) << word;
     }
 }
 
 TEST(FindAbbreviation, ReadsOnlyTheLengthGiven) {
-    const Abbreviation* found = find_abbreviation("esim. jne.", 5);
-    ASSERT_NE(found, nullptr);
-    EXPECT_STREQ(found->written, "esim.");
-    EXPECT_EQ(find_abbreviation("esim.", 4), nullptr);
+    const uint16_t found = find_abbreviation("esim. jne.", 5);
+    ASSERT_NE(found, NO_ROW);
+    EXPECT_STREQ(abbreviation_written(found), "esim.");
+    EXPECT_EQ(find_abbreviation("esim.", 4), NO_ROW);
 }
 
 }  // namespace

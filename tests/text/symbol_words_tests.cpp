@@ -2,11 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "data/tsv_table.h"
 #include "text/symbol_words.h"
 
 namespace {
 
-const CountedWord* find(const std::string& written) {
+uint16_t find(const std::string& written) {
     return find_counted_word(written.data(), static_cast<uint16_t>(written.size()));
 }
 
@@ -15,10 +16,10 @@ const char* symbol(const std::string& written) {
 }
 
 std::string form_of(const char* written, GrammaticalCase grammatical_case) {
-    const CountedWord* found = find(written);
-    if (found == nullptr) return "(none)";
+    const uint16_t found = find(written);
+    if (found == NO_ROW) return "(none)";
     char out[COUNTED_WORD_SIZE];
-    counted_word_form(*found, grammatical_case, SINGULAR, out);
+    counted_word_form(found, grammatical_case, SINGULAR, out);
     return out;
 }
 
@@ -52,11 +53,11 @@ TEST(PerUnitWord, UnitsAfterASlash) {
 
 TEST(FindCountedWord, OnlyTheExactForm) {
     for (const char* written : {"KM", "Km", "k", "kmh", "km/", "KW", "M", "°c", "€€", "v", ""}) {
-        EXPECT_EQ(find(written), nullptr) << written;
+        EXPECT_EQ(find(written), NO_ROW) << written;
     }
-    const CountedWord* found = find_counted_word("km/h", 2);
-    ASSERT_NE(found, nullptr);
-    EXPECT_STREQ(found->written, "km");
+    const uint16_t found = find_counted_word("km/h", 2);
+    ASSERT_NE(found, NO_ROW);
+    EXPECT_STREQ(counted_word_written(found), "km");
 }
 
 TEST(SymbolWord, SymbolsWithNoNumber) {

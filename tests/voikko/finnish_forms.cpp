@@ -8,6 +8,7 @@
 #include <iostream>
 #include <string>
 
+#include "data/tsv_table.h"
 #include "text/grammatical_case.h"
 #include "text/number_words.h"
 #include "text/symbol_words.h"
@@ -45,15 +46,15 @@ void print_numerals(const std::string& digits) {
 
 void print_units() {
     char form[COUNTED_WORD_SIZE];
-    for (uint16_t row = 0; row < COUNTED_WORD_COUNT; ++row) {
-        const CountedWord& word = COUNTED_WORDS[row];
+    for (uint16_t row = 0; row < COUNTED_WORD_TABLE.rows; ++row) {
         for (uint16_t c = 0; c < CASE_COUNT; ++c) {
-            counted_word_form(word, static_cast<GrammaticalCase>(c), SINGULAR, form);
-            std::cout << word.written << '\t' << word.spoken << '\t' << CASE_NAMES[c] << '\t' << form << '\n';
+            counted_word_form(row, static_cast<GrammaticalCase>(c), SINGULAR, form);
+            std::cout << counted_word_written(row) << '\t' << counted_word_spoken(row) << '\t' << CASE_NAMES[c] << '\t'
+                      << form << '\n';
         }
     }
-    for (uint16_t row = 0; row < PER_UNIT_WORD_COUNT; ++row)
-        std::cout << PER_UNIT_WORDS[row].written << "\tper\t-\t" << PER_UNIT_WORDS[row].spoken << '\n';
+    for (uint16_t row = 0; row < PER_UNIT_TABLE.rows; ++row)
+        std::cout << table_field(PER_UNIT_TABLE, row, 0) << "\tper\t-\t" << table_field(PER_UNIT_TABLE, row, 1) << '\n';
 }
 
 }  // namespace
