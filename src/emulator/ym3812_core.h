@@ -3,7 +3,7 @@
 // computes only the channels that can make a sound, and a channel's samples
 // in runs over which its envelopes, tremolo and vibrato stand still. Its
 // state can be taken, compared and set, so that stretches of one reading
-// can be rendered side by side (platform/host/parallel_synthesis.h).
+// can be rendered side by side (synthesis_segments.h).
 #ifndef FM_LUKIJA_YM3812_CORE_H
 #define FM_LUKIJA_YM3812_CORE_H
 

@@ -11,14 +11,6 @@
 
 namespace {
 
-// The samples over which a segment's start settles. At a quiet level an
-// operator's output is a few units, which moves the phase it modulates by
-// a step or two: whatever the last outputs were taken to be, they are the
-// chip's again within a few samples.
-const uint32_t SETTLING_SAMPLES = 32;
-// Quiet: every operator that can sound at least 36 dB down, its output at
-// most 64 of 4084.
-const int QUIET_ATTENUATION = 192;
 // Segments rendering, rendered or waiting: one for each worker, and two
 // more, so that a worker finds the next one queued while the first is
 // handed on.
@@ -51,11 +43,10 @@ ParallelSynthesis::ParallelSynthesis(const Settings& settings, HandOn hand_on)
       rows_(std::make_shared<Ym3812OutputRows>()),
       batch_events_(FIRST_BATCH_EVENTS),
       checking_(rows_),
-      copy_(rows_),
+      cutter_(rows_, settings.shortest_samples, settings.longest_samples),
       recording_(std::make_unique<Segment>()) {
     batch_.events.reserve(batch_events_);
-    recording_->exact_start = true;
-    recording_->start_state = copy_.state();
+    recording_->start = cutter_.first();
     // Made here, so that the workers allocate nothing: the allocator would
     // keep memory for each of them.
     // The workers that start, then the recorder, which counts them.
@@ -166,7 +157,7 @@ void ParallelSynthesis::hand_on_while(Held held) {
 void ParallelSynthesis::hand_on_segment(Segment& segment) {
     if (!segment.checked) {
         segment.checked = true;
-        if (!segment.exact_start && !same_course(segment.settled, last_end_)) {
+        if (!segment.start.exact && !same_course(segment.settled, last_end_)) {
             checking_.set_state(last_end_);
             render(segment, checking_);
             ++counts_.rendered_again;
@@ -181,7 +172,7 @@ void ParallelSynthesis::hand_on_segment(Segment& segment) {
             continue;
         }
         const size_t count = static_cast<size_t>(std::min<uint64_t>(wait - segment.handed_on, HANDED_ON_SAMPLES));
-        int16_t* samples = &(*segment.samples)[segment.handed_on - segment.start];
+        int16_t* samples = &(*segment.samples)[segment.handed_on - segment.start.sample];
         clear_fade_.apply(samples, count, segment.handed_on);
         segment.handed_on += count;
         hand_on_(samples, count, segment.samples);
@@ -208,7 +199,8 @@ void ParallelSynthesis::record() {
             if (event.wait)
                 record_wait(event.sample);
             else
-                record_write(event.sample, event.reg, event.value);
+                cutter_.write(event.sample, event.reg, event.value,
+                              [&](const SegmentWrite& write) { recording_->writes.push_back(write); });
         }
         if (batch.last) {
             // Unless the reading's end was a cut, and the segment after it
@@ -222,37 +214,15 @@ void ParallelSynthesis::record() {
     }
 }
 
-void ParallelSynthesis::record_write(uint64_t sample, uint8_t reg, uint8_t value) {
-    advance_copy_to(sample);
-    wave_select_.write(reg, value, [&](uint8_t core_reg, uint8_t core_value) {
-        copy_.write(core_reg, core_value);
-        recording_->writes.push_back({sample, core_reg, core_value});
-    });
-    last_write_ = sample;
-}
-
-// A segment ends at the end of a wait, once it is long enough, where every
-// operator has been quiet for the settling samples, or where it has grown
-// long.
 void ParallelSynthesis::record_wait(uint64_t sample) {
     recording_->waits_ended.push_back(sample);
-    const uint64_t length = sample - recording_->start;
-    if (length < settings_.shortest_samples) return;
-    const uint32_t settling = static_cast<uint32_t>(std::min<uint64_t>(SETTLING_SAMPLES, sample - last_write_));
-    advance_copy_to(sample - settling);
-    if (length < settings_.longest_samples && copy_.least_attenuation() < QUIET_ATTENUATION) return;
+    SegmentStart start;
+    if (!cutter_.wait_ended(sample, recording_->start.sample, start)) return;
     auto next = std::make_unique<Segment>();
-    next->start = sample;
+    next->start = start;
     next->handed_on = sample;
-    next->settling = settling;
-    next->start_state = copy_.state();
     queue(std::move(recording_));
     recording_ = std::move(next);
-}
-
-void ParallelSynthesis::advance_copy_to(uint64_t sample) {
-    const uint64_t at = copy_.state().sample;
-    if (sample > at) copy_.advance(static_cast<size_t>(sample - at));
 }
 
 // The recording ends where the last wait is handed on. When the segments
@@ -273,7 +243,7 @@ void ParallelSynthesis::queue(std::unique_ptr<Segment> segment) {
     } else {
         segment->samples = std::make_shared<std::vector<int16_t>>();
     }
-    segment->samples->reserve(segment->end - segment->start);
+    segment->samples->reserve(segment->end - segment->start.sample);
     segment->progress = Progress::queued;
     in_flight_.push_back(std::move(segment));
     queued_.notify_one();
@@ -294,10 +264,8 @@ void ParallelSynthesis::work(Ym3812Core& core) {
         if (stopping_) return;
         segment->progress = Progress::rendering;
         lock.unlock();
-        core.set_state(segment->start_state);
-        if (!segment->exact_start) {
-            int16_t settling[SETTLING_SAMPLES];
-            core.generate(settling, segment->settling);
+        settle(core, segment->start);
+        if (!segment->start.exact) {
             segment->settled = core.state();
             if (settings_.mispredict) {
                 settings_.mispredict(segment->settled);
@@ -314,18 +282,9 @@ void ParallelSynthesis::work(Ym3812Core& core) {
 
 void ParallelSynthesis::render(Segment& segment, Ym3812Core& core) {
     std::vector<int16_t>& samples = *segment.samples;
-    samples.resize(segment.end - segment.start);
-    uint64_t at = segment.start;
-    const auto render_to = [&](uint64_t sample) {
-        if (sample <= at) return;
-        core.generate(&samples[at - segment.start], static_cast<size_t>(sample - at));
-        at = sample;
-    };
-    for (const CoreWrite& write : segment.writes) {
-        render_to(write.sample);
-        core.write(write.reg, write.value);
-    }
-    render_to(segment.end);
+    samples.resize(segment.end - segment.start.sample);
+    render_segment(core, segment.start.sample, segment.end, segment.writes.data(), segment.writes.size(),
+                   samples.data());
     segment.end_state = core.state();
 }
 

@@ -1,15 +1,9 @@
 // A reading's synthesis spread over cores, for when nothing plays live.
 //
 // The reading's thread renders nothing: it passes the writes and the ends
-// of the waits on, in batches, to a thread that records the writes of this
-// program's YM3812 core into segments, each ending at a wait of the speech
-// in which every operator is quiet, and worker threads render the segments
-// side by side. The recording thread keeps a copy of the core that it
-// advances without samples (Ym3812Core::advance): exact in every register,
-// envelope and phase. A segment starts from that copy's state a few
-// samples before its first sample, over which it renders the operators'
-// last outputs anew (only the samples make them, and at a quiet level they
-// soon settle into what they are on the chip).
+// of the waits on, in batches, to a thread that cuts them into segments
+// (emulator/synthesis_segments.h), and worker threads render the segments
+// side by side.
 //
 // The segments are handed on in order, from the reading's thread, in the
 // blocks a single thread would hand on (a full block, or what is rendered
@@ -36,6 +30,7 @@
 #include <vector>
 
 #include "emulator/clear_fade.h"
+#include "emulator/synthesis_segments.h"
 #include "emulator/synthesizer.h"
 #include "emulator/ym3812_core.h"
 #include "platform/host/sink.h"
@@ -95,19 +90,11 @@ private:
         std::vector<Event> events;
         bool last = false;  // the reading ends at its last event
     };
-    struct CoreWrite {
-        uint64_t sample;
-        uint8_t reg;
-        uint8_t value;
-    };
     enum class Progress { recording, queued, rendering, rendered };
     struct Segment {
-        uint64_t start = 0;
+        SegmentStart start;
         uint64_t end = 0;
-        uint32_t settling = 0;     // the samples before the start that the start state is taken at
-        bool exact_start = false;  // the first segment's
-        Ym3812State start_state;
-        std::vector<CoreWrite> writes;
+        std::vector<SegmentWrite> writes;
         std::vector<uint64_t> waits_ended;
         std::shared_ptr<std::vector<int16_t>> samples;  // shared with the receivers that hold them
         Ym3812State settled;                            // the start state, once settled
@@ -128,9 +115,7 @@ private:
     void hand_on_segment(Segment& segment);
 
     void record();
-    void record_write(uint64_t sample, uint8_t reg, uint8_t value);
     void record_wait(uint64_t sample);
-    void advance_copy_to(uint64_t sample);
     void queue(std::unique_ptr<Segment> segment);
 
     void work(Ym3812Core& core);
@@ -151,9 +136,7 @@ private:
     uint64_t rendered_seen_ = 0;
 
     // The recording thread's
-    Ym3812Core copy_;  // advanced without samples
-    WaveSelect wave_select_;
-    uint64_t last_write_ = 0;
+    SegmentCutter cutter_;
     std::unique_ptr<Segment> recording_;
 
     std::mutex mutex_;

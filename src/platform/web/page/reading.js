@@ -2,7 +2,8 @@
 // web platform and the emulated card), live through the audio worklet or as
 // fast as it goes for a file.
 import createReading from './fm_lukija.js';
-import { Chip, SAMPLE_RATE_HZ } from './chip.js';
+import { SAMPLE_RATE_HZ } from './chip.js';
+import { ParallelChip } from './synthesis.js';
 
 // How far the card's clock may run ahead of the audio clock after each wait
 // (the host's live sink keeps 20 ms in its device queue): enough that the
@@ -325,7 +326,7 @@ const TIMER_TURN_MS = 50;
 // FLAC header (flacHeader(samples, smallest frame, largest frame)), and with
 // vgm the log's header (vgmHeader).
 export async function renderReading(options, { sound = null, vgm = null, pace = null, stopped = () => false } = {}) {
-    const chip = sound ? new Chip((await compiled('chip.wasm')).module, options.gain ?? 0) : null;
+    const chip = sound ? new ParallelChip((await compiled('synthesis.wasm')).module, options.gain ?? 0, sound) : null;
     const reader = options.text?.();
     let samples = 0;
     let share = null;
@@ -342,13 +343,12 @@ export async function renderReading(options, { sound = null, vgm = null, pace = 
     const program = await instance({
         takeWrites: (writes, from, horizon) => {
             samples = horizon;
-            if (!chip) return;
-            chip.take(writes.slice(), from);
-            chip.renderTo(horizon, sound);
+            chip?.take(writes, from, horizon);
         },
         pace: async (clockSample) => {
             if (vgm) vgm(vgmPiece(program, program._web_vgm_take()));
             await pace?.(clockSample, share());
+            await chip?.ready();
             await turn();
         },
         echo: () => {},
@@ -372,7 +372,14 @@ export async function renderReading(options, { sound = null, vgm = null, pace = 
         },
     });
     share = progressOf(program, reader);
-    const made = { ...outcome(program, await run(program, false, options, vgm !== null)), samples };
+    let code;
+    try {
+        code = await run(program, false, options, vgm !== null);
+        await chip?.finish(samples);
+    } finally {
+        chip?.close();
+    }
+    const made = { ...outcome(program, code), samples };
     const header = program._web_wav_header_data(samples);
     made.wavHeader = program.HEAPU8.slice(header, header + program._web_wav_header_size());
     made.flacHeader = (total, minFrameBytes, maxFrameBytes) => {

@@ -5,8 +5,9 @@
 const CACHE = 'fm-lukija';
 const FILES = [
     './', 'page.css', 'page.js', 'reading.js', 'chip.js', 'chip_worklet.js', 'flac_encoders.js', 'flac_worker.js',
+    'ordered_workers.js', 'synthesis.js', 'synthesis_worker.js',
     'save.js', 'file_writer.js', 'file_making.js', 'text_source.js', 'strings.js', 'settings.js', 'kept_file.js',
-    'fm_lukija.js', 'fm_lukija.wasm', 'chip.wasm', 'flac.wasm', 'icon.svg', 'manifest.webmanifest',
+    'fm_lukija.js', 'fm_lukija.wasm', 'chip.wasm', 'flac.wasm', 'synthesis.wasm', 'icon.svg', 'manifest.webmanifest',
 ];
 
 // The downloads the page has announced and the browser has not asked for
