@@ -3,6 +3,38 @@
 #include "text/numeral_output.h"
 #include "text/text_scan.h"
 #include "text/verbalisers.h"
+#include "text/written_form.h"
+
+namespace {
+
+// How a multiple's compound begins (2-kertainen: kaksinkertainen,
+// 10-kertaistui: kymmenkertaistui): one to six in the instructive and ten
+// in its short stem, as Finnish writes them; any other number in the
+// nominative (kahdeksankertainen, satakertainen).
+const char* const MULTIPLE_STEMS[] = {nullptr,  "yksin", "kaksin", "kolmin", "nelin", "viisin",
+                                      "kuusin", nullptr, nullptr,  nullptr,  "kymmen"};
+const uint16_t MULTIPLE_STEM_COUNT = sizeof MULTIPLE_STEMS / sizeof MULTIPLE_STEMS[0];
+
+// The compound of a multiple that the number at token begins, and where
+// the text goes on; token.at where its word is no multiple's.
+uint16_t say_multiple(const Token& token) {
+    const uint16_t word = static_cast<uint16_t>(token.end + 1);
+    const uint16_t word_end = letters_end(word);
+    if (char_at(token.end) != '-' || word_end - word < 6 || !is_written_as(at_text(word), 6, "kertai")) return token.at;
+    Digits number;
+    read_digits(token.at, number);
+    uint16_t value = MULTIPLE_STEM_COUNT;
+    if (number.count <= 2) value = static_cast<uint16_t>(number.digits[0] - '0');
+    if (number.count == 2) value = static_cast<uint16_t>(value * 10 + number.digits[1] - '0');
+    if (value < MULTIPLE_STEM_COUNT && MULTIPLE_STEMS[value] != nullptr)
+        output_words(MULTIPLE_STEMS[value]);
+    else
+        output_number(token.at, token.end, number, {false, NOMINATIVE, SINGULAR});
+    output_word_continued(at_text(word), static_cast<uint16_t>(word_end - word));
+    return word_end;
+}
+
+}  // namespace
 
 uint16_t say_quantity(const Token& token, bool ordinal, bool& one) {
     Digits number;
@@ -42,6 +74,7 @@ uint16_t say_cardinal(const Token& token) {
         output_mark('-');
         return static_cast<uint16_t>(token.end + 1);
     }
+    if (const uint16_t end = say_multiple(token); end != token.at) return end;
     bool one;
     const uint16_t end = say_quantity(token, false, one);
     if (char_at(end) == '-' && is_letter_at(end + 1)) {
