@@ -2,6 +2,7 @@
 
 #include "data/tsv_table.h"
 #include "text/bible_references.h"
+#include "text/byte_classes.h"
 #include "text/month_names.h"
 #include "text/normaliser_output.h"
 #include "text/number_case.h"
@@ -63,13 +64,27 @@ void classify_time(uint16_t start, uint16_t hour_end, Token& token) {
 
 // The words before a race's time that make it one where it could be a
 // date or a clock's time (ajassa 2.08.35, tuloksella 2:11:05).
-const char* const RACE_TIME_WORDS[] = {"aika",       "aikaa",     "ajassa",      "ajalla",     "ajan",
-                                       "ajaksi",     "tulos",     "tuloksella",  "tuloksen",   "ennätys",
-                                       "ennätyksen", "loppuaika", "loppuajalla", "voittoaika", "voittoajalla"};
+const char* const RACE_TIME_WORDS[] = {
+    "aika",     "aikaa",   "ajassa",     "ajalla",    "ajan",        "ajaksi",     "tulos",        "tuloksella",
+    "tuloksen", "ennätys", "ennätyksen", "loppuaika", "loppuajalla", "voittoaika", "voittoajalla", "aikansa"};
 
+// Also before a form of olla after one (voittoaika oli 2.08.35), a
+// capital first as at a sentence's start (Loppuaika 28.45).
 bool race_word_before(uint16_t start) {
-    for (const char* word : RACE_TIME_WORDS)
-        if (word_before_is(start, word)) return true;
+    for (const char* copula : COPULAS) {
+        if (!word_before_is(start, copula)) continue;
+        start = start_of_word_ending_at(static_cast<uint16_t>(start - 1));
+        break;
+    }
+    if (start < 2 || char_at(start - 1) != ' ') return false;
+    const uint16_t end = static_cast<uint16_t>(start - 1);
+    const uint16_t word = start_of_word_ending_at(end);
+    if (word == end) return false;
+    for (const char* race_word : RACE_TIME_WORDS) {
+        if (race_word[0] == lower_ascii(char_at(word)) &&
+            is_written_as(at_text(word + 1), static_cast<uint16_t>(end - word - 1), race_word + 1))
+            return true;
+    }
     return false;
 }
 

@@ -1,5 +1,6 @@
 #include "text/roman_numerals.h"
 
+#include "text/byte_classes.h"
 #include "text/number_case.h"
 #include "text/text_scan.h"
 
@@ -46,8 +47,11 @@ uint16_t roman_end(uint16_t at) {
 
 namespace {
 
-// The words a part numbered by a Roman numeral is named by.
-const char* const PART_WORDS[] = {"luku", "Luku", "osa", "Osa", "kappale", "Kappale", "liite", "Liite"};
+// The stems of the words a part numbered by a Roman numeral is named by,
+// and the most bytes of a case's ending after them (luvussa II: kaksi,
+// liitteessä IV, osaan III).
+const char* const PART_STEMS[] = {"luku", "luvu", "osa", "kappale", "kappalee", "liite", "liitte"};
+const uint16_t PART_ENDING_MAX = 5;
 
 // A name before: a capital and small letters (Kaarle, Kustaa), no word that
 // labels a number. A name that begins its sentence may be any word, so
@@ -62,8 +66,15 @@ bool name_before(uint16_t at, bool single) {
 }
 
 bool names_a_part(uint16_t at) {
-    for (const char* word : PART_WORDS)
-        if (word_before_is(at, word)) return true;
+    if (at < 2 || char_at(at - 1) != ' ') return false;
+    const uint16_t end = static_cast<uint16_t>(at - 1);
+    const uint16_t word = start_of_word_ending_at(end);
+    for (const char* stem : PART_STEMS) {
+        uint16_t i = 0;
+        while (stem[i] != 0 && word + i < end && (i == 0 ? lower_ascii(char_at(word)) : char_at(word + i)) == stem[i])
+            ++i;
+        if (stem[i] == 0 && end - word - i <= PART_ENDING_MAX) return true;
+    }
     return false;
 }
 
