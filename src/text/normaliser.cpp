@@ -104,7 +104,7 @@ uint16_t read_mark(uint16_t at) {
         output_pause();
         return static_cast<uint16_t>(at + 1);
     case '>':
-        if (!placeholder_closes_at(at)) return read_symbol(at);
+        if (!placeholder_closes_at(at) && !menu_path_mark_at(at)) return read_symbol(at);
         output_pause();
         return static_cast<uint16_t>(at + 1);
     case '"':

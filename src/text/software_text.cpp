@@ -119,3 +119,11 @@ uint16_t hexadecimal_directive_end(uint16_t at) {
     const uint16_t end = format_directive_end(static_cast<uint16_t>(at + 2));
     return end == at + 2 ? at : end;
 }
+
+bool menu_path_mark_at(uint16_t at) {
+    if (char_at(at) != '>' || at < 3 || !is_space_at(at - 1) || !is_space_at(at + 1)) return false;
+    const uint16_t next = static_cast<uint16_t>(at + 2);
+    const auto letter_byte = [](uint16_t i) { return is_letter_at(i) || static_cast<uint8_t>(char_at(i)) >= 0x80; };
+    return letter_byte(static_cast<uint16_t>(at - 2)) && letter_byte(static_cast<uint16_t>(at - 3)) &&
+           is_upper_at(next) && letters_end(next) > next + character_size_at(next);
+}

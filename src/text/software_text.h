@@ -45,4 +45,10 @@ uint16_t short_options_end(uint16_t at);
 // between words is ja.
 bool accelerator_mark_at(uint16_t at);
 
+// Whether the > at at leads from a menu to its item (Tiedosto > Tallenna
+// nimellä), read as a pause: spaces around it, a word of two letters or
+// more before it and one with a capital after it, where a letter's
+// comparison (A > B, x > 3) is none.
+bool menu_path_mark_at(uint16_t at);
+
 #endif
