@@ -56,6 +56,10 @@ public:
                            [this](uint8_t core_reg, uint8_t core_value) { core_->write(core_reg, core_value); });
     }
 
+    // A stop of the voice heard from sample on, last the sample before it
+    // (clear_fade.h).
+    void fade_out(uint64_t sample, int16_t last) { clear_fade_.fade_out(sample, last); }
+
     uint64_t position() const { return position_; }
 
 private:

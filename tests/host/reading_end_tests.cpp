@@ -1,7 +1,8 @@
 // The end of a reading as a listener hears it: while the chip is cleared
-// the card is silent, in every sound file through its decoder and live
-// after a key has stopped the voice.
+// the card is silent, in every sound file through its decoder, after a
+// signal has ended a render, and live after a key has stopped the voice.
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -47,8 +48,28 @@ TEST(ReadingEnd, EveryFormatEndsInSilence) {
     }
 }
 
+// A signal a fraction of a second into a render of the book, wherever the
+// voice stands: each file ends with the fade and silence after it, in which
+// Opus's high-pass filter takes 0.15 s to let go of the voice's offset.
+TEST(ReadingEnd, ASignalEndsEveryFormatInSilence) {
+    Scratch scratch;
+    for (const ExpectedFormat& c : EXPECTED_FORMATS) {
+        const std::string path = scratch.path(c.name);
+        TerminalAction action;
+        action.cue = "NIINIVEEN";
+        action.signal = SIGTERM;
+        const TerminalRun run = run_in_terminal({{"-o", path}, NO_AUDIO}, action);
+        ASSERT_TRUE(run.acted) << c.name;
+        EXPECT_EQ(run.status, 128 + SIGTERM) << c.name;
+        const SoundFileContents file = read_sound_file(path);
+        ASSERT_TRUE(file.readable) << c.name;
+        expect_quiet_end(file.samples, c.rate_hz, 0.1, c.name);
+    }
+}
+
 // A key in a long vowel: the speech silences the voice, then the chip is
-// cleared, and what the device plays after the silence stays quiet.
+// cleared; the device plays the voice faded out, never a step larger than
+// the voice's own, and nothing after it.
 TEST(ReadingEnd, AKeyLeavesTheSpeakersSilent) {
     Scratch scratch;
     const std::string played = scratch.path("played.raw");
@@ -64,9 +85,16 @@ TEST(ReadingEnd, AKeyLeavesTheSpeakersSilent) {
     std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
     size_t silenced = samples.size();
     while (silenced > 0 && std::abs(samples[silenced - 1]) <= QUIET) --silenced;
-    ASSERT_GT(silenced, 0u);
+    const size_t fade = 2000;  // samples, more than the fade's at the device's rate
+    ASSERT_GT(silenced, fade);
     ASSERT_LT(silenced, samples.size());
     EXPECT_EQ(samples.back(), 0);
+    const auto largest_step = [&](size_t from, size_t to) {
+        int largest = 0;
+        for (size_t i = from + 1; i < to; ++i) largest = std::max(largest, std::abs(samples[i] - samples[i - 1]));
+        return largest;
+    };
+    EXPECT_LE(largest_step(silenced - fade, samples.size()), largest_step(0, silenced - fade));
     expect_quiet_end(samples, 1, static_cast<double>(samples.size() - silenced - 1), "live");
 }
 

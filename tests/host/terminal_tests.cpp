@@ -144,13 +144,14 @@ void expect_files_up_to_signal(const std::string& wav, const std::string& vgm, c
 
     const SoundFileContents sound = read_sound_file(wav);
     ASSERT_TRUE(sound.readable);
-    const double sound_s = sound.samples.size() / 49716.0;
+    const double fade_s = 0.25;  // the fade after the signal and the silence after it
+    const double sound_s = sound.samples.size() / 49716.0 - fade_s;
     EXPECT_GE(sound_s, last_shown_s - margin_s);
     EXPECT_LE(sound_s, next_s + margin_s);
 
     const VgmFile log = read_vgm_file(vgm);
     ASSERT_TRUE(log.valid);  // its end offset the file's size
-    EXPECT_NEAR(log.total_samples / 44100.0, sound_s, 0.001);
+    EXPECT_NEAR(log.total_samples / 44100.0, sound_s + fade_s, 0.001);
     ASSERT_LE(log.writes.size(), trace.writes.size());
     for (size_t i = 0; i < log.writes.size(); ++i) {
         ASSERT_EQ(log.writes[i].reg, trace.writes[i].reg) << "write " << i;

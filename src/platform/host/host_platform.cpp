@@ -83,8 +83,14 @@ void console_put(char c) {
     at_safe_point([&] { host_session->console.put_direct(c); });
 }
 
+// A key waiting stops a reading that is heard live; the console has none
+// for a render.
 int key_waiting() {
-    return at_safe_point([&] { return host_session->console.key_waiting() ? 1 : 0; });
+    return at_safe_point([&] {
+        if (!host_session->console.key_waiting()) return 0;
+        host_session->fade_out_voice();
+        return 1;
+    });
 }
 
 void key_read() {

@@ -122,6 +122,7 @@ std::vector<std::string> HostSession::close(Ending ending) {
             render_to(card.clock_sample());
             deliver();
         });
+    if (ending == Ending::interrupted && takes_audio_) noting_errors([&] { hand_on_fade(); });
     for (auto& sink : sinks_) noting_errors([&] { sink->finish(card.clock_ns(), ending); });
     noting_errors([&] { console.close(); });
     // No thread outlives the run: the synthesis's workers and the sinks'
@@ -129,6 +130,29 @@ std::vector<std::string> HostSession::close(Ending ending) {
     parallel_.reset();
     sinks_.clear();
     return errors;
+}
+
+// The samples rendered since the last wait ended, which the silencing
+// writes have changed, have not yet been handed on.
+void HostSession::fade_out_voice() {
+    if (!synth_) return;
+    for (size_t i = 0; i < rendered_count_; ++i)
+        rendered_[i] = ClearFade::faded(last_handed_on_, i, ClearFade::STOP_FADE_SAMPLES);
+    synth_->fade_out(synth_->position() - rendered_count_, last_handed_on_);
+}
+
+// A signal ends the sound where the chip stood: without the fade, a file
+// would end on a step. A quarter of a second of silence follows, on the
+// card's clock, so that every file and the log end together and a lossy
+// encoder's last block decodes to silence: Opus's encoder takes the
+// voice's offset away through a 3 Hz high-pass filter, whose tail after a
+// stop at full level (some 500) falls below -60 dBFS only after 150 ms.
+void HostSession::hand_on_fade() {
+    std::vector<int16_t> fade(SAMPLE_RATE_HZ / 4);
+    for (size_t i = 0; i < fade.size(); ++i)
+        fade[i] = ClearFade::faded(last_handed_on_, i, ClearFade::STOP_FADE_SAMPLES);
+    card.advance_ns(uint64_t{1000000000} * fade.size() / SAMPLE_RATE_HZ);
+    hand_on(fade.data(), fade.size(), gain, nullptr);
 }
 
 // A wait of the speech is rendered in pieces when it is longer than the
@@ -175,6 +199,7 @@ void HostSession::hand_on_parallel(int16_t* samples, size_t count, const HeldSam
 // beside a failed one holds the whole reading up to the end.
 void HostSession::hand_on(int16_t* samples, size_t count, const SampleGain& samples_gain, const HeldSamples& held) {
     begin_reading();
+    if (count > 0) last_handed_on_ = samples[count - 1];
     // A file alone takes the gain to its own thread: a look-up for each
     // sample was a third of the reading thread's time on 6 threads. It
     // keeps the samples where they were made, when they are held.

@@ -63,12 +63,18 @@ public:
     // The probe's wait, short and unpaced.
     void probe_wait(uint64_t ns);
 
+    // A key or a stop request has stopped the reading: the voice heard is
+    // faded out from the end of the last wait, before the speech's
+    // silencing writes (clear_fade.h).
+    void fade_out_voice();
+
     // Whether the sinks have begun their files: from the core's first wait,
     // or the first samples handed on, whichever comes first.
     bool reading_begun() const { return begun_; }
 
-    // Renders up to the card's clock, completes every sink and closes its
-    // file (begun first, unless the reading is abandoned before it began,
+    // Renders up to the card's clock, ends a reading cut short with the
+    // fade from its last sample, completes every sink and closes its file
+    // (begun first, unless the reading is abandoned before it began,
     // when each is left as it was), silences the card in the machine when the reading is cut short,
     // and restores and closes the terminal; only the first call does
     // anything. Returns what failed on the way, each naming its file, in the
@@ -83,6 +89,7 @@ private:
     void deliver();
     void note_gain();
     void hand_on_parallel(int16_t* samples, size_t count, const HeldSamples& held);
+    void hand_on_fade();
     void hand_on(int16_t* samples, size_t count, const SampleGain& samples_gain, const HeldSamples& held);
 
     // A gain and the sample from which the samples handed on have it.
@@ -106,6 +113,7 @@ private:
     uint64_t parallel_handed_on_ = 0;  // samples
     std::vector<int16_t> rendered_;    // a fixed block: its first rendered_count_ samples await the sinks
     size_t rendered_count_ = 0;
+    int16_t last_handed_on_ = 0;  // before the gain
     bool begun_ = false;
     bool closed_ = false;
 };
