@@ -15,6 +15,16 @@ namespace {
 // The forms of olla that make a date after them a predicate: Juhla on 6.12.
 const char* const COPULAS[] = {"on", "oli", "ovat", "olivat", "olisi", "ollut"};
 
+// Whether the word right before the number at start, past one space, is
+// written, its first letter in either case (Aika, aika).
+bool word_before_written(uint16_t start, const char* written) {
+    if (start < 2 || char_at(start - 1) != ' ') return false;
+    const uint16_t end = static_cast<uint16_t>(start - 1);
+    const uint16_t word = start_of_word_ending_at(end);
+    return word < end && written[0] == lower_ascii(char_at(word)) &&
+           is_written_as(at_text(word + 1), static_cast<uint16_t>(end - word - 1), written + 1);
+}
+
 // A date's case: a postposition's or a colon's after it, the partitive
 // after ennen, the nominative after a form of olla or with no word before;
 // otherwise the essive of a time adverbial (pidetään 6.12.: kuudentena).
@@ -22,9 +32,11 @@ GrammaticalCase date_case(uint16_t start, uint16_t end) {
     GrammaticalCase governed;
     if (governing_case_after(end, governed)) return governed;
     if (word_before_is(start, "ennen")) return PARTITIVE;
-    // After the label of a date it is named, not placed (Pvm. 5.5.2025).
+    // After the label of a date it is named, not placed (Pvm. 5.5.2025,
+    // Aika 2006-08-14, Aikaleima 2026-04-09T07:45).
     if (word_before_begins(start, "pvm") || word_before_begins(start, "päivämäärä") ||
-        word_before_begins(start, "päiväys"))
+        word_before_begins(start, "päiväys") || word_before_begins(start, "aikaleima") ||
+        word_before_begins(start, "ajankohta") || word_before_written(start, "aika"))
         return NOMINATIVE;
     if (!word_before_is(start, nullptr)) return NOMINATIVE;
     for (const char* copula : COPULAS)
@@ -76,15 +88,8 @@ bool race_word_before(uint16_t start) {
         start = start_of_word_ending_at(static_cast<uint16_t>(start - 1));
         break;
     }
-    if (start < 2 || char_at(start - 1) != ' ') return false;
-    const uint16_t end = static_cast<uint16_t>(start - 1);
-    const uint16_t word = start_of_word_ending_at(end);
-    if (word == end) return false;
-    for (const char* race_word : RACE_TIME_WORDS) {
-        if (race_word[0] == lower_ascii(char_at(word)) &&
-            is_written_as(at_text(word + 1), static_cast<uint16_t>(end - word - 1), race_word + 1))
-            return true;
-    }
+    for (const char* word : RACE_TIME_WORDS)
+        if (word_before_written(start, word)) return true;
     return false;
 }
 
@@ -165,7 +170,12 @@ void classify_dotted(uint16_t start, Token& token) {
         minutes_first && !timed && parts_end == first_end + 3 && char_at(parts_end) != ',' && !labelled;
     if ((race || minutes_and_seconds) && race_word_before(start))
         return set(token, TIME, DURATION, NOMINATIVE, first_end);
-    if (parse_date(at, date) && !labelled && !(timed && after_clock)) return classify_date(start, token);
+    // A version's case ending after a colon (GIMP 1.2.10:ssä) follows no
+    // date's year of two digits.
+    const bool version_ending = parse_date(at, date) && char_at(date.end) == ':' && is_letter_at(date.end + 1) &&
+                                date.end - date.month_end <= 3 && is_digit_at(date.end - 1);
+    if (parse_date(at, date) && !labelled && !(timed && after_clock) && !version_ending)
+        return classify_date(start, token);
     if (race) return set(token, TIME, DURATION, NOMINATIVE, first_end);
     // A product's name before its version (Python 3.11, Debian 12.5).
     if (timed && !after_clock && name_before(start, false) && parts_end == second_end)
@@ -202,11 +212,15 @@ bool ordinal_follows(uint16_t at) {
     return is_digit_at(at) || (is_letter_at(at) && !is_upper_at(at)) || bible_reference_at(at, letters_end(at));
 }
 
-// After ÷ the divisor is in the adessive (12 ÷ 4: kaksitoista jaettuna
-// neljällä).
-bool after_division(uint16_t at) {
+// The case an operator gives the number after it: after ÷ the divisor is
+// in the adessive (12 ÷ 4: kaksitoista jaettuna neljällä), after √ the
+// root's number in the elative (√16: neliöjuuri kuudestatoista); the
+// nominative after any other.
+GrammaticalCase operand_case(uint16_t at) {
     if (at > 0 && char_at(at - 1) == ' ') --at;
-    return at >= 2 && char_at(at - 2) == '\xc3' && char_at(at - 1) == '\xb7';
+    if (at >= 2 && char_at(at - 2) == '\xc3' && char_at(at - 1) == '\xb7') return ADESSIVE;
+    if (at >= 3 && char_at(at - 3) == '\xe2' && char_at(at - 2) == '\x88' && char_at(at - 1) == '\x9a') return ELATIVE;
+    return NOMINATIVE;
 }
 
 // What a unit after a number makes of it.
@@ -335,8 +349,8 @@ void classify_quantity(uint16_t start, bool currency, Token& token) {
         grammatical_case = colon_case_at(per_unit_end(currency ? fraction_end : unit_end), colon_end);
     else if (label_before(start) || name_before_mid_sentence(start))
         grammatical_case = colon_case_at(fraction_end, colon_end);
-    else if (after_division(start))
-        grammatical_case = ADESSIVE;
+    else if (operand_case(start) != NOMINATIVE)
+        grammatical_case = operand_case(start);
     else
         grammatical_case = case_after_number(fraction_end);
     // § numbers a section: 2 § is toinen pykälä.

@@ -101,7 +101,8 @@ bool is_hour(uint16_t at, uint16_t end) {
 bool is_minute(uint16_t at, uint16_t end) { return end - at == 2 && char_at(at) <= '5'; }
 
 uint16_t time_end(uint16_t end) {
-    while ((char_at(end) == '.' || char_at(end) == ':') && is_minute(end + 1, digits_end(end + 1)))
+    for (uint16_t parts = 0;
+         parts < 2 && (char_at(end) == '.' || char_at(end) == ':') && is_minute(end + 1, digits_end(end + 1)); ++parts)
         end = static_cast<uint16_t>(end + 3);
     return end;
 }

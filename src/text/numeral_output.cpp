@@ -40,13 +40,15 @@ uint16_t output_number_pair(uint16_t at, uint16_t end, NumeralForm first_form, c
 // A decimal's fraction: one or two digits as a number in the number's form
 // (3,25: kolme pilkku kaksikymmentäviisi; 3,5 %:lla: kolmella pilkku
 // viidellä prosentilla), more digit by digit (3,14159).
-void output_decimal_number(uint16_t at, uint16_t end, uint16_t fraction_end, const Digits& number, NumeralForm form) {
-    output_number(at, end, number, form);
-    if (fraction_end == end) return;
+void output_decimals(uint16_t decimals, uint16_t fraction_end, NumeralForm form) {
     output_words(DECIMAL_COMMA_WORD);
-    const uint16_t decimals = static_cast<uint16_t>(end + 1);
     if (fraction_end - decimals <= 2)
         output_numeral(at_text(decimals), static_cast<uint16_t>(fraction_end - decimals), form);
     else
         output_digit_names(at_text(decimals), static_cast<uint16_t>(fraction_end - decimals));
+}
+
+void output_decimal_number(uint16_t at, uint16_t end, uint16_t fraction_end, const Digits& number, NumeralForm form) {
+    output_number(at, end, number, form);
+    if (fraction_end != end) output_decimals(static_cast<uint16_t>(end + 1), fraction_end, form);
 }

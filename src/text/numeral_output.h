@@ -29,6 +29,10 @@ void output_number(uint16_t at, uint16_t end, const Digits& number, NumeralForm 
 // returns the second's end.
 uint16_t output_number_pair(uint16_t at, uint16_t end, NumeralForm first_form, char mark, NumeralForm second_form);
 
+// The decimals from decimals to fraction_end after the word for the
+// decimal comma.
+void output_decimals(uint16_t decimals, uint16_t fraction_end, NumeralForm form);
+
 // The number from at to end, and where fraction_end is past end the
 // decimals after the comma at end.
 void output_decimal_number(uint16_t at, uint16_t end, uint16_t fraction_end, const Digits& number, NumeralForm form);

@@ -1,3 +1,4 @@
+#include "text/counted_word_output.h"
 #include "text/month_names.h"
 #include "text/normaliser_output.h"
 #include "text/number_case.h"
@@ -39,13 +40,14 @@ bool place_follows(uint16_t at) {
     return place >= INESSIVE && place <= ALLATIVE;
 }
 
-// The full stop of a date that ends a sentence is the sentence's too.
+// The full stop of a date that ends a sentence is the sentence's too; a
+// case ending after a colon has given the date its case (6.12.:nä).
 uint16_t end_date(const DateParts& date) {
     if (char_at(date.end - 1) == '.' && sentence_follows(date.end) && !place_follows(date.end)) {
         output_mark('.');
         output_sentence_end();
     }
-    return date.end;
+    return skip_case_ending(date.end);
 }
 
 }  // namespace
@@ -74,7 +76,7 @@ uint16_t say_date(const Token& token) {
                               month_at(static_cast<uint16_t>(at + 5), static_cast<uint16_t>(at + 7)), at,
                               static_cast<uint16_t>(at + 4), token.grammatical_case);
         // A time joined on with T (2006-08-14T02:34:56) is read on its own.
-        return char_at(end) == 'T' && is_digit_at(end + 1) ? static_cast<uint16_t>(end + 1) : end;
+        return char_at(end) == 'T' && is_digit_at(end + 1) ? static_cast<uint16_t>(end + 1) : skip_case_ending(end);
     }
     parse_date(token.at, first);
     if (token.form != RANGE) {

@@ -10,13 +10,18 @@
 namespace {
 
 // A time in the case: its hour without the leading zero, its minutes and
-// seconds with theirs (08.05: kahdeksan nolla viisi), but not 00.
-void output_time(uint16_t hour, uint16_t hour_end, GrammaticalCase grammatical_case) {
+// seconds with theirs (08.05: kahdeksan nolla viisi), but not the 00s at
+// its end (10.00: kymmenen; 10:00:30: kymmenen nolla nolla kolmekymmentä)
+// unless whole.
+void output_time(uint16_t hour, uint16_t hour_end, GrammaticalCase grammatical_case, bool whole = false) {
     const NumeralForm form = {false, grammatical_case, SINGULAR};
     if (char_at(hour) == '0' && hour_end - hour == 2) ++hour;
     output_numeral(at_text(hour), static_cast<uint16_t>(hour_end - hour), form);
-    for (uint16_t at = hour_end; at < time_end(hour_end); at = static_cast<uint16_t>(at + 3))
-        if (char_at(at + 1) != '0' || char_at(at + 2) != '0') output_numeral(at_text(at + 1), 2, form);
+    uint16_t said_end = time_end(hour_end);
+    while (!whole && said_end > hour_end && char_at(said_end - 1) == '0' && char_at(said_end - 2) == '0')
+        said_end = static_cast<uint16_t>(said_end - 3);
+    for (uint16_t at = hour_end; at < said_end; at = static_cast<uint16_t>(at + 3))
+        output_numeral(at_text(at + 1), 2, form);
 }
 
 // The count from at to end, without a leading zero, and its unit's word
@@ -91,11 +96,20 @@ uint16_t say_time(const Token& token) {
     if (char_at(token.end) == ':' && !after_clock_word() && !clock_is_before(token.start)) output_words(CLOCK_WORD);
     const uint16_t end = time_end(token.end);
     if (token.form != RANGE) {
-        output_time(token.at, token.end, NOMINATIVE);
-        if (char_at(token.at - 1) != 'T') return end;
+        const bool fraction =
+            end == token.end + 6 && (char_at(end) == '.' || char_at(end) == ',') && is_digit_at(end + 1);
+        const uint16_t fraction_end = fraction ? digits_end(end + 1) : end;
         // A log's fraction of a second is not said (T10:00:00.123Z).
-        const bool fraction = (char_at(end) == '.' || char_at(end) == ',') && is_digit_at(end + 1);
-        return output_zone(fraction && end == token.end + 6 ? digits_end(end + 1) : end);
+        if (char_at(token.at - 1) == 'T') {
+            output_time(token.at, token.end, NOMINATIVE);
+            return output_zone(fraction_end);
+        }
+        // Elsewhere it is, as a decimal's (10:00:00.5: kymmenen nolla nolla
+        // nolla nolla pilkku viisi), and an offset from the universal time
+        // after a time (12:00+02:00), where a dash would be a range.
+        output_time(token.at, token.end, NOMINATIVE, fraction);
+        if (fraction) output_decimals(static_cast<uint16_t>(end + 1), fraction_end, CARDINAL_NOMINATIVE);
+        return char_at(fraction_end) == '+' ? output_zone(fraction_end) : fraction_end;
     }
     const uint16_t second = static_cast<uint16_t>(end + 1);
     const uint16_t second_hour_end = digits_end(second);
