@@ -55,6 +55,7 @@ THREAD_COUNTS = [1, 2, 4, 6, 8]
 THREAD_TEXT_COPIES = 30  # of the prose text: some 3 MB
 DEFAULT_THREADS = 6  # what the program takes on a machine of more cores
 RESAMPLED_RATE_HZ = 22050  # espeak-ng's own
+FLAC_RATES_HZ = [22050, 24000]
 KEY_TIMES_S = [2.1, 2.55, 3.0, 3.45, 3.9]
 SILENCE_DB = 40
 DRIFT_LETTERS = 25
@@ -605,9 +606,17 @@ def compressed_rows(reading, text, label, work, row):
         what = f"{label} to {name}: fm-lukija, espeak-ng into {encoder.split()[0]}"
         row(f"{what}, wall time", against("", our_wall, their_wall, "s").strip(), "> 1 x")
         row(f"{what}, CPU seconds", against("", our_cpu, their_cpu, "s").strip(), ">= 1 x")
-        # FLAC holds the chip's 49716 Hz, espeak-ng's flac its 22050.
+        # FLAC holds the chip's 49716 Hz, espeak-ng's flac its 22050; at a
+        # rate of the user's choice the sizes compare (one run: a file's
+        # size does not vary).
         row(f"{what}, file size", against("", mb(ours), mb(theirs), "MB", 2).strip(),
             ">= 1 x" if extension != "flac" else "")
+        if extension == "flac":
+            for rate in FLAC_RATES_HZ:
+                resampled = os.path.join(work, f"{name_in_files}-fm-{rate}.flac")
+                run(reading + ["--sample-rate", str(rate), "-o", resampled])
+                row(f"{label} to FLAC at {rate} Hz (--sample-rate): fm-lukija, espeak-ng into flac, file size",
+                    against("", mb(resampled), mb(theirs), "MB", 2).strip(), ">= 1 x")
 
 
 def wav_rows(reading, espeak_argv, label, work, row):
