@@ -249,7 +249,7 @@ const uint16_t LAW_PART_STEM_COUNT = 5;
 const uint16_t PART_STEM_COUNT = sizeof PART_STEMS / sizeof PART_STEMS[0];
 const uint16_t PART_ENDING_MAX = 6;
 
-bool part_word_after(uint16_t at) {
+bool part_word_after(uint16_t at, bool of_a_law) {
     uint16_t start;
     uint16_t end;
     if (!small_word_after(at, start, end)) return false;
@@ -258,7 +258,7 @@ bool part_word_after(uint16_t at) {
         const char* stem = PART_STEMS[row];
         uint16_t i = 0;
         while (stem[i] != 0 && char_at(start + i) == stem[i]) ++i;
-        const bool numbered = row < LAW_PART_STEM_COUNT || (char_at(end) == ' ' && is_digit_at(end + 1));
+        const bool numbered = row < LAW_PART_STEM_COUNT || of_a_law || (char_at(end) == ' ' && is_digit_at(end + 1));
         part = part || (stem[i] == 0 && end - start - i <= PART_ENDING_MAX && numbered);
     }
     return part && case_of_counted_word(start, end) != PARTITIVE;

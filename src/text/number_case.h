@@ -33,8 +33,9 @@ GrammaticalCase case_of_counted_word(uint16_t start, uint16_t end);
 // Whether the word after one space at at, right after a number, is a part
 // of a law or a text that the number numbers (1 §:n 3 momentissa, 3 luvun
 // 2 §) in any case but the partitive that counts parts (5 kohtaa): then
-// the number is an ordinal.
-bool part_word_after(uint16_t at);
+// the number is an ordinal. A text's part (luku, kohta) where another
+// number follows it or the text is a law's (lain 4 luvussa).
+bool part_word_after(uint16_t at, bool of_a_law);
 
 // The number, singular or plural, of the word in small letters after one
 // space at at, as the table of endings reads it; SINGULAR where none is.

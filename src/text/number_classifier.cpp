@@ -1,6 +1,7 @@
 #include "text/classifier.h"
 
 #include "data/tsv_table.h"
+#include "seam/text_length.h"
 #include "text/bible_references.h"
 #include "text/byte_classes.h"
 #include "text/month_names.h"
@@ -200,6 +201,30 @@ uint16_t month_after(uint16_t at) {
     return at;
 }
 
+// The genitives that name a law or a decree before the number of its part
+// (Tämän lain 4 luvussa, kuluttajansuojalain 6 luvun, asetuksen 3 kohta).
+const char* const LAW_GENITIVE_ENDINGS[] = {"lain", "asetuksen", "direktiivin", "säädöksen"};
+
+bool law_before(uint16_t start) {
+    if (start < 2 || char_at(start - 1) != ' ') return false;
+    const uint16_t end = static_cast<uint16_t>(start - 1);
+    const uint16_t word = start_of_word_ending_at(end);
+    for (const char* ending : LAW_GENITIVE_ENDINGS) {
+        const uint16_t length = length_of(ending);
+        if (end - word >= length && is_written_as(at_text(end - length), length, ending)) return true;
+    }
+    return false;
+}
+
+// A day's number without its full stop before päivä and a month, as
+// statutes write dates (1 päivänä heinäkuuta 2026: ensimmäisenä päivänä).
+bool day_of_month_after(uint16_t at) {
+    if (char_at(at) != ' ' || char_at(at + 1) != 'p') return false;
+    const uint16_t start = static_cast<uint16_t>(at + 1);
+    const uint16_t end = letters_end(start);
+    return end - start > 5 && is_written_as(at_text(start), 5, "päiv") && month_after(end) != end;
+}
+
 // After a number and its full stop: a word in lower case, a digit, a comma,
 // a dash, a closing bracket or a book of the Bible make it an ordinal (3.
 // luku, 1., 2. ja 3., 1. Kor. 13:4).
@@ -360,7 +385,9 @@ void classify_quantity(uint16_t start, bool currency, Token& token) {
     if (grammatical_case == PARTITIVE && !label_before(start) && partitive_governed(start))
         return set(token, class_of_unit(unit), GOVERNED, PARTITIVE, token.end);
     if (unit == NO_ROW && fraction_end == token.end && !label_before(start)) {
-        if (part_word_after(fraction_end)) return set(token, ORDINAL, BEFORE_PART, grammatical_case, token.end);
+        if (part_word_after(fraction_end, law_before(start)))
+            return set(token, ORDINAL, BEFORE_PART, grammatical_case, token.end);
+        if (day_of_month_after(fraction_end)) return set(token, ORDINAL, AS_WRITTEN, grammatical_case, token.end);
         token.number = number_after_number(fraction_end);
     }
     set(token, class_of_unit(unit), AS_WRITTEN, grammatical_case, token.end);
@@ -424,10 +451,12 @@ void classify_number(uint16_t start, Token& token) {
     // A number with a leading zero is a telephone number (040 123 4567,
     // 040-1234567); five digits before a name or after a postcode's word a
     // postcode (33100 Tampere, postinumeroalueella 40100); 112 that counts
-    // nothing the emergency number (Soita 112.).
+    // nothing and begins no range or score the emergency number (Soita
+    // 112.; äänin 112–64 is a vote's result).
     const bool postcode = end - at == 5 && number.count == 5 &&
                           ((char_at(end) == ' ' && is_upper_at(end + 1)) || word_before_begins(start, "postinumero"));
-    const bool emergency = end - at == 3 && value_of(number.digits, 3) == 112 && !is_space_at(end);
+    const bool emergency =
+        end - at == 3 && value_of(number.digits, 3) == 112 && !is_space_at(end) && char_at(end) != '-';
     if ((number.count > 1 && char_at(at) == '0') || postcode || emergency)
         return set(token, TELEPHONE, AS_WRITTEN, NOMINATIVE, end);
     if (char_at(end) == '/' && blood_pressure_at(start, end)) return set(token, FRACTION, RATIO, NOMINATIVE, end);

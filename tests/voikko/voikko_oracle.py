@@ -339,12 +339,24 @@ def check_analyses(tool, least_share=0.9):
     return share >= least_share and not failures
 
 
+# The units whose words Voikko's lexicon lacks, by name: their forms are
+# skipped where Voikko does not analyse them.
+VOIKKO_LACKS_UNITS = {
+    "the pascal and its multiples": r"pascal",
+    "the pikomooli": r"^pikomool",
+}
+
 def check_units(tool):
     voikko = libvoikko.Voikko("fi")
     failures, checked = [], 0
+    lacking = collections.Counter()
     for written, spoken, case, form in run_forms(tool, "units", []):
         word = form.split(" ")[0]
         analyses = voikko.analyze(word)
+        lacks = next((name for name, pattern in VOIKKO_LACKS_UNITS.items() if re.search(pattern, word)), None)
+        if lacks and not analyses:
+            lacking[lacks] += 1
+            continue
         if spoken == "per":
             checked += 1
             # Or a partitive before kohden (neliömetriä kohden).
@@ -359,7 +371,10 @@ def check_units(tool):
         if not any(a.get("BASEFORM") == base and a.get("SIJAMUOTO") == CASES[case] and a.get("NUMBER") == number
                    for a in analyses):
             failures.append(f"{written}: {word} is not {base} in the {case}")
-    print(f"{checked - len(failures)} of {checked} forms of counted words as Voikko analyses them")
+    print(f"{checked - len(failures)} of {checked} forms of counted words as Voikko analyses them, "
+          f"{sum(lacking.values())} skipped where it lacks them:")
+    for gap, count in sorted(lacking.items()):
+        print(f"  {gap}: {count}")
     for failure in failures:
         print("  " + failure)
     return not failures
