@@ -30,7 +30,7 @@ set(PACKED_TABLES letter_names:LETTER_NAME_TABLE bible_books:BIBLE_BOOK_TABLE
     abbreviations:ABBREVIATION_TABLE weekdays:WEEKDAY_TABLE month_names:MONTH_NAME_TABLE
     acronyms:ACRONYM_TABLE counted_words:COUNTED_WORD_TABLE per_units:PER_UNIT_TABLE
     unit_prefixes:UNIT_PREFIX_TABLE symbols:SYMBOL_TABLE fractions:FRACTION_TABLE
-    address_marks:ADDRESS_MARK_TABLE)
+    address_marks:ADDRESS_MARK_TABLE flat_rooms:FLAT_ROOM_TABLE)
 set(PACKED_TABLE_SOURCES)
 foreach(table ${PACKED_TABLES})
     string(REPLACE ":" ";" parts ${table})
@@ -105,6 +105,7 @@ set(CORE_SOURCES
     ${CORE_DIR}/text/number_case.cpp
     ${CORE_DIR}/text/number_words.cpp
     ${CORE_DIR}/text/folded_text.cpp
+    ${CORE_DIR}/text/flat_layouts.cpp
     ${CORE_DIR}/text/sentence_lines.cpp
     ${CORE_DIR}/text/paragraph_window.cpp
     ${CORE_DIR}/text/roman_numerals.cpp

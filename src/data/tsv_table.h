@@ -72,4 +72,7 @@ extern const TsvTable SYMBOL_TABLE;
 extern const TsvTable FRACTION_TABLE;
 extern const TsvTable ADDRESS_MARK_TABLE;
 
+// The rooms of a flat after its count of rooms (src/data/flat_rooms.tsv).
+extern const TsvTable FLAT_ROOM_TABLE;
+
 #endif

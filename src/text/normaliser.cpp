@@ -2,6 +2,7 @@
 
 #include "text/byte_classes.h"
 #include "text/classifier.h"
+#include "text/flat_layouts.h"
 #include "text/mathematics.h"
 #include "text/normaliser_output.h"
 #include "text/number_words.h"
@@ -142,6 +143,7 @@ uint16_t read_next(uint16_t at) {
         return static_cast<uint16_t>(at + 1);
     }
     if (const uint16_t end = hexadecimal_directive_end(at); end != at) return end;
+    if (const uint16_t end = flat_layout_end(at); end != at) return say_flat_layout(at, end);
     Token token;
     return classify(at, token) ? verbalise(token) : read_mark(at);
 }
