@@ -16,6 +16,29 @@ namespace {
 // The forms of olla that make a date after them a predicate: Juhla on 6.12.
 const char* const COPULAS[] = {"on", "oli", "ovat", "olivat", "olisi", "ollut"};
 
+// Where the word before a form of olla before the number at start ends,
+// with its space (Koodisi on 4829, voittoaika oli 2.08.35): the copula's
+// start, start itself where none is there.
+uint16_t past_copula(uint16_t start) {
+    for (const char* copula : COPULAS)
+        if (word_before_is(start, copula)) return start_of_word_ending_at(static_cast<uint16_t>(start - 1));
+    return start;
+}
+
+// Whether a code's word is before the number at start, past a form of
+// olla: a word with koodi in it (Vahvistuskoodisi, PIN-koodi) or
+// tunnusluku, whose digits are said one by one.
+bool code_word_before(uint16_t start) {
+    start = past_copula(start);
+    if (start < 2 || char_at(start - 1) != ' ') return false;
+    const uint16_t end = static_cast<uint16_t>(start - 1);
+    const uint16_t word = start_of_word_ending_at(end);
+    if (word_before_begins(start, "tunnusluku") || word_before_begins(start, "koodi")) return true;
+    for (uint16_t at = word; at + 5 <= end; ++at)
+        if (is_written_as(at_text(at), 5, "koodi")) return true;
+    return false;
+}
+
 // Whether the word right before the number at start, past one space, is
 // written, its first letter in either case (Aika, aika).
 bool word_before_written(uint16_t start, const char* written) {
@@ -84,11 +107,7 @@ const char* const RACE_TIME_WORDS[] = {
 // Also before a form of olla after one (voittoaika oli 2.08.35), a
 // capital first as at a sentence's start (Loppuaika 28.45).
 bool race_word_before(uint16_t start) {
-    for (const char* copula : COPULAS) {
-        if (!word_before_is(start, copula)) continue;
-        start = start_of_word_ending_at(static_cast<uint16_t>(start - 1));
-        break;
-    }
+    start = past_copula(start);
     for (const char* word : RACE_TIME_WORDS)
         if (word_before_written(start, word)) return true;
     return false;
@@ -361,9 +380,12 @@ void classify_quantity(uint16_t start, bool currency, Token& token) {
     // The case from what follows: a unit's colon ending (40 km:n), the
     // number's own (5:llä), or the word after it.
     uint16_t unit_end;
-    const uint16_t unit = currency ? NO_ROW : unit_after(fraction_end, unit_end);
     GrammaticalCase grammatical_case;
     uint16_t colon_end;
+    const uint16_t section_end = lettered_section_end(fraction_end);
+    if (section_end != fraction_end && !currency)
+        return set(token, REFERENCE, AS_WRITTEN, colon_case_at(section_end, colon_end), token.end);
+    const uint16_t unit = currency ? NO_ROW : unit_after(fraction_end, unit_end);
     if (unit != NO_ROW && char_at(unit_end) == '-' && is_letter_at(unit_end + 1))
         // The unit begins a compound (2 %-yksikköä), whose word gives the case.
         grammatical_case = case_of_counted_word(static_cast<uint16_t>(unit_end + 1), letters_end(unit_end + 1));
@@ -452,12 +474,14 @@ void classify_number(uint16_t start, Token& token) {
     // 040-1234567); five digits before a name or after a postcode's word a
     // postcode (33100 Tampere, postinumeroalueella 40100); 112 that counts
     // nothing and begins no range or score the emergency number (Soita
-    // 112.; äänin 112–64 is a vote's result).
+    // 112.; äänin 112–64 is a vote's result); a code's digits after its
+    // word (Vahvistuskoodisi on 482913).
     const bool postcode = end - at == 5 && number.count == 5 &&
                           ((char_at(end) == ' ' && is_upper_at(end + 1)) || word_before_begins(start, "postinumero"));
     const bool emergency =
         end - at == 3 && value_of(number.digits, 3) == 112 && !is_space_at(end) && char_at(end) != '-';
-    if ((number.count > 1 && char_at(at) == '0') || postcode || emergency)
+    const bool code = number.count >= 4 && end - at == number.count && code_word_before(start);
+    if ((number.count > 1 && char_at(at) == '0') || postcode || emergency || code)
         return set(token, TELEPHONE, AS_WRITTEN, NOMINATIVE, end);
     if (char_at(end) == '/' && blood_pressure_at(start, end)) return set(token, FRACTION, RATIO, NOMINATIVE, end);
     if ((char_at(end) == '/' && is_fraction(at, end)) || fraction_at(end, length) != nullptr)

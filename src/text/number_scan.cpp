@@ -1,6 +1,7 @@
 #include "text/number_scan.h"
 
 #include "data/tsv_table.h"
+#include "text/byte_classes.h"
 #include "text/number_case.h"
 #include "text/text_scan.h"
 
@@ -136,16 +137,18 @@ bool day_range_at(uint16_t at, DateParts& second) {
 }
 
 bool is_fraction(uint16_t at, uint16_t end) {
-    const char numerator = char_at(at);
-    const char denominator = char_at(end + 1);
-    const bool word_after = char_at(end + 2) == ' ' && is_letter_at(end + 3);
+    const uint16_t denominator_end = digits_end(end + 1);
+    const uint16_t digits = static_cast<uint16_t>(denominator_end - end - 1);
+    const uint16_t denominator = date_value_at(static_cast<uint16_t>(end + 1), denominator_end);
+    const bool word_after = char_at(denominator_end) == ' ' && is_letter_at(denominator_end + 1);
     // A term of a sum or an equation (1/2 + 1/4 = 3/4), or one of a list.
-    const char next = char_at(end + 3);
-    const bool operator_after =
-        char_at(end + 2) == ' ' && (next == '+' || next == '-' || next == '=') && char_at(end + 4) == ' ';
-    const bool comma_after = char_at(end + 2) == ',' && char_at(end + 3) == ' ';
-    return end - at == 1 && denominator > numerator && numerator > '0' &&
-           (word_after || operator_after || comma_after || (char_at(end + 2) == '.' && sentence_follows(end + 3)));
+    const char next = char_at(denominator_end + 1);
+    const bool operator_after = char_at(denominator_end) == ' ' && (next == '+' || next == '-' || next == '=') &&
+                                char_at(denominator_end + 2) == ' ';
+    const bool comma_after = char_at(denominator_end) == ',' && char_at(denominator_end + 1) == ' ';
+    const bool stop_after = char_at(denominator_end) == '.' && sentence_follows(denominator_end + 1);
+    return end - at == 1 && char_at(at) > '0' && digits >= 1 && digits <= 3 && char_at(end + 1) != '0' &&
+           denominator > char_at(at) - '0' && (word_after || operator_after || comma_after || stop_after);
 }
 
 const char* fraction_at(uint16_t at, uint16_t& length) {
@@ -176,6 +179,13 @@ uint16_t per_unit_end(uint16_t at) {
         ++end;
     if (per_unit_word(at_text(unit), static_cast<uint16_t>(end - unit)) == nullptr || is_digit_at(end)) return at;
     return end;
+}
+
+uint16_t lettered_section_end(uint16_t at) {
+    if (char_at(at) != ' ' || !is_lower_ascii(char_at(at + 1)) || char_at(at + 2) != ' ') return at;
+    uint16_t end;
+    const uint16_t unit = unit_after(static_cast<uint16_t>(at + 2), end);
+    return unit != NO_ROW && unit == find_counted_word("§", sizeof "§" - 1) ? end : at;
 }
 
 uint16_t unit_after(uint16_t at, uint16_t& end) {

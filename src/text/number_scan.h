@@ -62,9 +62,10 @@ const uint16_t ISO_DATE_LENGTH = 10;
 // second ends a date (5.-7.6.); that date in second.
 bool day_range_at(uint16_t at, DateParts& second);
 
-// A digit over a greater one and a word, the sentence's end, a comma or a
-// sum's or an equation's mark after (3/4 äänestäjistä, jäljellä 1/4., 1/2
-// + 1/4): a fraction, not a date or a ratio (24/7).
+// A digit over a greater number of up to three digits and a word, the
+// sentence's end, a comma or a sum's or an equation's mark after (3/4
+// äänestäjistä, jäljellä 1/4., 1/2 + 1/4, 1/60 tulosta): a fraction, not
+// a date or a ratio (24/7).
 bool is_fraction(uint16_t at, uint16_t end);
 
 // A fraction written as one character at at, its length in length.
@@ -77,6 +78,10 @@ uint16_t currency_at(uint16_t at, uint16_t& length);
 // The symbol or unit at at, right after a number or after one space, and
 // where it ends; NO_ROW where there is none.
 uint16_t unit_after(uint16_t at, uint16_t& end);
+
+// After a section's number at at, the letter that parts it and its §
+// (10 a §, 2 b §:n): where the § ends, at where there is none.
+uint16_t lettered_section_end(uint16_t at);
 
 // The end of a unit after a slash at at, with or without spaces (€/kk,
 // km/h, € / kg, kWh/m²), that per_unit_word knows; at where there is none.

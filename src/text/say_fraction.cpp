@@ -6,18 +6,21 @@
 
 namespace {
 
+const char PER_WORD[] = "kautta";
+
 // n/d as Finnish says it: puoli, kolme neljäsosaa, yksi kolmasosa.
-void output_slashed(uint16_t end) {
+uint16_t output_slashed(uint16_t end) {
     const char numerator = char_at(end - 1);
-    const char denominator = char_at(end + 1);
-    if (denominator == '2') {
+    const uint16_t denominator_end = digits_end(end + 1);
+    if (denominator_end == end + 2 && char_at(end + 1) == '2') {
         output_words(half_word());
-        return;
+        return denominator_end;
     }
     if (numerator > '1') output_numeral(at_text(end - 1), 1, CARDINAL_NOMINATIVE);
-    output_numeral(at_text(end + 1), 1, ORDINAL_NOMINATIVE);
+    output_numeral(at_text(end + 1), static_cast<uint16_t>(denominator_end - end - 1), ORDINAL_NOMINATIVE);
     const bool many = numerator > '1';
     output_word_continued(PARTS_WORD, many ? sizeof PARTS_WORD - 1 : sizeof PARTS_WORD - 2);
+    return denominator_end;
 }
 
 }  // namespace
@@ -28,14 +31,18 @@ void output_slashed(uint16_t end) {
 uint16_t say_fraction(const Token& token) {
     uint16_t length;
     // A ratio as Finnish says it, the second in the illative (1:50 000:
-    // yksi viiteenkymmeneentuhanteen).
+    // yksi viiteenkymmeneentuhanteen); a blood pressure's two with kautta
+    // between (120/80: satakaksikymmentä kautta kahdeksankymmentä).
     if (token.form == RATIO) {
         Digits first;
         Digits second;
         read_digits(token.at, first);
         const uint16_t second_end = read_digits(static_cast<uint16_t>(token.end + 1), second);
+        const bool pressure = char_at(token.end) == '/';
         output_number(token.at, token.end, first, CARDINAL_NOMINATIVE);
-        output_number(static_cast<uint16_t>(token.end + 1), second_end, second, {false, ILLATIVE, SINGULAR});
+        if (pressure) output_words(PER_WORD);
+        output_number(static_cast<uint16_t>(token.end + 1), second_end, second,
+                      pressure ? CARDINAL_NOMINATIVE : NumeralForm{false, ILLATIVE, SINGULAR});
         return read_counted_word(second_end, false, true, NOMINATIVE);
     }
     if (!is_digit_at(token.at)) {
@@ -44,8 +51,7 @@ uint16_t say_fraction(const Token& token) {
     }
     const uint16_t end = token.end;
     if (char_at(end) == '/') {
-        output_slashed(end);
-        return read_counted_word(static_cast<uint16_t>(end + 2), false, true, NOMINATIVE);
+        return read_counted_word(output_slashed(end), false, true, NOMINATIVE);
     }
     Digits number;
     read_digits(token.at, number);

@@ -1,8 +1,10 @@
 #include "text/bible_references.h"
 #include "text/counted_word_output.h"
 #include "text/law_references.h"
+#include "text/letter_names.h"
 #include "text/normaliser_output.h"
 #include "text/number_case.h"
+#include "text/number_scan.h"
 #include "text/numeral_output.h"
 #include "text/symbol_words.h"
 #include "text/text_scan.h"
@@ -20,7 +22,14 @@ uint16_t say_reference(const Token& token) {
     uint16_t end = token.end;
     if (char_at(end) != '.') {
         bool one;
-        return read_counted_word(say_quantity(token, true, one), true, true, token.grammatical_case);
+        uint16_t after = say_quantity(token, true, one);
+        // A section parted by a letter (10 a §:ssä: kymmenennessä aa
+        // pykälässä).
+        if (lettered_section_end(after) != after) {
+            output_words(letter_name(static_cast<uint8_t>(char_at(after + 1))));
+            after = static_cast<uint16_t>(after + 2);
+        }
+        return read_counted_word(after, true, true, token.grammatical_case);
     }
     output_cardinal(at_text(token.at), static_cast<uint16_t>(end - token.at));
     while (char_at(end) == '.' && is_digit_at(end + 1)) {
