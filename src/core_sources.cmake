@@ -30,7 +30,8 @@ set(PACKED_TABLES letter_names:LETTER_NAME_TABLE bible_books:BIBLE_BOOK_TABLE
     abbreviations:ABBREVIATION_TABLE weekdays:WEEKDAY_TABLE month_names:MONTH_NAME_TABLE
     acronyms:ACRONYM_TABLE counted_words:COUNTED_WORD_TABLE per_units:PER_UNIT_TABLE
     unit_prefixes:UNIT_PREFIX_TABLE symbols:SYMBOL_TABLE fractions:FRACTION_TABLE
-    address_marks:ADDRESS_MARK_TABLE flat_rooms:FLAT_ROOM_TABLE)
+    address_marks:ADDRESS_MARK_TABLE flat_rooms:FLAT_ROOM_TABLE
+    mark_names:MARK_NAME_TABLE)
 set(PACKED_TABLE_SOURCES)
 foreach(table ${PACKED_TABLES})
     string(REPLACE ":" ";" parts ${table})

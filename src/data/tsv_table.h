@@ -75,4 +75,7 @@ extern const TsvTable ADDRESS_MARK_TABLE;
 // The rooms of a flat after its count of rooms (src/data/flat_rooms.tsv).
 extern const TsvTable FLAT_ROOM_TABLE;
 
+// The names of marks named alone (src/data/mark_names.tsv).
+extern const TsvTable MARK_NAME_TABLE;
+
 #endif

@@ -110,6 +110,10 @@ uint16_t read_mark(uint16_t at) {
         return static_cast<uint16_t>(at + 1);
     case '"':
     case '\'':
+        if (const char* name = quoted_mark_name(at)) {
+            output_words(name);
+            return static_cast<uint16_t>(at + 3);
+        }
         return static_cast<uint16_t>(at + 1);
     case '&':
         if (accelerator_mark_at(at)) return static_cast<uint16_t>(at + 1);

@@ -1,5 +1,6 @@
 #include "text/software_text.h"
 
+#include "data/tsv_table.h"
 #include "text/byte_classes.h"
 #include "text/number_case.h"
 #include "text/text_scan.h"
@@ -126,4 +127,13 @@ bool menu_path_mark_at(uint16_t at) {
     const auto letter_byte = [](uint16_t i) { return is_letter_at(i) || static_cast<uint8_t>(char_at(i)) >= 0x80; };
     return letter_byte(static_cast<uint16_t>(at - 2)) && letter_byte(static_cast<uint16_t>(at - 3)) &&
            is_upper_at(next) && letters_end(next) > next + character_size_at(next);
+}
+
+const char* quoted_mark_name(uint16_t at) {
+    if (!is_quote_at(at) || char_at(at + 2) != char_at(at) || (at > 0 && is_letter_at(at - 1)) ||
+        is_letter_at(at + 3) || is_digit_at(at + 3))
+        return nullptr;
+    const char mark = char_at(at + 1);
+    const uint16_t row = row_written_as(MARK_NAME_TABLE, 0, &mark, 1);
+    return row < MARK_NAME_TABLE.rows ? table_field(MARK_NAME_TABLE, row, 1) : nullptr;
 }

@@ -51,4 +51,9 @@ bool accelerator_mark_at(uint16_t at);
 // comparison (A > B, x > 3) is none.
 bool menu_path_mark_at(uint16_t at);
 
+// The name of the mark that stands alone between the quotes at at and two
+// after it (odotettiin ”)”: oikea sulku; merkin ’:’ jälkeen:
+// kaksoispiste), as a message names a mark; nullptr where none is there.
+const char* quoted_mark_name(uint16_t at);
+
 #endif
