@@ -126,7 +126,8 @@ TEST(Dosbox, ReadsAUsersTextAsSpeakTraceTextDoes) {
 }
 
 // A megabyte of lines that speak nothing, read without a wait: empty lines,
-// NULs (read as spaces, in lines the line input cuts) and lines of marks;
+// NULs past the first 4 KiB, which tell that the file is text (read as
+// spaces, in lines the line input cuts) and lines of marks;
 // and 200 KB of Cyrillic without a space or a line end, one line that the
 // line input decodes to nothing. A key three seconds in must end each
 // reading there, long before the sentence after them (DOSBox takes the
@@ -140,7 +141,7 @@ TEST(Dosbox, AKeyEndsAMegabyteOfLinesThatSpeakNothing) {
     while (cyrillic.size() < 200 << 10) cyrillic += "\xD0\xBF\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82";  // привет
     const std::map<std::string, std::string> files = {
         {"EMPTY.TXT", std::string(1 << 20, '\n') + sentence},
-        {"NULS.TXT", std::string(1 << 20, '\0') + sentence},
+        {"NULS.TXT", marks.substr(0, 4096) + std::string(1 << 20, '\0') + sentence},
         {"MARKS.TXT", marks + sentence},
         {"CYRILLIC.TXT", cyrillic + sentence},
     };
@@ -210,19 +211,26 @@ TEST_P(DosboxCaseFile, ReadsItsTextsAsSpeakTraceTextDoes) {
 INSTANTIATE_TEST_SUITE_P(Classes, DosboxCaseFile, testing::ValuesIn(case_files()),
                          [](const testing::TestParamInfo<std::string>& file) { return file.param; });
 
-// A file that cannot be opened, a second argument and an unknown option in
-// either spelling: errorlevel 2, and the line that says why on standard
-// error, handle 2, the screen, which a redirection of the output does not
-// hide; none of them waits for the console. /? prints the usage and exits 0.
+// A file that cannot be opened, one that is no text (a program's NUL bytes,
+// or mostly control bytes, as a file or as standard input), a second
+// argument and an unknown option in either spelling: errorlevel 2, nothing
+// read aloud, and the line that says why on standard error, handle 2, the
+// screen, which a redirection of the output does not hide; none of them
+// waits for the console. /? prints the usage and exits 0.
 TEST(Dosbox, RefusesWhatItCannotReadAndPrintsItsUsage) {
-    const char* const refused[] = {"EIOLE.TXT", "EIOLE\\X.TXT", "A.TXT B.TXT", "/Q", "-Q", "/", "-?"};
+    using namespace std::string_literals;
+    const char* const refused[] = {"EIOLE.TXT",   "EIOLE\\X.TXT", "OHJELMA.EXE", "OHJAUS.TXT", "- < OHJELMA.EXE",
+                                   "A.TXT B.TXT", "/Q",           "-Q",          "/",          "-?"};
     std::string batch = "@echo off\n";
     for (size_t i = 0; i < std::size(refused); ++i)
         batch += run_batch(std::string("FMLUKIJA.EXE ") + refused[i], "OUT" + std::to_string(i) + ".TXT",
                            "LEVEL" + std::to_string(i) + ".TXT");
     batch += run_batch("FMLUKIJA.EXE /?", "USAGE.TXT", "USAGELVL.TXT");
     const DosboxRun run = run_in_dosbox("cannot_open", batch, RUN_BOUND_S, FmPart::DEFAULT,
-                                        {{"A.TXT", "Kala ui.\r\n"}, {"B.TXT", "Lintu lensi.\r\n"}});
+                                        {{"A.TXT", "Kala ui.\r\n"},
+                                         {"B.TXT", "Lintu lensi.\r\n"},
+                                         {"OHJELMA.EXE", "MZ\x90\0\x03\0\0\0Kala ui.\r\n"s},
+                                         {"OHJAUS.TXT", "\x01\x02\x03\x04\x05Kala\x06\x07\x08\x0E\x0F\x10"}});
     ASSERT_EQ(run.status, 0) << "DOSBox did not finish; see " << run.work;
     for (size_t i = 0; i < std::size(refused); ++i) {
         EXPECT_EQ(run.drive_file("OUT" + std::to_string(i) + ".TXT"), "") << refused[i];

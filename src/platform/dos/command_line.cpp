@@ -58,6 +58,7 @@ TextSource text_source_from_command_line() {
     }
     if (text[0] == '-' && text[1] == 0) {
         read_standard_input();
+        refuse_unless_text("standard input");
         return USER_TEXT;
     }
     // Options begin with a slash in DOS, and with a hyphen elsewhere.
@@ -71,5 +72,6 @@ TextSource text_source_from_command_line() {
         stderr_print("\n");
         dos_exit(2);
     }
+    refuse_unless_text(text);
     return USER_TEXT;
 }

@@ -1,7 +1,9 @@
 #include "platform/dos/text_file.h"
 
+#include "platform/dos/dos_exit.h"
 #include "platform/dos/standard_output.h"
 #include "seam/platform.h"
+#include "text/text_kind.h"
 
 namespace {
 
@@ -10,6 +12,7 @@ const uint16_t NO_HANDLE = 0xFFFF;
 
 uint16_t text_handle = NO_HANDLE;
 bool read_failed = false;
+char first_bytes[TEXT_KIND_BYTES];
 
 uint16_t offset_of(const void* pointer) { return static_cast<uint16_t>(reinterpret_cast<uintptr_t>(pointer)); }
 
@@ -20,6 +23,17 @@ bool is_device(uint16_t handle) {
     uint16_t dx = 0;
     asm volatile("int $0x21" : "+a"(ax), "=d"(dx) : "b"(handle) : "cc");
     return (dx & 0x80) != 0;
+}
+
+// INT 21h AH=3Fh: read CX bytes from handle BX into DS:DX; AX comes back as
+// the count read, 0 at the end, or the error.
+uint16_t read_handle(char* buffer, uint16_t size, bool& failed) {
+    uint16_t ax = 0x3F00;
+    asm volatile("int $0x21"
+                 : "+a"(ax), "=@ccc"(failed)
+                 : "b"(text_handle), "c"(size), "d"(offset_of(buffer))
+                 : "memory");
+    return ax;
 }
 
 }  // namespace
@@ -36,6 +50,24 @@ uint16_t open_text_file(const char* name) {
 void read_standard_input() { text_handle = STANDARD_INPUT; }
 
 bool text_read_failed() { return read_failed; }
+
+// INT 21h AX=4200h moves the handle back to the start (CX:DX = 0). A read
+// that fails here fails again for text_read, which says so.
+void refuse_unless_text(const char* name) {
+    if (is_device(text_handle)) return;
+    bool failed;
+    const uint16_t count = read_handle(first_bytes, TEXT_KIND_BYTES, failed);
+    if (failed) return;
+    uint16_t ax = 0x4200;
+    asm volatile("int $0x21" : "+a"(ax) : "b"(text_handle), "c"(0), "d"(0) : "cc");
+    const TextKind kind = text_kind(first_bytes, count);
+    if (kind == IS_TEXT) return;
+    stderr_print("FMLUKIJA: ");
+    stderr_print(name);
+    stderr_print(kind == HAS_NUL_BYTES ? ": not a text: it holds NUL bytes and is not UTF-16\n"
+                                       : ": not a text: it is mostly control bytes\n");
+    dos_exit(2);
+}
 
 const char* dos_error_words(uint16_t error) {
     switch (error) {
@@ -56,8 +88,6 @@ const char* dos_error_words(uint16_t error) {
     }
 }
 
-// INT 21h AH=3Fh: read CX bytes from handle BX into DS:DX; AX comes back as
-// the count read, 0 at the end, or the error.
 // A key ends a file's text at its next chunk, as the host program's ends a
 // text that it waits for, and the reading loop then sees it: a long run of
 // text without a line end that speaks nothing (another script's letters)
@@ -66,12 +96,8 @@ const char* dos_error_words(uint16_t error) {
 size_t text_read(char* buffer, size_t size) {
     if (text_handle == NO_HANDLE) return 0;
     if (key_waiting() && !is_device(text_handle)) return 0;
-    uint16_t ax = 0x3F00;
     bool failed;
-    asm volatile("int $0x21"
-                 : "+a"(ax), "=@ccc"(failed)
-                 : "b"(text_handle), "c"(static_cast<uint16_t>(size)), "d"(offset_of(buffer))
-                 : "memory");
+    const uint16_t ax = read_handle(buffer, static_cast<uint16_t>(size), failed);
     if (!failed) return ax;
     stderr_print("FMLUKIJA: the text cannot be read on: ");
     stderr_print(dos_error_words(ax));

@@ -13,6 +13,12 @@ uint16_t open_text_file(const char* name);
 // Reads standard input, handle 0 (FMLUKIJA - < X.TXT, TYPE X.TXT | FMLUKIJA -).
 void read_standard_input();
 
+// Ends the program, errorlevel 2, with a line naming the text, when the
+// first bytes of the file just opened are no text (text/text_kind.h), a
+// program or an image; else it is read from its start. A device's bytes
+// are typed keys, and are not looked at.
+void refuse_unless_text(const char* name);
+
 // Whether a read failed midway: text_read then said so in one line and
 // ended the text there.
 bool text_read_failed();
