@@ -7,6 +7,7 @@
 #include "text/normaliser_output.h"
 #include "text/text_scan.h"
 #include "text/utf8.h"
+#include "text/word_scan.h"
 
 namespace {
 
@@ -88,6 +89,8 @@ uint16_t output_colon_ending(const char* spoken, const char* joining, uint16_t a
     const uint16_t colon = ending_colon_at(end);
     if (char_at(colon) != ':' || !is_letter_at(colon + 1)) return end;
     const uint16_t ending_end = letters_end(static_cast<uint16_t>(colon + 1));
+    // Every case ending but -n and -t has a vowel: HH:MM is a mask's parts.
+    if (ending_end - colon > 2 && !has_vowel(static_cast<uint16_t>(colon + 1), ending_end)) return end;
     const bool said = spoken != nullptr;
     output_case_ending(said ? spoken : at_text(at), said ? length_of(spoken) : static_cast<uint16_t>(end - at), joining,
                        static_cast<uint16_t>(colon + 1), ending_end, said);
