@@ -146,8 +146,10 @@ uint16_t read_next(uint16_t at) {
         output_space();
         return static_cast<uint16_t>(at + 1);
     }
-    if (const uint16_t end = hexadecimal_directive_end(at); end != at) return end;
-    if (const uint16_t end = flat_layout_end(at); end != at) return say_flat_layout(at, end);
+    if (is_digit_at(at)) {
+        if (const uint16_t end = hexadecimal_directive_end(at); end != at) return end;
+        if (const uint16_t end = flat_layout_end(at); end != at) return say_flat_layout(at, end);
+    }
     Token token;
     return classify(at, token) ? verbalise(token) : read_mark(at);
 }
