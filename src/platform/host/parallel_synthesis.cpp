@@ -70,6 +70,7 @@ void ParallelSynthesis::stop() {
         stopping_ = true;
     }
     changed_.notify_all();
+    recorder_woken_.notify_all();
     queued_.notify_all();
     if (recorder_.joinable()) recorder_.join();
     for (std::thread& worker : workers_)
@@ -123,7 +124,7 @@ void ParallelSynthesis::pass_on(bool last) {
         const std::lock_guard<std::mutex> lock(mutex_);
         batches_.push_back(std::move(batch_));
     }
-    changed_.notify_all();
+    recorder_woken_.notify_all();
     batch_ = {};
     batch_events_ = std::min(2 * batch_events_, MOST_BATCH_EVENTS);
     batch_.events.reserve(batch_events_);
@@ -144,7 +145,7 @@ void ParallelSynthesis::hand_on_while(Held held) {
             // segment cost the reading's thread more than its waits.
             const bool full = in_flight_.size() >= workers_.size() + IN_FLIGHT_BEYOND_WORKERS;
             in_flight_.pop_front();
-            if (full) changed_.notify_all();
+            if (full) recorder_woken_.notify_all();
             continue;
         }
         if (!held()) return;
@@ -187,7 +188,7 @@ void ParallelSynthesis::record() {
         bool full = false;
         {
             std::unique_lock<std::mutex> lock(mutex_);
-            changed_.wait(lock, [this] { return stopping_ || !batches_.empty(); });
+            recorder_woken_.wait(lock, [this] { return stopping_ || !batches_.empty(); });
             if (stopping_) return;
             batch = std::move(batches_.front());
             // The reading's thread waits only for a full queue of batches.
@@ -231,7 +232,8 @@ void ParallelSynthesis::record_wait(uint64_t sample) {
 void ParallelSynthesis::queue(std::unique_ptr<Segment> segment) {
     segment->end = segment->waits_ended.back();
     std::unique_lock<std::mutex> lock(mutex_);
-    changed_.wait(lock, [this] { return stopping_ || in_flight_.size() < workers_.size() + IN_FLIGHT_BEYOND_WORKERS; });
+    recorder_woken_.wait(
+        lock, [this] { return stopping_ || in_flight_.size() < workers_.size() + IN_FLIGHT_BEYOND_WORKERS; });
     // A receiver lets go of the samples on its own thread: what it did to
     // them comes before they are rendered again.
     const auto free = std::find_if(spare_samples_.begin(), spare_samples_.end(),

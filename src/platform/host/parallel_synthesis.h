@@ -140,8 +140,12 @@ private:
     std::unique_ptr<Segment> recording_;
 
     std::mutex mutex_;
-    std::condition_variable changed_;  // a batch passed on or taken, a segment queued, rendered or handed on
-    std::condition_variable queued_;   // a segment to render
+    // For the reading's thread: a batch taken, a segment rendered, all queued.
+    std::condition_variable changed_;
+    // For the recording thread alone, which a segment rendered woke in vain:
+    // a batch passed on, a segment handed on.
+    std::condition_variable recorder_woken_;
+    std::condition_variable queued_;  // a segment to render
     std::deque<Batch> batches_;
     std::deque<std::unique_ptr<Segment>> in_flight_;
     // Segments' samples to use again once no receiver holds them.
