@@ -24,8 +24,11 @@ bool is_line_end(char c) { return c == '\n' || c == 0; }
 
 uint16_t format_directive_end(uint16_t at) {
     if (char_at(at) != '%') return at;
-    // %% writes one % sign: the first is read as the sign, the second not.
-    if (at > 0 && char_at(at - 1) == '%') return static_cast<uint16_t>(at + 1);
+    // %% writes one % sign: the first is read as the sign, the second not,
+    // and a directive may follow the pair (%%%s).
+    uint16_t signs_before = 0;
+    while (signs_before < at && char_at(at - signs_before - 1) == '%') ++signs_before;
+    if (signs_before % 2 == 1) return static_cast<uint16_t>(at + 1);
     uint16_t end = static_cast<uint16_t>(at + 1);
     if (char_at(end) == '(') {
         while (is_letter_at(end + 1) || char_at(end + 1) == '_') ++end;
