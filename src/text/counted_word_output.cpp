@@ -24,11 +24,11 @@ uint16_t read_per_count(uint16_t at) {
     return unit_end;
 }
 
-uint16_t read_per_unit(uint16_t at) {
+uint16_t read_per_unit(uint16_t at, bool after_money) {
     const uint16_t end = per_unit_end(at);
     if (end == at) return read_per_count(at);
     const uint16_t unit = static_cast<uint16_t>(at + (char_at(at) == ' ' ? 3 : 1));
-    output_words(per_unit_word(at_text(unit), static_cast<uint16_t>(end - unit)));
+    output_words(per_unit_word(at_text(unit), static_cast<uint16_t>(end - unit), after_money));
     return end;
 }
 
@@ -40,7 +40,9 @@ uint16_t skip_case_ending(uint16_t at) {
     return end;
 }
 
-uint16_t read_per_unit_and_ending(uint16_t at) { return skip_case_ending(read_per_unit(at)); }
+uint16_t read_per_unit_and_ending(uint16_t at, bool after_money) {
+    return skip_case_ending(read_per_unit(at, after_money));
+}
 
 void output_counted_word(uint16_t word, GrammaticalCase grammatical_case, bool one) {
     char words[COUNTED_WORD_SIZE];
@@ -75,5 +77,5 @@ uint16_t read_counted_word(uint16_t at, bool one, bool counted_may_follow, Gramm
     const bool multiple = char_at(end - 1) == '.';
     if (counted_may_follow && multiple && unit_after(end, after) != NO_ROW)
         return read_counted_word(end, false, false, grammatical_case);
-    return read_per_unit_and_ending(end);
+    return read_per_unit_and_ending(end, is_currency(word));
 }

@@ -22,7 +22,7 @@ uint16_t read_counted_word(uint16_t at, bool one, bool counted_may_follow, Gramm
 
 // A unit after a slash at at (€/kk, km/h, € / kg): its "per" word; then
 // past a case ending after a colon. Returns where the text goes on.
-uint16_t read_per_unit_and_ending(uint16_t at);
+uint16_t read_per_unit_and_ending(uint16_t at, bool after_money);
 
 // Past a case ending after a colon at at (5 km:n, 2026:n), which has given
 // the number its case and is not read.

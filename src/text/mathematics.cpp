@@ -12,6 +12,9 @@ namespace {
 // The farthest an equation's = is looked for from a minus.
 const uint16_t EQUATION_REACH = 48;
 
+// The longest argument of a function in brackets, f(x, y, z).
+const uint16_t FUNCTION_ARGUMENT_MAX = 12;
+
 // Whether the letter at at stands alone as a variable: no letter beside it
 // (x, 2x, f(x); not a word).
 bool is_variable_at(uint16_t at) {
@@ -38,8 +41,8 @@ bool equation_around(uint16_t at) {
     return false;
 }
 
-// The digit that the superscript at at stands for, '-' for its minus, or 0;
-// its bytes in size.
+// The digit that the superscript at at stands for, '-' for its minus, '+'
+// for its plus, or 0; its bytes in size.
 char superscript_at(uint16_t at, uint16_t& size) {
     const uint8_t lead = static_cast<uint8_t>(char_at(at));
     const uint8_t second = static_cast<uint8_t>(char_at(at + 1));
@@ -51,6 +54,7 @@ char superscript_at(uint16_t at, uint16_t& size) {
     if (lead == 0xE2 && second == 0x81 && (third == 0xB0 || (third >= 0xB4 && third <= 0xB9)))
         return static_cast<char>('0' + third - 0xB0);
     if (lead == 0xE2 && second == 0x81 && third == 0xBB) return '-';
+    if (lead == 0xE2 && second == 0x81 && third == 0xBA) return '+';
     return 0;
 }
 
@@ -68,6 +72,25 @@ bool is_two_letter_element(char capital, char small) {
 
 bool is_ascii_upper(char c) { return c >= 'A' && c <= 'Z'; }
 
+// Whether what ends at at takes a charge: an element's symbol (Ca, H) or
+// a formula's subscript (SO₄).
+bool charged_before(uint16_t at) {
+    if (at >= 3 && char_at(at - 3) == '\xe2' && char_at(at - 2) == '\x82') return true;
+    if (at >= 1 && is_ascii_upper(char_at(at - 1))) return true;
+    return at >= 2 && is_lower_ascii(char_at(at - 1)) && is_two_letter_element(char_at(at - 2), char_at(at - 1));
+}
+
+// Where an ion's charge in superscripts at at ends (²⁺, ⁻, ³⁻): digits, if
+// any, and a sign; at where there is none.
+uint16_t charge_end(uint16_t at) {
+    uint16_t size;
+    uint16_t end = at;
+    while (superscript_at(end, size) >= '0' && superscript_at(end, size) <= '9')
+        end = static_cast<uint16_t>(end + size);
+    const char sign = superscript_at(end, size);
+    return sign == '+' || sign == '-' ? static_cast<uint16_t>(end + size) : at;
+}
+
 }  // namespace
 
 bool formula_letters(uint16_t at, uint16_t end) {
@@ -78,6 +101,10 @@ bool formula_letters(uint16_t at, uint16_t end) {
             if (!is_ascii_upper(char_at(i)) || is_vowel_at(i)) return false;
         return true;
     }
+    // An element's symbol before an ion's charge (Ca²⁺, Na⁺: see aa, än aa).
+    if (charge_end(end) != end && end - at <= 2 &&
+        (end - at == 1 || is_two_letter_element(char_at(at), char_at(at + 1))))
+        return true;
     uint16_t symbols = 0;
     bool two_letters = false;
     for (uint16_t i = at; i < end; ++symbols) {
@@ -95,6 +122,18 @@ bool formula_letters(uint16_t at, uint16_t end) {
     return symbols >= 2 && two_letters;
 }
 
+bool function_bracket_at(uint16_t at) {
+    uint16_t open = at;
+    for (uint16_t back = 0; char_at(open) != '(' && back < FUNCTION_ARGUMENT_MAX && open > 0; ++back) --open;
+    if (char_at(open) != '(' || open == 0 || !is_variable_at(open - 1)) return false;
+    for (uint16_t inside = static_cast<uint16_t>(open + 1); inside - open <= FUNCTION_ARGUMENT_MAX; ++inside) {
+        const char c = char_at(inside);
+        if (c == ')') return inside > open + 1 && (at == open || at == inside);
+        if (!is_digit_at(inside) && !is_variable_at(inside) && c != ',' && c != ' ') return false;
+    }
+    return false;
+}
+
 bool minus_at(uint16_t at) {
     if (at < 2 || char_at(at - 1) != ' ' || char_at(at + 1) != ' ') return false;
     const char before = char_at(at - 2);
@@ -106,6 +145,21 @@ bool minus_at(uint16_t at) {
 }
 
 uint16_t read_power(uint16_t at) {
+    // A charge after an element or a formula: its digits, then plus or
+    // miinus (Ca²⁺: kaksi plus, SO₄²⁻: kaksi miinus).
+    if (const uint16_t charge = charge_end(at); charge != at && charged_before(at)) {
+        char digits[NUMBER_DIGITS_MAX];
+        uint16_t count = 0;
+        uint16_t size;
+        uint16_t sign = at;
+        for (char digit; (digit = superscript_at(sign, size)) >= '0' && count < NUMBER_DIGITS_MAX;) {
+            digits[count++] = digit;
+            sign = static_cast<uint16_t>(sign + size);
+        }
+        if (count > 0) output_cardinal(digits, count);
+        output_words(superscript_at(sign, size) == '+' ? symbol_word("+", 1) : MINUS_WORD);
+        return charge;
+    }
     char digits[NUMBER_DIGITS_MAX];
     uint16_t count = 0;
     uint16_t size;

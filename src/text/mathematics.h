@@ -18,6 +18,12 @@ bool minus_at(uint16_t at);
 // their end; at where there is none.
 uint16_t read_power(uint16_t at);
 
+// Whether the bracket at at opens or closes a function's argument: a
+// variable right before the opening one, and variables, digits, commas
+// and spaces up to the closing one (f(x), g(x, y), f(2)), read with no
+// pause (äf äks).
+bool function_bracket_at(uint16_t at);
+
 // Whether the letters from at to end are read by their names as a
 // chemical formula's are (NaCl: än aa see äl, HCl): two element symbols or
 // more, one of two letters and each a capital and maybe a small letter; or

@@ -122,9 +122,14 @@ uint16_t read_mark(uint16_t at) {
         if (const uint16_t end = footnote_end(at)) return end;
         output_pause();
         return static_cast<uint16_t>(at + 1);
-    case '|':
     case '(':
     case ')':
+        if (function_bracket_at(at)) {
+            output_space();
+            return static_cast<uint16_t>(at + 1);
+        }
+        [[fallthrough]];
+    case '|':
     case ']':
     case '{':
     case '}':

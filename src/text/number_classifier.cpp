@@ -55,7 +55,7 @@ bool word_before_written(uint16_t start, const char* written) {
 GrammaticalCase date_case(uint16_t start, uint16_t end) {
     GrammaticalCase governed;
     if (governing_case_after(end, governed)) return governed;
-    if (word_before_is(start, "ennen")) return PARTITIVE;
+    if (word_before_written(start, "ennen")) return PARTITIVE;
     // After the label of a date it is named, not placed (Pvm. 5.5.2025,
     // Aika 2006-08-14, Aikaleima 2026-04-09T07:45).
     if (word_before_begins(start, "pvm") || word_before_begins(start, "päivämäärä") ||

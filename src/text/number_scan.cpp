@@ -177,7 +177,7 @@ uint16_t per_unit_end(uint16_t at) {
         end = static_cast<uint16_t>(end + 2);
     else if ((char_at(end) == '2' || char_at(end) == '3') && !is_digit_at(end + 1))
         ++end;
-    if (per_unit_word(at_text(unit), static_cast<uint16_t>(end - unit)) == nullptr || is_digit_at(end)) return at;
+    if (per_unit_word(at_text(unit), static_cast<uint16_t>(end - unit), true) == nullptr || is_digit_at(end)) return at;
     return end;
 }
 

@@ -10,5 +10,5 @@ uint16_t say_money(const Token& token) {
     const uint16_t end = say_quantity(token, false, one);
     uint16_t length;
     output_counted_word(currency_at(token.start, length), token.grammatical_case, one);
-    return read_per_unit_and_ending(end);
+    return read_per_unit_and_ending(end, true);
 }

@@ -8,6 +8,7 @@ namespace {
 const uint16_t SPOKEN_COLUMN = 1;
 const uint16_t STEMS_COLUMN = 2;
 const uint16_t KIND_COLUMN = 3;
+const uint16_t AFTER_MEASURE_COLUMN = 2;
 
 // The words of the symbol written as the length bytes at text in a table of
 // written forms and their words, or nullptr.
@@ -85,4 +86,8 @@ uint16_t counted_word_form(uint16_t word, GrammaticalCase grammatical_case, Gram
     return static_cast<uint16_t>(end - out);
 }
 
-const char* per_unit_word(const char* text, uint16_t length) { return spoken_in(PER_UNIT_TABLE, text, length); }
+const char* per_unit_word(const char* text, uint16_t length, bool after_money) {
+    const uint16_t row = row_written_as(PER_UNIT_TABLE, 0, text, length);
+    if (row == PER_UNIT_TABLE.rows) return nullptr;
+    return table_field(PER_UNIT_TABLE, row, after_money ? SPOKEN_COLUMN : AFTER_MEASURE_COLUMN);
+}

@@ -29,8 +29,9 @@ const uint16_t COUNTED_WORD_SIZE = 48;
 uint16_t counted_word_form(uint16_t word, GrammaticalCase grammatical_case, GrammaticalNumber number, char* out);
 
 // A unit after a slash, "per" that unit (€/kk: euroa kuukaudessa, €/kg:
-// euroa kilolta), the length bytes at text; nullptr where it is none.
-const char* per_unit_word(const char* text, uint16_t length);
+// euroa kilolta; after a measure mg/kg: milligrammaa kilogrammaa kohden),
+// the length bytes at text; nullptr where it is none.
+const char* per_unit_word(const char* text, uint16_t length, bool after_money);
 
 // Whether the counted word is money (€, snt, $, mk).
 bool is_currency(uint16_t word);

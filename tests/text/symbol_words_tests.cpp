@@ -45,10 +45,12 @@ TEST(FindCountedWord, FormsInTheNumbersCase) {
 }
 
 TEST(PerUnitWord, UnitsAfterASlash) {
-    EXPECT_STREQ(per_unit_word("h", 1), "tunnissa");
-    EXPECT_STREQ(per_unit_word("kk", 2), "kuukaudessa");
-    EXPECT_STREQ(per_unit_word("km", 2), "kilometrillä");
-    EXPECT_EQ(per_unit_word("kmh", 3), nullptr);
+    EXPECT_STREQ(per_unit_word("h", 1, false), "tunnissa");
+    EXPECT_STREQ(per_unit_word("kk", 2, true), "kuukaudessa");
+    EXPECT_STREQ(per_unit_word("km", 2, false), "kilometrillä");
+    EXPECT_STREQ(per_unit_word("kg", 2, true), "kilolta");
+    EXPECT_STREQ(per_unit_word("kg", 2, false), "kilogrammaa kohden");
+    EXPECT_EQ(per_unit_word("kmh", 3, true), nullptr);
 }
 
 TEST(FindCountedWord, OnlyTheExactForm) {

@@ -53,8 +53,11 @@ void print_units() {
                       << form << '\n';
         }
     }
-    for (uint16_t row = 0; row < PER_UNIT_TABLE.rows; ++row)
-        std::cout << table_field(PER_UNIT_TABLE, row, 0) << "\tper\t-\t" << table_field(PER_UNIT_TABLE, row, 1) << '\n';
+    for (uint16_t row = 0; row < PER_UNIT_TABLE.rows; ++row) {
+        for (const uint16_t column : {1, 2})
+            std::cout << table_field(PER_UNIT_TABLE, row, 0) << "\tper\t-\t" << table_field(PER_UNIT_TABLE, row, column)
+                      << '\n';
+    }
 }
 
 }  // namespace
