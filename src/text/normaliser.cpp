@@ -32,7 +32,8 @@ uint16_t read_sentence_marks(uint16_t at) {
     return at;
 }
 
-// A dash: two before an option's name (--help) are not read; between two numbers or dates a range, read with a pause
+// A dash: two before an option's name (--help) are not read; one given as
+// a value named; between two numbers or dates a range, read with a pause
 // (9.00-18.00, 1.3.-31.10.); inside a compound (linja-auto, SDP-läinen,
 // COVID-19) or before the part that joins a compound written apart
 // (www.esimerkki.fi -sivulla) a space; after a word or number whose
@@ -47,6 +48,13 @@ uint16_t read_dash(uint16_t at) {
     }
     if (minus_at(at)) {
         output_words(MINUS_WORD);
+        return static_cast<uint16_t>(at + 1);
+    }
+    // A dash given as a value, a mark after it (jos tiedosto on -, luetaan
+    // vakiosyöte), is named.
+    const char next = char_at(at + 1);
+    if ((at == 0 || is_space_at(at - 1)) && (next == ',' || next == '.' || next == ')' || at + 1 >= scan_length)) {
+        output_words(address_word('-'));
         return static_cast<uint16_t>(at + 1);
     }
     const bool after_word =
