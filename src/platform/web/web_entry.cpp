@@ -26,8 +26,8 @@ char first_bytes[TEXT_KIND_BYTES];
 extern "C" {
 
 // Runs the program once, over the stored book or, when user_text is 1, the
-// page's text, from chapter:verse (0: from the start). live: paced by the
-// audio clock and echoed; else as fast as it goes, with the VGM log kept
+// page's text, from chapter:verse (0: from the start), echoed. live: paced
+// by the audio clock; else as fast as it goes, with the VGM log kept
 // when log_vgm is 1 (taken a piece at a time). Returns the entry's exit code, or 1 when the stored
 // book has no such start point (and nothing was read).
 EMSCRIPTEN_KEEPALIVE int web_read(int user_text, int live, int rate_percent, int log_vgm, int chapter, int verse) {

@@ -70,10 +70,8 @@ const char* env_lookup(const char*) { return nullptr; }
 void stdout_write(const char* bytes, size_t count) {
     web_reading.printed += static_cast<uint32_t>(count);
     if (std::memchr(bytes, '\n', count) != nullptr) web_reading.rate_percent = web_reading.next_rate_percent;
-    if (web_reading.live) {
-        const std::string text = cp437_to_utf8(bytes, count);
-        web_echo(static_cast<double>(web_reading.card.clock_sample()), text.data(), text.size());
-    }
+    const std::string text = cp437_to_utf8(bytes, count);
+    web_echo(static_cast<double>(web_reading.card.clock_sample()), text.data(), text.size());
 }
 
 void console_put(char c) { stdout_write(&c, 1); }

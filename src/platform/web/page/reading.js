@@ -318,6 +318,7 @@ const TIMER_TURN_MS = 50;
 
 // The reading as fast as it goes, for a file. sound(samples), when given,
 // gets the chip's output in order (the view valid during the call only);
+// echo(text), when given, what the program prints, in pieces, in order;
 // vgm(bytes), when given, gets the VGM log's bytes after its header, in
 // order, now and then. pace(clock sample, share of the text done), at each
 // slice of the reading, may return a promise to wait for; stopped() true
@@ -325,7 +326,7 @@ const TIMER_TURN_MS = 50;
 // reading's length in samples, the header of its WAV (the host's), its
 // FLAC header (flacHeader(samples, smallest frame, largest frame)), and with
 // vgm the log's header (vgmHeader).
-export async function renderReading(options, { sound = null, vgm = null, pace = null, stopped = () => false } = {}) {
+export async function renderReading(options, { sound = null, vgm = null, echo = null, pace = null, stopped = () => false } = {}) {
     const chip = sound ? new ParallelChip((await compiled('synthesis.wasm')).module, options.gain ?? 0, sound) : null;
     const reader = options.text?.();
     let samples = 0;
@@ -351,7 +352,7 @@ export async function renderReading(options, { sound = null, vgm = null, pace = 
             await chip?.ready();
             await turn();
         },
-        echo: () => {},
+        echo: (clockSample, text) => echo?.(text),
         // Stopping makes one key waiting, as a key pressed once does.
         keyWaiting: () => {
             if (!keyMade && stopped()) keyMade = keyWaiting = true;
