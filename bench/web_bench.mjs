@@ -14,7 +14,7 @@ import {
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
-import { BUILD, SAMPLE_RATE_HZ, openBrowser, wavSamplesAt } from '../tests/web/browser.mjs';
+import { BUILD, SAMPLE_RATE_HZ, lighthouseReport, openBrowser, wavSamplesAt } from '../tests/web/browser.mjs';
 
 const BENCH = new URL('.', import.meta.url).pathname;
 
@@ -308,12 +308,23 @@ async function fullBox(page, profile, spent) {
         '<= 1.2 x');
 }
 
+// The page's files as they are, beside the Brotli forms the server sends
+// in their place to a browser that takes them.
 const web = join(BUILD, 'web');
-const bytes = readdirSync(web).reduce((sum, name) => sum + statSync(join(web, name)).size, 0);
-const wasm = readdirSync(web).filter((name) => name.endsWith('.wasm'))
-    .reduce((sum, name) => sum + statSync(join(web, name)).size, 0);
-row('the page, all its files', `${(bytes / 1024).toFixed(0)} KiB, of which WebAssembly ${(wasm / 1024).toFixed(0)} KiB`,
-    '< 1 MB');
+const own = readdirSync(web).filter((name) => !/\.(br|gz)$/.test(name));
+const size = (names) => names.reduce((sum, name) => sum + statSync(join(web, name)).size, 0);
+const brotli = own.reduce((sum, name) => sum + statSync(join(web, readdirSync(web).includes(`${name}.br`) ? `${name}.br` : name)).size, 0);
+row('the page, all its files', `${(size(own) / 1024).toFixed(0)} KiB, of which WebAssembly `
+    + `${(size(own.filter((name) => name.endsWith('.wasm'))) / 1024).toFixed(0)} KiB; `
+    + `${(brotli / 1024).toFixed(0)} KiB as served in Brotli`, '< 1 MB');
+
+// Lighthouse on its mobile profile (a slow phone's CPU and network
+// simulated): the performance score and the largest paint; the other
+// categories and the layout shift are checked by the tests.
+const report = await lighthouseReport();
+row('the page, Lighthouse (mobile): performance', `${Math.round(report.categories.performance.score * 100)}`, '>= 95');
+row('the page, Lighthouse (mobile): largest contentful paint',
+    `${(report.audits['largest-contentful-paint'].numericValue / 1000).toFixed(2)} s`, '< 1.5 s');
 
 // The big text first, in a browser of its own with no other open: the
 // processes of another would share the same files' pages, and so lower
@@ -329,7 +340,9 @@ const browser = await openBrowser();
 try {
     const page = await browser.newPage();
 
-    // A real click on Read to the first sound, each in a fresh browser: from
+    // A real click on Read to the first sound, each in a fresh browser: a
+    // trusted press and release of the mouse at the button's middle, as
+    // chromium's input takes a user's (CDP Input.dispatchMouseEvent), from
     // the click's event to the moment the device plays the first sample of
     // the first letter, by the context's output clock.
     const firsts = [];
@@ -340,10 +353,14 @@ try {
             await first.evaluate((rate) => {
                 window.fmLukija.captureSamples = rate;
                 document.getElementById('read').addEventListener('click', (event) => {
-                    window.clickedAt = event.timeStamp;
+                    window.clickedAt = event.isTrusted ? event.timeStamp : NaN;
                 }, { capture: true });
             }, SAMPLE_RATE_HZ);
-            await first.getByRole('button', { name: 'Read' }).click();
+            const box = await first.getByRole('button', { name: 'Read' }).boundingBox();
+            const input = await fresh.context.newCDPSession(first);
+            const at = { x: box.x + box.width / 2, y: box.y + box.height / 2, button: 'left', clickCount: 1 };
+            await input.send('Input.dispatchMouseEvent', { type: 'mousePressed', ...at });
+            await input.send('Input.dispatchMouseEvent', { type: 'mouseReleased', ...at });
             firsts.push(await first.evaluate(async () => {
                 await new Promise((done) => {
                     const look = () => (window.fmLukija.reading?.captured ? done() : setTimeout(look, 5));
@@ -362,6 +379,64 @@ try {
     }
     row('the page, a real click on Read to the first sound, in a fresh browser', `${median(firsts).toFixed(0)} ms`,
         '< 300 ms');
+
+    // Stop, then Pause, each clicked 3 s into a reading: how long Read
+    // takes to be usable again after Stop, and how far the sound goes on
+    // after Pause before it holds.
+    const usable = [];
+    const pausedAfter = [];
+    for (let run = 0; run < RUNS; ++run) {
+        await page.reload();
+        await page.getByRole('status').filter({ hasText: 'Ready.' }).waitFor();
+        await page.getByRole('button', { name: 'Read' }).click();
+        const playedTo = (seconds) => page.waitForFunction(
+            (sample) => window.fmLukija.reading?.audioPosition() >= sample, seconds * SAMPLE_RATE_HZ, { polling: 20 });
+        await playedTo(3);
+        const clickedAt = await page.evaluate(() => new Promise((done) => {
+            document.getElementById('pause').addEventListener('click', () => {
+                done(window.fmLukija.reading.audioPosition());
+            }, { capture: true, once: true });
+            document.getElementById('pause').click();
+        }));
+        await page.getByRole('status').filter({ hasText: 'Paused.' }).waitFor();
+        const heldAt = await page.evaluate(() => window.fmLukija.reading.audioPosition());
+        pausedAfter.push(((heldAt - clickedAt) * 1000) / SAMPLE_RATE_HZ);
+        await page.getByRole('button', { name: 'Resume' }).click();
+        await playedTo(4);
+        usable.push(await page.evaluate(() => new Promise((done) => {
+            const read = document.getElementById('read');
+            let stopped = null;
+            new MutationObserver(() => {
+                if (!read.disabled) done(performance.now() - stopped);
+            }).observe(read, { attributes: true });
+            stopped = performance.now();
+            document.getElementById('stop').click();
+        })));
+        await page.waitForFunction(() => window.fmLukija.reading?.ended === true, null, { polling: 50 });
+    }
+    row('the page, Read usable again after Stop', `${median(usable).toFixed(0)} ms`, '< 150 ms');
+    row('the page, the sound held after Pause', `${median(pausedAfter).toFixed(0)} ms of it played on`, '< 500 ms');
+
+    // The measuring pass of a download whose text speaks little: the longest
+    // a 50 ms timer of the page waited meanwhile.
+    await page.reload();
+    await page.getByRole('status').filter({ hasText: 'Ready.' }).waitFor();
+    await page.evaluate(() => {
+        const box = document.getElementById('text');
+        box.value = `Kala ui.\n${'😀 😀 — …\n'.repeat(500000)}`;
+        box.dispatchEvent(new Event('input'));
+        window.ticks = [];
+        window.ticking = setInterval(() => window.ticks.push(performance.now()), 50);
+    });
+    const vgm = await timedDownload(page, 'Download VGM', browser.profile);
+    await vgm.file.delete();
+    const longestTick = await page.evaluate(() => {
+        clearInterval(window.ticking);
+        return Math.max(...window.ticks.slice(1).map((at, i) => at - window.ticks[i]));
+    });
+    row('the page, a download of a text that speaks little: the longest wait of a 50 ms timer',
+        `${longestTick.toFixed(0)} ms`, '< 1000 ms');
+    await page.evaluate(() => localStorage.clear());
 
     // The whole book to WAV in the page, and on the host, in turn.
     const pageSpeeds = [];

@@ -10,6 +10,8 @@ import { fileURLToPath } from 'node:url';
 
 import assert from 'node:assert/strict';
 
+import { launch } from 'chrome-launcher';
+import lighthouse from 'lighthouse';
 import { chromium } from 'playwright-core';
 
 import { serve } from '../../tools/web_serve.mjs';
@@ -25,6 +27,19 @@ export const SAMPLE_RATE_HZ = 49716;
 // omnibox popup, some 70 MB, and a spare one).
 function chromiumPath() {
     return execFileSync('sh', ['-c', 'command -v chromium-headless-shell'], { encoding: 'utf8' }).trim();
+}
+
+// Lighthouse's audit of the page, on its default (mobile) profile, in a
+// chromium of its own with a fresh profile: the report's results (lhr).
+export async function lighthouseReport() {
+    const { server, url } = await serve(join(BUILD, 'web'));
+    const browser = await launch({ chromePath: chromiumPath(), chromeFlags: ['--no-sandbox', '--disable-gpu'] });
+    try {
+        return (await lighthouse(url, { port: browser.port, output: 'json', logLevel: 'error' })).lhr;
+    } finally {
+        browser.kill();
+        server.close();
+    }
 }
 
 // Starts the server and the browser (settings: playwright's for the

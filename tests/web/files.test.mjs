@@ -238,8 +238,8 @@ test("the pass that measures a text which speaks little leaves the page's timers
         clearInterval(window.ticking);
         return window.ticks.slice(1).map((at, i) => at - window.ticks[i]);
     });
+    // How long the timer waited at most is a timing: it is in the bench.
     assert.ok(gaps.length > 10, `${gaps.length} ticks`);
-    assert.ok(Math.max(...gaps) < 1000, `a 50 ms timer waited ${Math.max(...gaps).toFixed(0)} ms`);
 });
 
 // Emoji, Cyrillic and punctuation alone.

@@ -5,7 +5,7 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
-import { openBrowser, readingOver } from './browser.mjs';
+import { lighthouseReport, openBrowser, readingOver } from './browser.mjs';
 
 let browser;
 
@@ -135,15 +135,30 @@ async function firstPaint(browserOf, settings) {
 }
 
 for (const [width, height] of [[1280, 800], [390, 844]]) {
-    test(`at ${width}x${height} the first paint has the page's words, nothing shifts after it, and the largest paint is within 1.5 s`, async () => {
+    test(`at ${width}x${height} the first paint has the page's words, nothing shifts after it, and the largest paint comes`, async () => {
         const { page, painted } = await firstPaint(browser, { viewport: { width, height }, ready: 'Ready.' });
         assert.equal(painted.firstRead, 'Read');
         assert.ok(painted.shifts < 0.05, `layout shifts ${painted.shifts}`);
-        assert.ok(painted.largest !== null && painted.largest < 1500, `the largest paint at ${painted.largest} ms`);
+        assert.ok(painted.largest !== null, 'no largest paint');
         assert.ok((await page.locator('meta[name=description]').getAttribute('content')).length > 50);
         await page.close();
     });
 }
+
+// Its performance score and largest paint are timings: they are in the
+// bench.
+test("Lighthouse's audit on a phone: accessibility and best practices 100, SEO 95 or more, no layout shift to speak of", async () => {
+    const report = await lighthouseReport();
+    const score = (name) => Math.round(report.categories[name].score * 100);
+    const failed = Object.entries(report.audits)
+        .filter(([, audit]) => audit.scoreDisplayMode === 'binary' && audit.score === 0).map(([name]) => name);
+    assert.deepEqual({ accessibility: score('accessibility'), 'best-practices': score('best-practices'), failed },
+                     { accessibility: 100, 'best-practices': 100, failed: [] });
+    assert.equal(report.configSettings.formFactor, 'mobile');
+    assert.ok(score('seo') >= 95, `SEO ${score('seo')}`);
+    const shift = report.audits['cumulative-layout-shift'].numericValue;
+    assert.ok(shift < 0.05, `layout shift ${shift}`);
+});
 
 describe('on a phone', () => {
     let phone;
