@@ -20,7 +20,8 @@ struct Postposition {
 const Postposition POSTPOSITIONS[] = {
     {"mennessä", ILLATIVE}, {"asti", ILLATIVE}, {"saakka", ILLATIVE},
     {"alkaen", ELATIVE}, {"lähtien", ELATIVE},
-    {"jälkeen", GENITIVE}, {"aikana", GENITIVE}, {"välillä", GENITIVE},
+    {"jälkeen", GENITIVE}, {"aikana", GENITIVE}, {"välillä", GENITIVE}, {"kuluttua", GENITIVE},
+    {"päästä", GENITIVE},
 };
 
 // Words that do not inflect and so leave the case to the noun after them

@@ -95,7 +95,11 @@ void classify_time(uint16_t start, uint16_t hour_end, Token& token) {
     // date's T a dash begins the time's zone (T23:15:00-05:00).
     const bool range = char_at(end) == '-' && char_at(start - 1) != 'T' && is_hour(second, second_hour_end) &&
                        (time_end(second_hour_end) != second_hour_end || clock_before(start));
-    set(token, TIME, range ? RANGE : AS_WRITTEN, range ? ELATIVE : NOMINATIVE, hour_end);
+    // A postposition after a time gives it its case (klo 17.30 alkaen:
+    // seitsemästätoista kolmestakymmenestä).
+    GrammaticalCase governed;
+    if (range || !governing_case_after(end, governed)) governed = range ? ELATIVE : NOMINATIVE;
+    set(token, TIME, range ? RANGE : AS_WRITTEN, governed, hour_end);
 }
 
 // The words before a race's time that make it one where it could be a
@@ -391,12 +395,17 @@ void classify_quantity(uint16_t start, bool currency, Token& token) {
         grammatical_case = case_of_counted_word(static_cast<uint16_t>(unit_end + 1), letters_end(unit_end + 1));
     else if (unit != NO_ROW && multiple_before_noun(unit_end))
         grammatical_case = case_after_number(unit_end);
-    else if (currency || unit != NO_ROW)
-        // Past a unit after a slash (100 km/h:n).
-        grammatical_case = colon_case_at(per_unit_end(currency ? fraction_end : unit_end), colon_end);
-    else if (label_before(start) || name_before_mid_sentence(start))
-        grammatical_case = colon_case_at(fraction_end, colon_end);
-    else if (operand_case(start) != NOMINATIVE)
+    else if (currency || unit != NO_ROW) {
+        // Past a unit after a slash (100 km/h:n), or a postposition after it
+        // (n. 30 min kuluttua: kolmenkymmenen minuutin).
+        if (!governing_case_after(per_unit_end(currency ? fraction_end : unit_end), grammatical_case))
+            grammatical_case = NOMINATIVE;
+    } else if (label_before(start) || name_before_mid_sentence(start)) {
+        // An hour after klo takes a postposition's case too (klo 15 jälkeen:
+        // viidentoista).
+        if (!clock_before(start) || !governing_case_after(fraction_end, grammatical_case))
+            grammatical_case = colon_case_at(fraction_end, colon_end);
+    } else if (operand_case(start) != NOMINATIVE)
         grammatical_case = operand_case(start);
     else
         grammatical_case = case_after_number(fraction_end);

@@ -23,10 +23,12 @@ uint16_t say_reference(const Token& token) {
     if (char_at(end) != '.') {
         bool one;
         uint16_t after = say_quantity(token, true, one);
-        // A section parted by a letter (10 a §:ssä: kymmenennessä aa
-        // pykälässä).
+        // A section parted by a letter (10 a §:ssä: kymmenennessä a
+        // pykälässä, 2 b §: toinen bee pykälä): a vowel said as itself, a
+        // consonant by its name.
         if (lettered_section_end(after) != after) {
-            output_words(letter_name(static_cast<uint8_t>(char_at(after + 1))));
+            const char letter[] = {char_at(after + 1), 0};
+            output_words(is_vowel_at(after + 1) ? letter : letter_name(static_cast<uint8_t>(letter[0])));
             after = static_cast<uint16_t>(after + 2);
         }
         return read_counted_word(after, true, true, token.grammatical_case);

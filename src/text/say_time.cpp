@@ -107,7 +107,7 @@ uint16_t say_time(const Token& token) {
         // Elsewhere it is, as a decimal's (10:00:00.5: kymmenen nolla nolla
         // nolla nolla pilkku viisi), and an offset from the universal time
         // after a time (12:00+02:00), where a dash would be a range.
-        output_time(token.at, token.end, NOMINATIVE, fraction);
+        output_time(token.at, token.end, token.grammatical_case, fraction);
         if (fraction) output_decimals(static_cast<uint16_t>(end + 1), fraction_end, CARDINAL_NOMINATIVE);
         return char_at(fraction_end) == '+' ? output_zone(fraction_end) : fraction_end;
     }
