@@ -178,15 +178,17 @@ void classify_dotted(uint16_t start, Token& token) {
     const bool after_clock = (start == at && after_clock_word()) || clock_is_before(start);
     DateParts date;
     const bool labelled = label_before(start);
-    // Hours, minutes and seconds, or minutes, seconds and hundredths, with
-    // no kello before them are a race's time (2.15.30, 1.45,32, 28.45,12);
+    // Hours, minutes and seconds, or minutes, seconds and tenths or
+    // hundredths, with no kello before them are a race's time (2.15.30,
+    // 1.45,32, 28.45,12, 1.02,5);
     // after a word of a time or a result even where they could be a date
     // (ajassa 2.08.35), and minutes and seconds that no hour begins
     // (ajassa 28.45).
     const uint16_t parts_end = time_end(first_end);
     const bool seconds = parts_end == first_end + 6;
-    const bool hundredths = parts_end == first_end + 3 && char_at(parts_end) == ',' && is_digit_at(parts_end + 1) &&
-                            digits_end(parts_end + 1) == parts_end + 3;
+    const uint16_t fraction_digits = static_cast<uint16_t>(digits_end(parts_end + 1) - parts_end - 1);
+    const bool hundredths =
+        parts_end == first_end + 3 && char_at(parts_end) == ',' && fraction_digits >= 1 && fraction_digits <= 2;
     const bool minutes_first = first_end - at <= 2 && is_minute(first_end + 1, second_end);
     const bool race =
         ((timed && seconds) || (minutes_first && hundredths)) && !after_clock && !clock_before(start) && !labelled;
@@ -304,6 +306,27 @@ bool result_before(uint16_t start) {
     return false;
 }
 
+// Whether the second number's digits make a number no greater than the
+// first's: a score's (2-1), not a range's.
+bool second_no_greater(const char* first, uint16_t first_count, const char* second, uint16_t second_count) {
+    return second_count < first_count || (second_count == first_count && !is_less(first, second, first_count));
+}
+
+// Whether a list's score is before the number at start, after a comma or
+// ja: two numbers with a dash, the second no greater (erät 25–20, 23–25 ja
+// 15–10): the sets of a match, where a range's list would go up.
+bool score_listed_before(uint16_t start) {
+    uint16_t end = static_cast<uint16_t>(start >= 2 && char_at(start - 2) == ',' ? start - 2 : 0);
+    if (word_before_is(start, "ja")) end = static_cast<uint16_t>(start_of_word_ending_at(start - 1) - 1);
+    uint16_t second = end;
+    while (second > 0 && is_digit_at(second - 1)) --second;
+    if (second == end || second < 3 || char_at(second - 1) != '-' || !is_digit_at(second - 2)) return false;
+    uint16_t first = static_cast<uint16_t>(second - 1);
+    while (first > 0 && is_digit_at(first - 1)) --first;
+    return second_no_greater(at_text(first), static_cast<uint16_t>(second - 1 - first), at_text(second),
+                             static_cast<uint16_t>(end - second));
+}
+
 // Two numbers with a dash between (5-10 henkeä, klo 9-17): a range, from
 // the first to the second, whose case the noun after the second gives;
 // where that case is one of its own, or the numbers are years (1939-1945),
@@ -318,14 +341,13 @@ void classify_range(uint16_t start, const Digits& first, Token& token) {
     uint16_t colon_end;
     const GrammaticalCase grammatical_case =
         unit != NO_ROW ? colon_case_at(unit_end, colon_end) : case_after_number(second_end);
-    const bool score = second.count < first.count ||
-                       (second.count == first.count && !is_less(first.digits, second.digits, first.count));
+    const bool score = second_no_greater(first.digits, first.count, second.digits, second.count);
     const bool years = first.count == 4 && second.count == 4;
     const bool from_to = grammatical_case == NOMINATIVE || grammatical_case == PARTITIVE;
     const bool decimal = (char_at(second_end) == ',' || char_at(second_end) == '.') && is_digit_at(second_end + 1);
     // After klo a second hour before the first is the next day's (klo 23-7),
     // and a second with its minutes ends a range of times (klo 9-11.30).
-    if (((score && !clock_before(start)) || result_before(start)) && !decimal)
+    if (((score && !clock_before(start)) || result_before(start) || score_listed_before(start)) && !decimal)
         return set(token, SCORE, AS_WRITTEN, NOMINATIVE, token.end);
     if (clock_before(start) && decimal && char_at(second_end) == '.' && is_hour(token.end + 1, second_end) &&
         time_end(second_end) != second_end)

@@ -56,9 +56,10 @@ uint16_t output_duration(uint16_t at, uint16_t first_end) {
     output_numeral(at_text(seconds), static_cast<uint16_t>(second_end - seconds), CARDINAL_NOMINATIVE);
     output_words(DECIMAL_COMMA_WORD);
     const uint16_t hundredths = static_cast<uint16_t>(second_end + 1);
-    output_numeral(at_text(hundredths), 2, CARDINAL_NOMINATIVE);
+    const uint16_t hundredths_end = digits_end(hundredths);
+    output_numeral(at_text(hundredths), static_cast<uint16_t>(hundredths_end - hundredths), CARDINAL_NOMINATIVE);
     output_counted_word(find_counted_word("s", 1), NOMINATIVE, false);
-    return static_cast<uint16_t>(hundredths + 2);
+    return hundredths_end;
 }
 
 // The words for the universal time that ISO 8601 writes Z, and before
