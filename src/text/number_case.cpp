@@ -34,16 +34,15 @@ const char* const NEXT_NUMBER_LABELS[] = {"vuonna", "kello", "klo", "noin"};
 
 // clang-format on
 
-// The words whose forms label the number after them, by their first
-// letters; a form may add up to LABEL_ENDING_MAX letters (vuode-sta,
-// sivu-lla). The clock's words first.
+// The words whose forms label the number after them, by the stem their
+// singular's cases begin with (vuode-sta, sivu-lla, huonee-ssa); another
+// word that begins so (kuvaus, kuvatun, lukujen, osat) labels nothing. The
+// clock's words first.
 const char* const LABEL_STEMS[] = {"kello", "klo",    "vuonna", "vuode", "vuote", "vuosi", "sivu",   "numero",
                                    "nro",   "luku",   "luvu",   "kohta", "kohda", "kuva",  "kaavio", "taulukko",
                                    "liite", "liitte", "versio", "linja", "huone", "osa"};
 const uint16_t LABEL_STEM_COUNT = sizeof LABEL_STEMS / sizeof LABEL_STEMS[0];
 const uint16_t CLOCK_STEM_COUNT = 2;
-
-const uint16_t LABEL_ENDING_MAX = 6;
 
 // The partitives of nouns in -kas, -käs and -las, -läs of four syllables
 // or more (asukasta, ehdokasta, oppilasta, potilasta), which the table of
@@ -52,17 +51,35 @@ const uint16_t LABEL_ENDING_MAX = 6;
 const char* const S_STEM_PARTITIVES[] = {"kasta", "kästä", "ilasta", "ilästä"};
 const uint16_t S_STEM_PARTITIVE_SYLLABLES_MIN = 4;
 
-// A partitive whose -stA the guess by ending tells by the stem before it
-// (3 lasta, 8 annosta, 2 luonnosta, 4 kerrosta); not one in -ustA, where
-// the table knows the partitives (tapausta) and the guess would take the
-// elatives of nouns in -u for them (julkaisusta, ratkaisusta).
 bool ends_in(const char* word, uint16_t length, const char* ending) {
     const uint16_t size = length_of(ending);
     return size <= length && is_written_as(word + length - size, size, ending);
 }
 
-bool is_stem_partitive(const char* word, uint16_t length) {
-    return case_of_word(word, length) == PARTITIVE && !ends_in(word, length, "usta") && !ends_in(word, length, "ystä");
+uint16_t syllables_in(uint16_t at, uint16_t end) {
+    uint16_t syllables = 0;
+    bool after_vowel = false;
+    for (uint16_t i = at; i < end; i = static_cast<uint16_t>(i + character_size_at(i))) {
+        const bool vowel = is_vowel_at(i);
+        if (vowel && !after_vowel) ++syllables;
+        after_vowel = vowel;
+    }
+    return syllables;
+}
+
+// A partitive whose -stA the guess by ending tells by the stem before it,
+// in a word of three syllables or fewer (3 lasta, 8 annosta, 2 luonnosta,
+// 4 kerrosta), where the table takes it for an elative; a longer one is
+// the elative the table says (5 toiminnosta, 3 komennosta). Not one in
+// -ustA, where the table knows the partitives (tapausta) and the guess
+// would take the elatives of nouns in -u for them (julkaisusta).
+const uint16_t STEM_PARTITIVE_SYLLABLES_MAX = 3;
+
+bool is_stem_partitive(uint16_t at, uint16_t end) {
+    const char* word = at_text(at);
+    const uint16_t length = static_cast<uint16_t>(end - at);
+    return syllables_in(at, end) <= STEM_PARTITIVE_SYLLABLES_MAX && case_of_word(word, length) == PARTITIVE &&
+           !ends_in(word, length, "usta") && !ends_in(word, length, "ystä");
 }
 
 bool is_word(uint16_t at, uint16_t end, const char* written) {
@@ -73,14 +90,7 @@ bool is_s_stem_partitive(uint16_t at, uint16_t end) {
     bool ending = false;
     for (const char* partitive : S_STEM_PARTITIVES)
         ending = ending || ends_in(at_text(at), static_cast<uint16_t>(end - at), partitive);
-    uint16_t syllables = 0;
-    bool after_vowel = false;
-    for (uint16_t i = at; i < end; i = static_cast<uint16_t>(i + character_size_at(i))) {
-        const bool vowel = is_vowel_at(i);
-        if (vowel && !after_vowel) ++syllables;
-        after_vowel = vowel;
-    }
-    return ending && syllables >= S_STEM_PARTITIVE_SYLLABLES_MIN;
+    return ending && syllables_in(at, end) >= S_STEM_PARTITIVE_SYLLABLES_MIN;
 }
 
 // The word before the number at at, past one space (and the full stop of
@@ -93,6 +103,22 @@ bool word_before(uint16_t at, uint16_t& start, uint16_t& end) {
     return start < end;
 }
 
+// The singular's case endings after a label's stem, its last vowel
+// lengthened before one (kohta-an, liitte-essä): the others are none (""
+// is the stem alone).
+// clang-format off
+const char* const LABEL_ENDINGS[] = {
+    "", "n", "a", "ä", "ssa", "ssä", "sta", "stä", "lla", "llä", "lta", "ltä", "lle", "na", "nä", "ksi",
+};
+// clang-format on
+
+bool is_label_ending(uint16_t at, uint16_t end, char stem_last) {
+    if (at < end && char_at(at) == stem_last) ++at;
+    for (const char* ending : LABEL_ENDINGS)
+        if (is_word(at, end, ending)) return true;
+    return false;
+}
+
 // Whether the word from at to end begins with one of the first count
 // label stems, a capital first letter as a small one.
 bool starts_with_one_of(uint16_t at, uint16_t end, uint16_t count) {
@@ -102,7 +128,7 @@ bool starts_with_one_of(uint16_t at, uint16_t end, uint16_t count) {
         if (stem[0] != first) continue;
         uint16_t i = 1;
         while (stem[i] != 0 && at + i < end && char_at(at + i) == stem[i]) ++i;
-        if (stem[i] == 0 && end - at - i <= LABEL_ENDING_MAX) return true;
+        if (stem[i] == 0 && is_label_ending(static_cast<uint16_t>(at + i), end, stem[i - 1])) return true;
     }
     return false;
 }
@@ -189,10 +215,7 @@ bool head_noun_after(uint16_t end) {
 }
 
 GrammaticalCase case_of_counted_word(uint16_t start, uint16_t end) {
-    // The word's class and case as the table of endings knows them; a
-    // partitive in -sta/-stä (3 lasta, 8 annosta) that the table takes for
-    // an elative is told by its stem, as a partitive after a number is the
-    // rule.
+    // The word's class and case as the table of endings knows them.
     const char* word_text = at_text(start);
     const uint16_t length = static_cast<uint16_t>(end - start);
     const WordAnalysis word = analyse_word(word_text, length);
@@ -201,22 +224,19 @@ GrammaticalCase case_of_counted_word(uint16_t start, uint16_t end) {
     case ADJECTIVE:
     case NUMERAL:
     case PRONOUN:
-        if (word.grammatical_case == ELATIVE &&
-            (is_s_stem_partitive(start, end) || is_stem_partitive(word_text, length)))
+        if (word.grammatical_case == ELATIVE && (is_s_stem_partitive(start, end) || is_stem_partitive(start, end)))
             return PARTITIVE;
         // A number never agrees with an instructive (86 käsin kirjoitettua).
         if (word.grammatical_case == INSTRUCTIVE) return NOMINATIVE;
-        // A genitive in -Vn that the table takes for an illative, where a
-        // noun in the nominative follows it as its head (12 osakkaan
-        // kokous: kahdentoista); an illative ends its phrase (3 taloon).
-        if (word.grammatical_case == ILLATIVE && head_noun_after(end) && !ends_in(word_text, length, "hin") &&
-            !ends_in(word_text, length, "seen"))
+        // A genitive in -aan, -ään or -een that the table takes for an
+        // illative (osakas, osakkaan; huone, huoneen), where a noun in the
+        // nominative follows it as its head (12 osakkaan kokous:
+        // kahdentoista); an illative ends its phrase (3 taloon). In -oon,
+        // -uun, -iin and the rest only an illative ends (5 rekisteriin r).
+        if (word.grammatical_case == ILLATIVE && head_noun_after(end) &&
+            (ends_in(word_text, length, "aan") || ends_in(word_text, length, "ään") ||
+             (ends_in(word_text, length, "een") && !ends_in(word_text, length, "seen"))))
             return GENITIVE;
-        // A past passive that the table takes for an illative, as the guess
-        // by ending tells it (jakso 3 nähtiin; but 5 prosenttiin).
-        if (word.grammatical_case == ILLATIVE && ends_in(word_text, length, "tiin") &&
-            case_of_word(word_text, length) == NOMINATIVE)
-            return NOMINATIVE;
         return word.grammatical_case;
     default:
         return NOMINATIVE;
@@ -274,10 +294,14 @@ const uint16_t GOVERNING_REACH_COLUMN = 2;
 // ("clause" or "next"), its first letter in either case; nullptr where it
 // governs nothing.
 const char* governing_reach(uint16_t start, uint16_t end) {
-    const char first = static_cast<char>(char_at(start) | 0x20);
+    // The first letter's bytes, a capital as a small one: one for a-z, two
+    // for ä and ö (C3 84 as C3 A4).
+    const uint16_t first = static_cast<uint16_t>(static_cast<uint8_t>(char_at(start)) == 0xC3 ? 2 : 1);
+    const char first_last = static_cast<char>(char_at(start + first - 1) | 0x20);
     for (uint16_t row = 0; row < GOVERNING_WORD_TABLE.rows; ++row) {
         const char* word = table_field(GOVERNING_WORD_TABLE, row, GOVERNING_WORD_COLUMN);
-        if (word[0] == first && is_written_as(at_text(start + 1), static_cast<uint16_t>(end - start - 1), word + 1))
+        if ((first == 1 || word[0] == char_at(start)) && word[first - 1] == first_last &&
+            is_written_as(at_text(start + first), static_cast<uint16_t>(end - start - first), word + first))
             return table_field(GOVERNING_WORD_TABLE, row, GOVERNING_REACH_COLUMN);
     }
     return nullptr;
@@ -287,6 +311,17 @@ const char* governing_reach(uint16_t start, uint16_t end) {
 // for in.
 const uint16_t CLAUSE_WORDS_MAX = 8;
 
+// The conjunctions that begin a clause, which a negation before them
+// leaves (eivät toimi kun 3 tiedostoa siirretään: kolme).
+const char* const CLAUSE_CONJUNCTIONS[] = {"mutta", "kun", "jos", "että", "koska", "jotta", "kunnes",
+                                           "vaikka", "sillä"};
+
+bool is_clause_conjunction(uint16_t start, uint16_t end) {
+    for (const char* conjunction : CLAUSE_CONJUNCTIONS)
+        if (is_word(start, end, conjunction)) return true;
+    return false;
+}
+
 }  // namespace
 
 bool partitive_governed(uint16_t start) {
@@ -294,7 +329,7 @@ bool partitive_governed(uint16_t start) {
     for (uint16_t words = 0; words < CLAUSE_WORDS_MAX && at >= 2 && is_space_at(at - 1); ++words) {
         const uint16_t end = static_cast<uint16_t>(at - 1);
         const uint16_t word = start_of_word_ending_at(end);
-        if (word == end) return false;
+        if (word == end || is_clause_conjunction(word, end)) return false;
         const char* reach = governing_reach(word, end);
         if (reach != nullptr && (reach[0] == 'c' || words == 0)) return true;
         at = word;
