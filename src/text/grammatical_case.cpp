@@ -1,5 +1,8 @@
 #include "text/grammatical_case.h"
 
+#include "seam/text_length.h"
+#include "text/written_form.h"
+
 namespace {
 
 // The letters as lower-case bytes: ASCII folded, Ä and Ö to ä and ö (their
@@ -375,3 +378,15 @@ GrammaticalCase case_of_colon_ending(const char* ending, uint16_t length) {
     for (uint16_t i = 0; i < length; ++i) *end++ = ending[i];
     return case_of_word(word, static_cast<uint16_t>(end - word));
 }
+
+const char* const CASE_NAMES[CASE_COUNT] = {
+    "nominative", "genitive", "partitive", "essive",   "translative", "inessive",   "elative",
+    "illative",   "adessive", "ablative",  "allative", "abessive",    "comitative", "instructive",
+};
+
+GrammaticalCase case_named(const char* name) {
+    for (uint16_t c = 0; c < CASE_COUNT; ++c)
+        if (is_written_as(name, length_of(name), CASE_NAMES[c])) return static_cast<GrammaticalCase>(c);
+    return NOMINATIVE;
+}
+

@@ -26,6 +26,13 @@ enum GrammaticalCase : uint8_t {
 
 const uint16_t CASE_COUNT = 14;
 
+// The cases' English names in small letters, as the tables under data/
+// write them (nominative ... instructive).
+extern const char* const CASE_NAMES[CASE_COUNT];
+
+// The case whose name is name; NOMINATIVE for any other text.
+GrammaticalCase case_named(const char* name);
+
 enum GrammaticalNumber : uint8_t { SINGULAR, PLURAL };
 
 // The stems a word's forms are made from, as a grammar teaches them: the

@@ -8,22 +8,7 @@
 
 namespace {
 
-struct Postposition {
-    const char* written;
-    GrammaticalCase governs;
-};
-
-// Postpositions and adverbs after a number that give it its case: the end
-// of a time as an illative (2030 mennessä), its start as an elative (2020
-// alkaen); a genitive before jälkeen and aikana.
 // clang-format off
-const Postposition POSTPOSITIONS[] = {
-    {"mennessä", ILLATIVE}, {"asti", ILLATIVE}, {"saakka", ILLATIVE},
-    {"alkaen", ELATIVE}, {"lähtien", ELATIVE},
-    {"jälkeen", GENITIVE}, {"aikana", GENITIVE}, {"välillä", GENITIVE}, {"kuluttua", GENITIVE},
-    {"päästä", GENITIVE},
-};
-
 // Words that do not inflect and so leave the case to the noun after them
 // (5 eri kaupungissa, 3 viime vuoden aikana).
 const char* const UNINFLECTED[] = {"eri", "viime", "ensi", "koko"};
@@ -191,17 +176,22 @@ bool ordinal_colon_case_at(uint16_t at, GrammaticalCase& grammatical_case) {
     return true;
 }
 
+const uint16_t GOVERNING_WORD_COLUMN = 0;
+const uint16_t GOVERNING_CASE_COLUMN = 1;
+const uint16_t GOVERNING_REACH_COLUMN = 2;
+
 bool governing_case_after(uint16_t at, GrammaticalCase& governed) {
     uint16_t end;
     governed = colon_case_at(at, end);
     if (end != at) return true;
     uint16_t start;
     if (!small_word_after(at, start, end)) return false;
-    for (const Postposition& row : POSTPOSITIONS) {
-        governed = row.governs;
-        if (is_word(start, end, row.written)) return true;
-    }
-    return false;
+    const uint16_t row =
+        row_written_as(GOVERNING_WORD_TABLE, GOVERNING_WORD_COLUMN, at_text(start), static_cast<uint16_t>(end - start));
+    if (row == GOVERNING_WORD_TABLE.rows) return false;
+    if (table_field(GOVERNING_WORD_TABLE, row, GOVERNING_REACH_COLUMN)[0] != 'a') return false;
+    governed = case_named(table_field(GOVERNING_WORD_TABLE, row, GOVERNING_CASE_COLUMN));
+    return true;
 }
 
 // Whether a noun in the nominative follows the word that ends at end,
@@ -287,12 +277,9 @@ bool part_word_after(uint16_t at, bool of_a_law) {
 
 namespace {
 
-const uint16_t GOVERNING_WORD_COLUMN = 0;
-const uint16_t GOVERNING_REACH_COLUMN = 2;
-
 // The reach of the word from start to end in the table of governing words
-// ("clause" or "next"), its first letter in either case; nullptr where it
-// governs nothing.
+// ("clause", "next" or "after"), its first letter in either case; nullptr
+// where it governs nothing.
 const char* governing_reach(uint16_t start, uint16_t end) {
     // The first letter's bytes, a capital as a small one: one for a-z, two
     // for ä and ö (C3 84 as C3 A4).
@@ -313,8 +300,8 @@ const uint16_t CLAUSE_WORDS_MAX = 8;
 
 // The conjunctions that begin a clause, which a negation before them
 // leaves (eivät toimi kun 3 tiedostoa siirretään: kolme).
-const char* const CLAUSE_CONJUNCTIONS[] = {"mutta", "kun", "jos", "että", "koska", "jotta", "kunnes",
-                                           "vaikka", "sillä"};
+const char* const CLAUSE_CONJUNCTIONS[] = {"mutta", "kun",    "jos",    "että", "koska",
+                                           "jotta", "kunnes", "vaikka", "sillä"};
 
 bool is_clause_conjunction(uint16_t start, uint16_t end) {
     for (const char* conjunction : CLAUSE_CONJUNCTIONS)
@@ -331,7 +318,7 @@ bool partitive_governed(uint16_t start) {
         const uint16_t word = start_of_word_ending_at(end);
         if (word == end || is_clause_conjunction(word, end)) return false;
         const char* reach = governing_reach(word, end);
-        if (reach != nullptr && (reach[0] == 'c' || words == 0)) return true;
+        if (reach != nullptr && (reach[0] == 'c' || (reach[0] == 'n' && words == 0))) return true;
         at = word;
     }
     return false;

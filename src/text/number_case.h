@@ -54,8 +54,9 @@ bool partitive_governed(uint16_t start);
 GrammaticalNumber number_after_number(uint16_t at);
 
 // Whether the text from at, right after a number or a date, governs its
-// case: a colon's ending, or past one space a postposition (2030 mennessä,
-// 1.5. alkaen); the case in governed.
+// case: a colon's ending, or past one space a postposition of
+// governing_words.tsv (2030 mennessä, 1.5. alkaen, klo 6 maissa); the case
+// in governed.
 bool governing_case_after(uint16_t at, GrammaticalCase& governed);
 
 // The start of the word that ends at end: its letters and any character

@@ -16,11 +16,6 @@
 
 namespace {
 
-const char* const CASE_NAMES[CASE_COUNT] = {
-    "nominative", "genitive", "partitive", "essive",   "translative", "inessive",   "elative",
-    "illative",   "adessive", "ablative",  "allative", "abessive",    "comitative", "instructive",
-};
-
 const char* const CLASS_NAMES[] = {"unknown", "noun", "adjective", "verb", "numeral", "pronoun", "invariable"};
 
 void print_analysis(const std::string& word) {
