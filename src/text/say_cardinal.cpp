@@ -64,7 +64,8 @@ uint16_t say_range(const Token& token) {
 
 // A number in its case; the first of two that stand as written with a
 // pause between (1939-1945, viiden-kymmenen kilometrin); one written onto
-// a word's part (5-vuotias) apart from it.
+// a word's part the compound's first part, in the nominative (5-vuotiaalle:
+// viisivuotiaalle, 1990-luvulla).
 uint16_t say_cardinal(const Token& token) {
     if (token.form == RANGE) return say_range(token);
     if (token.form == FIRST_OF_RANGE) {
@@ -78,8 +79,16 @@ uint16_t say_cardinal(const Token& token) {
     bool one;
     const uint16_t end = say_quantity(token, false, one);
     if (char_at(end) == '-' && is_letter_at(end + 1)) {
-        output_space();
-        return static_cast<uint16_t>(end + 1);
+        // After a name's letters (COVID-19-rokote, A4-paperi) the number
+        // ends the name, and the word after stands apart.
+        if (token.at > 0 && (is_letter_at(token.at - 1) || char_at(token.at - 1) == '-')) {
+            output_space();
+            return static_cast<uint16_t>(end + 1);
+        }
+        const uint16_t part = static_cast<uint16_t>(end + 1);
+        const uint16_t part_end = letters_end(part);
+        output_word_continued(at_text(part), static_cast<uint16_t>(part_end - part));
+        return part_end;
     }
     return skip_case_ending(end);
 }

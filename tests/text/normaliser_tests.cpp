@@ -63,9 +63,9 @@ TEST(Normaliser, ReadsSignsDecimalsAndRanges) {
         {"Arvo on 3,14159.", "Arvo on kolme pilkku yksi neljä yksi viisi yhdeksän.\n"},
         // A range is read with the pause of its dash.
         {"Tulijoita oli 5-10.", "Tulijoita oli viidestä kymmeneen.\n"},
-        {"Se oli 10-luvulla.", "Se oli kymmenen luvulla.\n"},
+        {"Se oli 10-luvulla.", "Se oli kymmenenluvulla.\n"},
         {"Se oli 1960- ja 1970-luvuilla.",
-         "Se oli tuhatyhdeksänsataakuusikymmentä ja tuhatyhdeksänsataaseitsemänkymmentä luvuilla.\n"},
+         "Se oli tuhatyhdeksänsataakuusikymmentä ja tuhatyhdeksänsataaseitsemänkymmentäluvuilla.\n"},
         {"Auki 1.3.\xE2\x80\x93"
          "31.10. joka vuosi.",
          "Auki ensimmäisestä maaliskuuta kolmanteenkymmenenteenensimmäiseen lokakuuta joka vuosi.\n"},

@@ -66,7 +66,7 @@ TEST(NumbersInContext, OrdinalsTakeTheCaseOfTheirNoun) {
         // A year's full stop before the next sentence's number, and a number
         // before a capital, are cardinals that end a sentence.
         {"Hän syntyi vuonna 1945. 1950-luvulla hän muutti.",
-         "Hän syntyi vuonna tuhatyhdeksänsataaneljäkymmentäviisi.\ntuhatyhdeksänsataaviisikymmentä luvulla hän "
+         "Hän syntyi vuonna tuhatyhdeksänsataaneljäkymmentäviisi.\ntuhatyhdeksänsataaviisikymmentäluvulla hän "
          "muutti.\n"},
     });
 }
