@@ -275,3 +275,29 @@ test('a file opened is kept across a reload', async () => {
     await readingOver(page);
     assert.match(await page.locator('#echo').textContent(), /^KEVÄT TULI/);
 });
+
+test('Stop fades the voice out: no step larger than the voice\'s own, then silence', async () => {
+    const page = await browser.newPage();
+    await page.evaluate((count) => {
+        window.fmLukija.captureSamples = count;
+    }, ms(5000));
+    await page.getByRole('textbox', { name: 'Text to read' }).fill('Aamu oli kaunis ja lämmin, ja linnut lauloivat pihan koivuissa koko päivän.\n');
+    await page.getByRole('button', { name: 'Read' }).click();
+    await playedTo(page, ms(1200));
+    await page.getByRole('button', { name: 'Stop' }).click();
+    await readingOver(page);
+    await page.waitForFunction(() => (window.fmLukija.reading?.captured ?? null) !== null, null, { timeout: 20000 });
+    const { captured, from } = await page.evaluate(() => ({
+        captured: Array.from(window.fmLukija.reading.captured),
+        from: window.fmLukija.reading.keySeenAtSample,
+    }));
+    const largestStep = (first, end) => {
+        let largest = 0;
+        for (let i = first + 1; i < end; ++i) largest = Math.max(largest, Math.abs(captured[i] - captured[i - 1]));
+        return largest;
+    };
+    assert.ok(from > ms(500) && from < captured.length, `stopped at ${from} of ${captured.length}`);
+    assert.ok(largestStep(from - 1, captured.length) <= largestStep(from - ms(500), from), 'a step at the stop');
+    const loudestAfter = Math.max(...captured.slice(from + ms(10)).map(Math.abs));
+    assert.ok(loudestAfter <= 32, `${loudestAfter} after the fade`);
+});

@@ -203,6 +203,7 @@ export class LiveReading {
                 if (this.keys > 0 && this.keySeenAtMs === null) {
                     this.keySeenAtMs = waitedMs;
                     this.keySeenAtSample = clockSample;
+                    node.port.postMessage({ fadeFrom: clockSample });
                     this.stoppedAt = placeOf(program);
                 }
                 return this.keys > 0;
