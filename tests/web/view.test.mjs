@@ -1,7 +1,10 @@
 // The screen in the window: the line being spoken in view at every moment
 // of a long reading, at a desktop's and a phone's size, nothing scrolling
 // sideways, lines wrapped only where a word ends; the screen reached with
-// Tab and scrolled with the keys; the first paint, and the page on a phone.
+// Tab and scrolled with the keys; the first paint; the audits of
+// accessibility; and the page on a phone.
+import { createRequire } from 'node:module';
+
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
@@ -142,6 +145,25 @@ for (const [width, height] of [[1280, 800], [390, 844]]) {
         assert.ok(painted.largest !== null, 'no largest paint');
         assert.ok((await page.locator('meta[name=description]').getAttribute('content')).length > 50);
         await page.close();
+    });
+}
+
+// axe-core, the engine Lighthouse's accessibility audit runs, over the page
+// as it loads and while it reads.
+const AXE = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
+for (const [width, height] of [[1280, 800], [390, 844]]) {
+    test(`at ${width}x${height} axe-core finds nothing to fault, idle or reading`, async () => {
+        const page = await browser.newPage();
+        await page.setViewportSize({ width, height });
+        await page.addScriptTag({ path: AXE });
+        const faults = () => page.evaluate(async () => (await window.axe.run()).violations.map(({ id }) => id));
+        const idle = await faults();
+        await page.getByRole('button', { name: 'Read' }).click();
+        await page.waitForFunction(() => document.getElementById('echo').textContent.length >= 3);
+        const reading = await faults();
+        await page.getByRole('button', { name: 'Stop' }).click();
+        await readingOver(page);
+        assert.deepEqual({ idle, reading }, { idle: [], reading: [] });
     });
 }
 
