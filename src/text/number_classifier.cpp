@@ -196,12 +196,12 @@ void classify_dotted(uint16_t start, Token& token) {
         minutes_first && !timed && parts_end == first_end + 3 && char_at(parts_end) != ',' && !labelled;
     if ((race || minutes_and_seconds) && race_word_before(start))
         return set(token, TIME, DURATION, NOMINATIVE, first_end);
-    // A version's case ending after a colon (GIMP 1.2.10:ssä) follows no
-    // date's year of two digits.
-    const bool version_ending = parse_date(at, date) && char_at(date.end) == ':' && is_letter_at(date.end + 1) &&
+    // A colon's case ending after a last part of one or two digits makes a
+    // version's number (GIMP 1.2.10:ssä), not a date.
+    const bool dated = parse_date(at, date);
+    const bool version_ending = dated && char_at(date.end) == ':' && is_letter_at(date.end + 1) &&
                                 date.end - date.month_end <= 3 && is_digit_at(date.end - 1);
-    if (parse_date(at, date) && !labelled && !(timed && after_clock) && !version_ending)
-        return classify_date(start, token);
+    if (dated && !labelled && !(timed && after_clock) && !version_ending) return classify_date(start, token);
     if (race) return set(token, TIME, DURATION, NOMINATIVE, first_end);
     // A product's name before its version (Python 3.11, Debian 12.5).
     if (timed && !after_clock && name_before(start, false) && parts_end == second_end)
