@@ -39,6 +39,18 @@ bool code_word_before(uint16_t start) {
     return false;
 }
 
+// Whether the number at start is a group of an account's number in the
+// IBAN's form: after its country and check digits and any groups of four
+// digits (FI12 3456 7890 1234 56), each said digit by digit.
+bool account_group_at(uint16_t start) {
+    uint16_t at = start;
+    while (at >= 5 && char_at(at - 1) == ' ' && digits_end(at - 5) == at - 1 && is_digit_at(at - 5) &&
+           !is_digit_at(at - 6))
+        at = static_cast<uint16_t>(at - 5);
+    return at >= 5 && char_at(at - 1) == ' ' && is_digit_at(at - 2) && is_digit_at(at - 3) && is_upper_at(at - 4) &&
+           is_upper_at(at - 5) && (at == 5 || !is_letter_at(at - 6));
+}
+
 // Whether the word right before the number at start, past one space, is
 // written, its first letter in either case (Aika, aika).
 bool word_before_written(uint16_t start, const char* written) {
@@ -511,7 +523,8 @@ void classify_number(uint16_t start, Token& token) {
                           ((char_at(end) == ' ' && is_upper_at(end + 1)) || word_before_begins(start, "postinumero"));
     const bool emergency =
         end - at == 3 && value_of(number.digits, 3) == 112 && !is_space_at(end) && char_at(end) != '-';
-    const bool code = number.count >= 4 && end - at == number.count && code_word_before(start);
+    const bool code =
+        (number.count >= 4 && end - at == number.count && code_word_before(start)) || account_group_at(start);
     if ((number.count > 1 && char_at(at) == '0') || postcode || emergency || code)
         return set(token, TELEPHONE, AS_WRITTEN, NOMINATIVE, end);
     if (char_at(end) == '/' && blood_pressure_at(start, end)) return set(token, FRACTION, RATIO, NOMINATIVE, end);
