@@ -194,13 +194,19 @@ bool governing_case_after(uint16_t at, GrammaticalCase& governed) {
     return true;
 }
 
+// The analysis of the word in small letters after one space at at; an
+// UNKNOWN_WORD where none follows.
+WordAnalysis analysis_after(uint16_t at) {
+    uint16_t start;
+    uint16_t end;
+    if (!small_word_after(at, start, end)) return {UNKNOWN_WORD, NOMINATIVE, SINGULAR};
+    return analyse_word(at_text(start), static_cast<uint16_t>(end - start));
+}
+
 // Whether a noun in the nominative follows the word that ends at end,
 // after one space: the head of a genitive attribute.
 bool head_noun_after(uint16_t end) {
-    uint16_t start;
-    uint16_t head_end;
-    if (!small_word_after(end, start, head_end)) return false;
-    const WordAnalysis head = analyse_word(at_text(start), static_cast<uint16_t>(head_end - start));
+    const WordAnalysis head = analysis_after(end);
     return head.word_class == NOUN && head.grammatical_case == NOMINATIVE && head.number == SINGULAR;
 }
 
@@ -215,6 +221,13 @@ GrammaticalCase case_of_counted_word(uint16_t start, uint16_t end) {
     case NUMERAL:
     case PRONOUN:
         if (word.grammatical_case == ELATIVE && (is_s_stem_partitive(start, end) || is_stem_partitive(start, end)))
+            return PARTITIVE;
+        // An adjective's partitive in -istA, as the plural elative ends,
+        // before a partitive noun (30 kalvopäällysteistä tablettia:
+        // kolmekymmentä; but 1 päivästä maaliskuuta).
+        if (word.grammatical_case == ELATIVE &&
+            (ends_in(word_text, length, "ista") || ends_in(word_text, length, "istä")) &&
+            analysis_after(end).grammatical_case == PARTITIVE && analysis_after(end).word_class == NOUN)
             return PARTITIVE;
         // A number never agrees with an instructive (86 käsin kirjoitettua).
         if (word.grammatical_case == INSTRUCTIVE) return NOMINATIVE;
@@ -231,6 +244,12 @@ GrammaticalCase case_of_counted_word(uint16_t start, uint16_t end) {
     default:
         return NOMINATIVE;
     }
+}
+
+bool measure_is_attribute(uint16_t at, bool currency) {
+    const WordAnalysis head = analysis_after(at);
+    return head.word_class == NOUN && head.number == SINGULAR &&
+           (head.grammatical_case == GENITIVE || (head.grammatical_case == NOMINATIVE && !currency));
 }
 
 GrammaticalCase case_after_number(uint16_t at) {

@@ -25,6 +25,14 @@ bool ordinal_colon_case_at(uint16_t at, GrammaticalCase& grammatical_case);
 // nothing decides.
 GrammaticalCase case_after_number(uint16_t at);
 
+// Whether the word after one space at at, right after a unit or a
+// currency, is the noun whose genitive attribute the measure is: one in
+// the genitive (2 min jäähyn: kahden minuutin; 20 € alennuksen) or, after
+// a unit, the nominative (5 km matka); not a partitive (2 dl maitoa) nor
+// an adjective (5 km pitkä), and not the nominative after a price, which
+// is its quantity's (3 € kilo).
+bool measure_is_attribute(uint16_t at, bool currency);
+
 // The case that the word from start to end, what a number counts, gives
 // the number: a noun's, an adjective's, a numeral's or a pronoun's own, by
 // the table of endings; NOMINATIVE for any other word.

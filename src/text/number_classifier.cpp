@@ -431,9 +431,11 @@ void classify_quantity(uint16_t start, bool currency, Token& token) {
         grammatical_case = case_after_number(unit_end);
     else if (currency || unit != NO_ROW) {
         // Past a unit after a slash (100 km/h:n), or a postposition after it
-        // (n. 30 min kuluttua: kolmenkymmenen minuutin).
-        if (!governing_case_after(per_unit_end(currency ? fraction_end : unit_end), grammatical_case))
-            grammatical_case = NOMINATIVE;
+        // (n. 30 min kuluttua: kolmenkymmenen minuutin), or the noun it is
+        // the attribute of (2 min jäähyn: kahden minuutin).
+        const uint16_t measure_end = per_unit_end(currency ? fraction_end : unit_end);
+        if (!governing_case_after(measure_end, grammatical_case))
+            grammatical_case = measure_is_attribute(measure_end, currency || is_currency(unit)) ? GENITIVE : NOMINATIVE;
     } else if (label_before(start) || name_before_mid_sentence(start)) {
         // An hour after klo takes a postposition's case too (klo 15 jälkeen:
         // viidentoista).
