@@ -38,6 +38,10 @@ export class ParallelChip {
         this.writeSize = this.own.synthesis_write_size();
         this.put = put;
         this.renderedAgain = 0;
+        // Buffers for the segments' samples, sent to the workers to fill and
+        // kept once handed on: a fresh one for each would leave gigabytes to
+        // the collector over a long file.
+        this.spare = [];
         this.workers = new OrderedWorkers('synthesis_worker.js', WORKERS, module, () => this.handOn(),
                                           { type: 'module' });
     }
@@ -68,14 +72,16 @@ export class ParallelChip {
             made: null,
         };
         this.own.synthesis_cut_taken();
-        this.workers.send(segment, { start: segment.start, writes: segment.writes, count, end: sample });
+        const samples = this.spare.pop() ?? new ArrayBuffer(0);
+        this.workers.send(segment, { start: segment.start, writes: segment.writes, count, end: sample, samples },
+                          [samples]);
     }
 
     // The oldest segments, once rendered, checked and put.
     handOn() {
         for (let segment; (segment = this.workers.takeMade());) {
             const { start, writes, count, end, made } = segment;
-            const samples = new Int16Array(made.samples);
+            const samples = new Int16Array(made.samples, 0, made.count);
             const own = this.own;
             const writesAt = own.synthesis_writes(count);
             const samplesAt = own.synthesis_samples(samples.length);
@@ -86,6 +92,7 @@ export class ParallelChip {
             this.bytes(own.synthesis_end_state(), this.stateSize).set(new Uint8Array(made.endState));
             this.renderedAgain += own.synthesis_hand_on(end);
             this.put(new Int16Array(own.memory.buffer, samplesAt, samples.length));
+            this.spare.push(made.samples);
         }
     }
 
