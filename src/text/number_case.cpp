@@ -265,7 +265,14 @@ GrammaticalCase case_after_number(uint16_t at) {
         if (is_word(start, end, uninflected)) return case_after_number(end);
     for (const char* label : NEXT_NUMBER_LABELS)
         if (is_word(start, end, label)) return NOMINATIVE;
-    return case_of_counted_word(start, end);
+    // An elative before another number in the elative makes this one a
+    // count out of it (5 viimeisestä 6 ottelusta: viisi viimeisestä
+    // kuudesta; but 3 prosentista 4 prosenttiin).
+    const GrammaticalCase counted = case_of_counted_word(start, end);
+    if (counted == ELATIVE && char_at(end) == ' ' && is_digit_at(end + 1) &&
+        case_after_number(digits_end(static_cast<uint16_t>(end + 1))) == ELATIVE)
+        return NOMINATIVE;
+    return counted;
 }
 
 // The stems of the words for the parts of a law or a treaty, which a
