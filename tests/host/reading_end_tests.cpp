@@ -50,7 +50,7 @@ TEST(ReadingEnd, EveryFormatEndsInSilence) {
 
 // A signal a fraction of a second into a render of the book, wherever the
 // voice stands: each file ends with the fade and silence after it, in which
-// Opus's high-pass filter takes 0.15 s to let go of the voice's offset.
+// Opus's high-pass filter takes up to 0.3 s to let go of the voice's offset.
 TEST(ReadingEnd, ASignalEndsEveryFormatInSilence) {
     Scratch scratch;
     for (const ExpectedFormat& c : EXPECTED_FORMATS) {

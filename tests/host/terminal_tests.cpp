@@ -144,7 +144,7 @@ void expect_files_up_to_signal(const std::string& wav, const std::string& vgm, c
 
     const SoundFileContents sound = read_sound_file(wav);
     ASSERT_TRUE(sound.readable);
-    const double fade_s = 0.25;  // the fade after the signal and the silence after it
+    const double fade_s = 0.5;  // the fade after the signal and the silence after it
     const double sound_s = sound.samples.size() / 49716.0 - fade_s;
     EXPECT_GE(sound_s, last_shown_s - margin_s);
     EXPECT_LE(sound_s, next_s + margin_s);

@@ -142,13 +142,15 @@ void HostSession::fade_out_voice() {
 }
 
 // A signal ends the sound where the chip stood: without the fade, a file
-// would end on a step. A quarter of a second of silence follows, on the
-// card's clock, so that every file and the log end together and a lossy
+// would end on a step. Half a second of silence follows, on the card's
+// clock, so that every file and the log end together and a lossy
 // encoder's last block decodes to silence: Opus's encoder takes the
 // voice's offset away through a 3 Hz high-pass filter, whose tail after a
-// stop at full level (some 500) falls below -60 dBFS only after 150 ms.
+// stop at full level falls below -60 dBFS after 150 ms, or some 300 ms
+// where the offset is larger (a quarter of a second left one render in
+// twenty at -57 dBFS in its last 0.1 s).
 void HostSession::hand_on_fade() {
-    std::vector<int16_t> fade(SAMPLE_RATE_HZ / 4);
+    std::vector<int16_t> fade(SAMPLE_RATE_HZ / 2);
     for (size_t i = 0; i < fade.size(); ++i)
         fade[i] = ClearFade::faded(last_handed_on_, i, ClearFade::STOP_FADE_SAMPLES);
     card.advance_ns(uint64_t{1000000000} * fade.size() / SAMPLE_RATE_HZ);
