@@ -415,10 +415,13 @@ def key_latency(binary, trace, rendered, key_at_s, work):
 
     samples = device.samples
     # The device's stream starts with what it played before the first audio
-    # was queued; after that it is the offline rendering up to the key.
+    # was queued; after that it is the offline rendering up to the key,
+    # where the voice is faded out: within the step that was playing.
     offset = first_sound(samples) - first_sound(rendered)
-    end = step_end + offset
-    if samples[offset:end] != rendered[:step_end]:
+    step_start = trace.display[trace.letters[len(shown) - 1][1]][0] * RATE_HZ // 1000000000
+    compared_end = min(offset + step_end, len(samples))
+    end = next((i for i in range(offset + step_start, compared_end) if samples[i] != rendered[i - offset]), compared_end)
+    if samples[offset:end] != rendered[:end - offset]:
         sys.exit("bench: the live stream is not the offline rendering (the device ran dry?)")
     window = RATE_HZ // 200
     threshold = ac_rms(samples[end - RATE_HZ // 10:end]) * 10 ** (-SILENCE_DB / 20)

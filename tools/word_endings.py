@@ -62,6 +62,11 @@ SOURCES = (
 # maassa"): indeclinable, whatever class Voikko files them under.
 INDECLINABLE = ("viime", "ensi", "koko", "eri")
 
+# Forms that software's texts lack and a weather report holds, whose
+# ending the table would give another case: lunta ends as kunta and hinta,
+# nominatives, and stands after a measure (40 cm lunta).
+OWN_FORMS = {"lunta": ("noun", "partitive", "singular")}
+
 CLASS_OF = {
     "nimisana": "noun", "laatusana": "adjective", "nimisana_laatusana": "adjective", "teonsana": "verb",
     "kieltosana": "verb", "lukusana": "numeral", "asemosana": "pronoun", "seikkasana": "invariable",
@@ -334,6 +339,7 @@ def distil(counts, after_number, analyses, least_gain=3, least_count=20):
     kept = kept_endings(endings_trie(labelled), least_gain)
     kept.update(whole_words(kept, labelled, counts, after_number, least_count))
     kept.update({"^" + word: ("invariable", "", "") for word in INDECLINABLE})
+    kept.update({"^" + word: label for word, label in OWN_FORMS.items()})
     return kept, labelled
 
 
@@ -350,7 +356,8 @@ def main(roots):
         out.write(f"#   {package}: {len(paths)} files\n")
     out.write("#   the catalogues: " + " ".join(sorted({os.path.basename(p)[:-3] for package, paths in read.items()
                                                         for p in paths if p.endswith(".mo")})) + "\n")
-    out.write(f"# and our own: {', '.join(INDECLINABLE)} as indeclinable words. {len(labelled)} forms labelled,\n"
+    out.write(f"# and our own: {', '.join(INDECLINABLE)} as indeclinable words, {', '.join(OWN_FORMS)} as a"
+              f" partitive. {len(labelled)} forms labelled,\n"
               f"# {right / len(labelled):.1%} of them as Voikko labels them. Held out for the test: "
               f"{', '.join(package for package, _ in HELD_OUT)}.\n")
     out.write("ending\tclass\tcase\tnumber\n")
