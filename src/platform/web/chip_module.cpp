@@ -19,6 +19,7 @@ const uint32_t LONGEST_RENDER = 8192;
 Synthesizer synthesizer(make_ym3812_core());
 SampleGain gain = SampleGain::of_reading(0);
 int16_t rendered[LONGEST_RENDER];
+int16_t last_heard = 0;  // the last sample rendered, before the gain
 
 }  // namespace
 
@@ -35,11 +36,16 @@ EMSCRIPTEN_KEEPALIVE void chip_set_gain(double db) { gain = SampleGain::of_readi
 
 EMSCRIPTEN_KEEPALIVE uint32_t chip_longest_render() { return LONGEST_RENDER; }
 
+// A stop: the output from the next sample on faded from the last one
+// heard, as the host fades a key's stop (clear_fade.h).
+EMSCRIPTEN_KEEPALIVE void chip_fade_out() { synthesizer.fade_out(synthesizer.position(), last_heard); }
+
 // The next count samples, signed 16-bit, at most chip_longest_render();
 // valid until the next call.
 EMSCRIPTEN_KEEPALIVE const int16_t* chip_render(uint32_t count) {
     const uint32_t rendering = count < LONGEST_RENDER ? count : LONGEST_RENDER;
     synthesizer.render(rendered, rendering);
+    if (rendering > 0) last_heard = rendered[rendering - 1];
     gain.apply(rendered, rendering);
     return rendered;
 }

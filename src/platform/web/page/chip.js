@@ -23,6 +23,13 @@ export class Chip {
         this.position = 0;  // the next sample to render
         this.writes = [];   // { pairs, from }: Uint32Arrays of (sample - from, reg | value << 8)
         this.next = 0;      // the next pair of writes[0], times two
+        this.fadeAt = Infinity; // the sample where a stop fades the output out
+    }
+
+    // A stop at the sample: the output from there faded out, as the host
+    // fades a key's stop, before the writes that take effect there.
+    fadeOutAt(sample) {
+        this.fadeAt = sample;
     }
 
     // Writes from the card, in order: pairs of (sample - from, reg | value
@@ -37,7 +44,11 @@ export class Chip {
     // view is valid during the call only).
     renderTo(end, put) {
         while (this.position < end) {
-            let until = end;
+            if (this.position >= this.fadeAt) {
+                this.exports.chip_fade_out();
+                this.fadeAt = Infinity;
+            }
+            let until = Math.min(end, this.fadeAt);
             while (this.writes.length > 0) {
                 const { pairs, from } = this.writes[0];
                 const due = from + pairs[this.next];

@@ -4,12 +4,7 @@
 // clock has come; nothing is rendered past that horizon, so every write
 // takes effect at its own sample however late a message arrives. Should the
 // page fall behind, the output pauses (silence) rather than guess.
-import { Chip, SAMPLE_RATE_HZ } from './chip.js';
-
-// A stop comes inside a vowel at full level, and the speech's silencing
-// (total level 63) steps from it to near nothing: the output is faded from
-// the sample before it over ten milliseconds instead, as the program fades.
-const STOP_FADE_SAMPLES = Math.floor(SAMPLE_RATE_HZ / 100);
+import { Chip } from './chip.js';
 
 class ChipProcessor extends AudioWorkletProcessor {
     constructor(options) {
@@ -20,8 +15,6 @@ class ChipProcessor extends AudioWorkletProcessor {
         this.ended = false;    // the reading is over: the horizon is its end
         this.endAt = Infinity; // a stopped reading's end, before its horizon
         this.origin = 0;       // the context frame that plays card sample 0
-        this.fadeFrom = Infinity; // the card sample where a stop fades the voice out
-        this.last = 0;         // the last sample heard before it
         this.capture = null;   // for the tests: the first samples rendered, kept
         this.port.onmessage = (event) => this.receive(event.data);
     }
@@ -32,7 +25,9 @@ class ChipProcessor extends AudioWorkletProcessor {
         if (message.capture) this.capture = { samples: new Int16Array(message.capture), length: 0 };
         if (message.ended) this.ended = true;
         if (message.endAt !== undefined) this.endAt = message.endAt;
-        if (message.fadeFrom !== undefined) this.fadeFrom = message.fadeFrom;
+        // A stop comes inside a vowel at full level, and the speech's
+        // silencing (total level 63) steps from it to near nothing.
+        if (message.fadeFrom !== undefined) this.chip.fadeOutAt(message.fadeFrom);
         // A reading that ended before its first write (no such start point
         // in the book) has nothing to play.
         if (this.ended && this.horizon === 0) this.port.postMessage({ played: true });
@@ -49,7 +44,6 @@ class ChipProcessor extends AudioWorkletProcessor {
         const count = Math.min(out.length, Math.min(this.horizon, this.endAt) - this.chip.position);
         let at = 0;
         this.chip.renderTo(this.chip.position + Math.max(count, 0), (samples) => {
-            this.fade(samples, this.chip.position);
             for (let i = 0; i < samples.length; ++i) out[at + i] = samples[i] / 32768;
             this.keep(samples);
             at += samples.length;
@@ -68,14 +62,6 @@ class ChipProcessor extends AudioWorkletProcessor {
             this.port.postMessage({ origin: this.origin });
         }
         return true;
-    }
-
-    fade(samples, first) {
-        for (let i = 0; i < samples.length; ++i) {
-            const since = first + i - this.fadeFrom;
-            if (since < 0) this.last = samples[i];
-            else samples[i] = since < STOP_FADE_SAMPLES ? Math.trunc((this.last * (STOP_FADE_SAMPLES - since)) / STOP_FADE_SAMPLES) : 0;
-        }
     }
 
     keep(samples) {
